@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace Vessik::App {
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::string Usage() {
+  return "usage: vessik [--edition quorrel|tavolin|palomir] [--data-dir DIR] [--headless] [--frames N] [--seed N] "
+         "[--screenshot FILE]\n"
+         "  --edition     which game to play (default tavolin)\n"
+         "  --data-dir    folder of the player's stored files\n"
+         "  --headless    no window: fixed 1/60 s frames, silent\n"
+         "  --frames N    headless: exit after N frames\n"
+         "  --seed N      seed of the game's random source\n"
+         "  --screenshot  save a picture of the last frame (windowed)\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine options;
+  auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= arguments.size()) return false;
+      out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--edition") {
+      if (!value(text)) return fail("--edition needs a value");
+      if (text != "quorrel" && text != "tavolin" && text != "palomir") {
+        return fail("unknown edition '" + text + "' (quorrel, tavolin or palomir)");
+      }
+      options.edition = text;
+    } else if (argument == "--data-dir") {
+      if (!value(text) || text.empty()) return fail("--data-dir needs a folder");
+      options.dataDir = text;
+    } else if (argument == "--frames") {
+      long frames = 0;
+      if (!value(text) || !ParseNumber(text, frames) || frames < 0) return fail("--frames needs a whole number of 0 or more");
+      options.frames = frames;
+    } else if (argument == "--seed") {
+      if (!value(text) || !ParseNumber(text, options.seed)) return fail("--seed needs a whole number of 0 or more");
+      options.seedGiven = true;
+    } else if (argument == "--screenshot") {
+      if (!value(text) || text.empty()) return fail("--screenshot needs a file name");
+      options.screenshot = text;
+    } else {
+      return fail("unknown option '" + argument + "'");
+    }
+  }
+  return {options, ""};
+}
+
+std::string DefaultDataFolder(const std::string& edition) {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vessik/" + edition;
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/vessik/" + edition;
+}
+
+}  // namespace Vessik::App

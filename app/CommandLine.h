@@ -1,0 +1,31 @@
+#pragma once
+// The vessik command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vessik::App {
+
+struct CommandLine {
+  std::string edition = "tavolin";
+  std::string dataDir;  // empty: the default data folder of the edition
+  bool headless = false;
+  std::optional<long> frames;  // headless: stop after this many frames
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string screenshot;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<CommandLine> options;
+  std::string error;  // one line, set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string Usage();
+// $XDG_DATA_HOME/vessik/<edition>, else ~/.local/share/vessik/<edition>.
+std::string DefaultDataFolder(const std::string& edition);
+
+}  // namespace Vessik::App

@@ -1,0 +1,61 @@
+#pragma once
+// Base of the game's managers: one registered Instance per manager type T.
+// The first to wake registers; a later one logs a warning and its whole
+// object is destroyed at the end of the frame. A manager unregisters when it
+// is destroyed; one whose object reads as destroyed counts as absent at once.
+// Subclasses extending Awake call the base first; those extending OnDestroy
+// call it last.
+#include <typeindex>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeName.h"
+
+namespace Vessik::Core {
+
+template <typename T>
+class Singleton : public Engine::Component {
+ public:
+  void Awake() override {
+    auto& registered = Slot();
+    if (registered) {
+      Engine::Log::Warning("Trying to create a second instance of {0}", FullName());
+      Engine::Destroy(gameObject());
+      return;
+    }
+    registered = Engine::ObjectRef<Engine::Component>(this);
+  }
+
+  void OnDestroy() override {
+    if (!Engine::Game::HasCurrent()) return;
+    auto& registered = Slot();
+    if (registered.Get() == this) registered.Reset();
+  }
+
+  // The registered live manager, or null.
+  static T* Instance() {
+    if (!Engine::Game::HasCurrent()) return nullptr;
+    return static_cast<T*>(Slot().Get());
+  }
+  static bool InstanceExists() { return Instance() != nullptr; }
+  static bool TryGetInstance(T*& result) {
+    result = Instance();
+    return result != nullptr;
+  }
+
+  // The type's full name as the game writes it ("Vessik.Economy.LifeManager").
+  static std::string FullName() {
+    std::string name = Engine::TypeName<T>();
+    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    return name;
+  }
+
+ private:
+  static Engine::ObjectRef<Engine::Component>& Slot() {
+    return Engine::Game::Current().Singletons()[std::type_index(typeid(T))];
+  }
+};
+
+}  // namespace Vessik::Core

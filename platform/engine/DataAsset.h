@@ -1,0 +1,112 @@
+#pragma once
+// Data assets: one shared object per authored asset, alive for the whole run.
+// Authored values come from JSON under assets/: assets/common/<Name>.json and
+// assets/<edition>/<Name>.json (subfolders allowed), the edition file
+// overriding the common one key by key. The "type" key names the asset's
+// registered type; every other key names a field. A field that refers to
+// another asset holds that asset's name. Each asset is read, then enabled once,
+// before any scene loads.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Vessik::Engine {
+
+class AssetDatabase;
+
+class AssetFields {
+ public:
+  AssetFields(const nlohmann::json& values, const AssetDatabase& database, std::string assetName)
+      : values(values), database(database), assetName(std::move(assetName)) {}
+
+  // Reads `key` into `field` when the asset authors it; a value of the wrong
+  // kind is logged and leaves the field as it was.
+  template <typename T>
+  AssetFields& operator()(const char* key, T& field);
+
+  const nlohmann::json& Values() const { return values; }
+  const std::set<std::string>& KeysRead() const { return read; }
+
+ private:
+  template <typename T>
+  void ReadReference(const nlohmann::json& value, ObjectRef<T>& field);
+
+  const nlohmann::json& values;
+  const AssetDatabase& database;
+  std::string assetName;
+  std::set<std::string> read;
+};
+
+class DataAsset : public Object {
+ public:
+  ~DataAsset() override = default;
+  const std::string& name() const { return assetName; }
+
+  // Authored fields, read once with every other asset already made.
+  virtual void ReadFields(AssetFields& fields) {}
+  // The enable step: once, after every asset has read its fields.
+  virtual void OnEnable() {}
+
+ private:
+  friend class AssetDatabase;
+  std::string assetName;
+};
+
+template <typename>
+struct IsObjectRef : std::false_type {};
+template <typename T>
+struct IsObjectRef<ObjectRef<T>> : std::true_type {};
+template <typename>
+struct IsObjectRefList : std::false_type {};
+template <typename T>
+struct IsObjectRefList<std::vector<ObjectRef<T>>> : std::true_type {};
+
+}  // namespace Vessik::Engine
+
+#include "platform/engine/AssetDatabase.h"
+
+namespace Vessik::Engine {
+
+template <typename T>
+void AssetFields::ReadReference(const nlohmann::json& value, ObjectRef<T>& field) {
+  if (value.is_null()) {
+    field.Reset();
+    return;
+  }
+  std::string target = value.get<std::string>();
+  T* found = database.template Find<T>(target);
+  if (!found) Log::Error("Asset {}: no asset '{}' of the referred type", assetName, target);
+  field = found;
+}
+
+template <typename T>
+AssetFields& AssetFields::operator()(const char* key, T& field) {
+  read.insert(key);
+  auto it = values.find(key);
+  if (it == values.end()) return *this;
+  try {
+    if constexpr (IsObjectRef<T>::value) {
+      ReadReference(*it, field);
+    } else if constexpr (IsObjectRefList<T>::value) {
+      T refs;
+      for (const auto& item : *it) {
+        refs.emplace_back();
+        ReadReference(item, refs.back());
+      }
+      field = std::move(refs);
+    } else {
+      field = it->template get<T>();
+    }
+  } catch (const nlohmann::json::exception& e) {
+    Log::Error("Asset {}: field '{}' has a value of the wrong kind ({})", assetName, key, e.what());
+  }
+  return *this;
+}
+
+}  // namespace Vessik::Engine

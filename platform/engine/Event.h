@@ -1,0 +1,127 @@
+#pragma once
+// Multicast events. Subscribe returns a Connection that disconnects when it is
+// dropped, so a listener that keeps its connections as fields stops hearing
+// when it dies. Invocation runs over a snapshot of the listeners and skips any
+// removed meanwhile; a listener added during invocation hears the next one.
+// An exception escaping a handler is logged as an error and the others still run.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+
+namespace Vessik::Engine {
+
+namespace Detail {
+class EventCoreBase {
+ public:
+  virtual ~EventCoreBase() = default;
+  virtual void Disconnect(std::uint64_t id) = 0;
+};
+}  // namespace Detail
+
+// A handle on one subscription. Copying gives an empty connection (a copied
+// listener subscribes anew); moving hands the subscription over.
+class [[nodiscard]] Connection {
+ public:
+  Connection() = default;
+  Connection(std::weak_ptr<Detail::EventCoreBase> core, std::uint64_t id) : core(std::move(core)), id(id) {}
+  Connection(const Connection&) {}
+  Connection& operator=(const Connection& other) {
+    if (this != &other) Disconnect();
+    return *this;
+  }
+  Connection(Connection&& other) noexcept : core(std::move(other.core)), id(other.id) { other.id = 0; }
+  Connection& operator=(Connection&& other) noexcept {
+    if (this != &other) {
+      Disconnect();
+      core = std::move(other.core);
+      id = other.id;
+      other.id = 0;
+    }
+    return *this;
+  }
+  ~Connection() { Disconnect(); }
+
+  void Disconnect() {
+    if (auto live = core.lock(); live && id != 0) live->Disconnect(id);
+    core.reset();
+    id = 0;
+  }
+  bool IsConnected() const { return id != 0 && !core.expired(); }
+
+ private:
+  std::weak_ptr<Detail::EventCoreBase> core;
+  std::uint64_t id = 0;
+};
+
+template <typename... Args>
+class Event {
+ public:
+  using Handler = std::function<void(Args...)>;
+
+  Event() = default;
+  Event(const Event&) : core(std::make_shared<Core>()) {}  // a copied owner starts with no listeners
+  Event& operator=(const Event&) { return *this; }
+
+  Connection Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
+
+  // The handler is skipped once `owner` reads as destroyed, even before its
+  // deferred destroy has run.
+  Connection Subscribe(const Object& owner, Handler handler) { return Add(std::move(handler), owner.Token()); }
+
+  void Invoke(Args... args) const {
+    auto snapshot = core->slots;
+    for (const auto& slot : snapshot) {
+      if (!slot->connected || (slot->owner && !slot->owner->alive)) continue;
+      try {
+        slot->handler(args...);
+      } catch (const std::exception& e) {
+        Log::Error("Exception in event handler: {}", e.what());
+      } catch (...) {
+        Log::Error("Unknown exception in event handler");
+      }
+    }
+  }
+  void operator()(Args... args) const { Invoke(args...); }
+
+  std::size_t ListenerCount() const { return core->slots.size(); }
+  void Clear() {
+    for (auto& slot : core->slots) slot->connected = false;
+    core->slots.clear();
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t id;
+    Handler handler;
+    std::shared_ptr<const LifeToken> owner;
+    bool connected = true;
+  };
+  struct Core : Detail::EventCoreBase {
+    std::vector<std::shared_ptr<Slot>> slots;
+    std::uint64_t nextId = 1;
+    void Disconnect(std::uint64_t id) override {
+      for (auto it = slots.begin(); it != slots.end(); ++it) {
+        if ((*it)->id == id) {
+          (*it)->connected = false;
+          slots.erase(it);
+          return;
+        }
+      }
+    }
+  };
+
+  Connection Add(Handler handler, std::shared_ptr<const LifeToken> owner) {
+    auto slot = std::make_shared<Slot>(Slot{core->nextId++, std::move(handler), std::move(owner)});
+    core->slots.push_back(slot);
+    return Connection(core, slot->id);
+  }
+
+  std::shared_ptr<Core> core = std::make_shared<Core>();
+};
+
+}  // namespace Vessik::Engine

@@ -1,0 +1,88 @@
+#include "platform/engine/Game.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Vessik::Engine {
+
+Game::Game(GameOptions gameOptions)
+    : options(std::move(gameOptions)), wall(options.simulatedClockStart), randomness(options.seed) {
+  if (current) throw std::logic_error("a game is already running; end it before starting another");
+  current = this;
+  scenes = std::make_unique<SceneManager>();
+  if (!options.dataFolder.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataFolder, error);
+    if (error) Log::Error("Can not make the data folder {}: {}", options.dataFolder.string(), error.message());
+  }
+}
+
+Game::~Game() {
+  scenes->UnloadEverything();
+  singletons.clear();
+  tasks.Clear();
+  // Modules go after every object that may use them, newest first.
+  while (!modules.empty()) modules.pop_back();
+  moduleIndex.clear();
+  current = nullptr;
+}
+
+Game& Game::Current() {
+  if (!current) throw std::logic_error("no game is running");
+  return *current;
+}
+
+void Game::LoadAssets() {
+  if (options.registerAssetTypes) options.registerAssetTypes(assets);
+  assets.LoadFolder(options.assetsFolder, options.edition);
+}
+
+void Game::Step() { Step(HeadlessFrameSeconds); }
+
+void Game::Step(double unscaledSeconds) {
+  frame.BeginFrame(unscaledSeconds);
+  wall.OnFrame(unscaledSeconds);
+
+  Phase(FramePhase::Input).Invoke();
+
+  for (int steps = frame.TakeFixedSteps(); steps > 0; --steps) {
+    frame.fixedTime += FrameClock::FixedDeltaTime;
+    frame.inFixedStep = true;
+    world.RunFixedUpdate();
+    Phase(FramePhase::Physics).Invoke();
+    tasks.RunFixedStep();
+    frame.inFixedStep = false;
+  }
+
+  world.RunStartAndUpdate();
+  tasks.RunFrame();
+  Phase(FramePhase::Tweens).Invoke();
+  Phase(FramePhase::Animators).Invoke();
+  world.RunLateUpdate();
+  if (!options.headless) Phase(FramePhase::Render).Invoke();
+
+  tasks.RunEndOfFrame();
+  world.RunDestroys();
+  scenes->FreeUnloadedScenes();
+  scenes->AdvanceOperations();
+}
+
+void Game::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void Game::StepSeconds(double seconds) {
+  StepFrames(static_cast<int>(std::ceil(seconds / HeadlessFrameSeconds - 1e-9)));
+}
+
+void Game::SetFocus(bool hasFocus) { world.BroadcastFocus(hasFocus); }
+
+void Game::SetPaused(bool paused) { world.BroadcastPause(paused); }
+
+void Game::Quit() {
+  if (quitRequested) return;
+  quitRequested = true;
+  world.BroadcastQuit();
+}
+
+}  // namespace Vessik::Engine

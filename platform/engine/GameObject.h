@@ -1,0 +1,151 @@
+#pragma once
+// A node of a scene: name, tag, layer, active flag, a Transform and components.
+// Objects are owned by their scene (templates by the game) and die with it.
+// Destroy marks an object and everything under it as destroyed at once (every
+// ObjectRef to them reads empty) and removes them at the end of the frame,
+// after OnDisable and OnDestroy of their components.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
+
+namespace Vessik::Engine {
+
+class Scene;
+
+class GameObject : public Object {
+ public:
+  // In `parent`'s scene, or the active scene when there is no parent.
+  static GameObject& Create(std::string name, Transform* parent = nullptr);
+  // With a transform of another kind (an interface rectangle, say).
+  static GameObject& Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
+  // A template for Instantiate: in no scene, never woken, never updated.
+  static GameObject& CreateTemplate(std::string name);
+
+  GameObject(std::string name, std::unique_ptr<Transform> transform, Scene* scene);
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return objectName; }
+  void SetName(std::string value) { objectName = std::move(value); }
+  const std::string& tag() const { return objectTag; }
+  void SetTag(std::string value) { objectTag = std::move(value); }
+  bool CompareTag(std::string_view value) const { return objectTag == value; }
+  int layer() const { return objectLayer; }
+  void SetLayer(int value) { objectLayer = value; }
+
+  bool activeSelf() const { return isActiveSelf; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform& transform() const { return *transformComponent; }
+  Scene* scene() const { return owningScene; }
+  bool IsTemplate() const { return owningScene == nullptr; }
+  long sequence() const { return creationSequence; }
+
+  template <typename T, typename... A>
+  T& AddComponent(A&&... args) {
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    if constexpr (std::is_copy_constructible_v<T>) {
+      component->cloner = [](const Component& original) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(original));
+      };
+    }
+    T& added = *component;
+    Attach(std::move(component));
+    return added;
+  }
+
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& component : components) {
+      if (!component->IsAlive()) continue;
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components) {
+      if (auto* match = dynamic_cast<T*>(component.get()); match && component->IsAlive()) found.push_back(match);
+    }
+    return found;
+  }
+  template <typename T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* own = GetComponent<T>()) return own;
+    for (auto* child : transformComponent->Children()) {
+      if (auto* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    CollectInChildren(found, includeInactive);
+    return found;
+  }
+  template <typename T>
+  T* GetComponentInParent() const {
+    for (const GameObject* at = this; at; at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr) {
+      if (auto* found = at->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // Adds a component copied by Instantiate.
+  void AddComponentCopy(std::unique_ptr<Component> copy) { Attach(std::move(copy)); }
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class Component;
+
+  void Attach(std::unique_ptr<Component> component);
+  template <typename T>
+  void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto* match : GetComponents<T>()) found.push_back(match);
+    for (auto* child : transformComponent->Children()) child->gameObject().CollectInChildren(found, includeInactive);
+  }
+
+  std::string objectName;
+  std::string objectTag = "Untagged";
+  int objectLayer = 0;
+  bool isActiveSelf = true;
+  bool destroyQueued = false;
+  long creationSequence = 0;
+  Scene* owningScene;  // null for templates
+  Transform* transformComponent;  // the first of `components`
+  std::vector<std::unique_ptr<Component>> components;
+};
+
+// Copies `original` with its children and their components (fields included);
+// references into the copied hierarchy point at the copy. The copy is named
+// "<name>(Clone)" and wakes at once when active.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+template <typename T>
+T& Instantiate(const T& component, Transform* parent = nullptr) {
+  GameObject& copy = Instantiate(component.gameObject(), parent);
+  auto* found = copy.GetComponent<T>();
+  return *found;
+}
+
+// Deferred to the end of the frame (or `delaySeconds` of game time later).
+void Destroy(GameObject& object, float delaySeconds = 0);
+void Destroy(Component& component, float delaySeconds = 0);
+// Keeps the object (a root) alive across single scene loads.
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace Vessik::Engine

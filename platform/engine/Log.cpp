@@ -1,0 +1,64 @@
+#include "platform/engine/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/engine/Game.h"
+
+namespace Vessik::Engine {
+
+std::string_view LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+void ConsoleSink::Write(LogLevel level, std::string_view message) {
+  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()), LogLevelName(level).data(),
+               static_cast<int>(message.size()), message.data());
+}
+
+FileSink::FileSink(std::string path) : path(std::move(path)) {}
+
+void FileSink::Write(LogLevel level, std::string_view message) {
+  std::ofstream out(path, std::ios::app);
+  out << '[' << LogLevelName(level) << "] " << message << '\n';
+}
+
+void CaptureSink::Write(LogLevel level, std::string_view message) { entries.push_back({level, std::string(message)}); }
+
+int CaptureSink::Count(LogLevel level, std::string_view containing) const {
+  return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
+    return e.level == level && e.message.find(containing) != std::string::npos;
+  }));
+}
+
+void Logger::AddSink(std::shared_ptr<LogSink> sink) { sinks.push_back(std::move(sink)); }
+
+void Logger::RemoveSink(const std::shared_ptr<LogSink>& sink) { std::erase(sinks, sink); }
+
+void Logger::Write(LogLevel level, std::string_view message) {
+  for (const auto& sink : std::vector(sinks)) {
+    if (enabled || sink->ReceivesWhileSwitchedOff()) sink->Write(level, message);
+  }
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+  if (Game::HasCurrent()) {
+    Game::Current().Logs().Write(level, message);
+  } else {
+    ConsoleSink().Write(level, message);
+  }
+}
+
+bool Log::IsEnabled() { return !Game::HasCurrent() || Game::Current().Logs().IsEnabled(); }
+
+void Log::SetEnabled(bool on) {
+  if (Game::HasCurrent()) Game::Current().Logs().SetEnabled(on);
+}
+
+}  // namespace Vessik::Engine

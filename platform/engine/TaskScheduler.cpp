@@ -1,0 +1,259 @@
+#include "platform/engine/TaskScheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/engine/Game.h"
+#include "platform/engine/Log.h"
+
+namespace Vessik::Engine {
+
+namespace {
+bool Alive(const std::shared_ptr<const LifeToken>& token) { return token && token->alive; }
+}  // namespace
+
+// ---- promise ----
+
+void Coroutine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error("Exception in coroutine: {}", e.what());
+  } catch (...) {
+    Log::Error("Unknown exception in coroutine");
+  }
+}
+
+void Coroutine::promise_type::SetWait(Wait next) {
+  next.setOnFrame = Time::frameCount();
+  if (next.kind == Wait::Kind::FixedStep) next.until = static_cast<double>(Game::Current().Tasks().FixedStepCount());
+  wait = std::move(next);
+}
+
+auto Coroutine::promise_type::await_transform(WaitForSeconds w) -> WaitAwaiter {
+  return {*this, Wait{Wait::Kind::GameSeconds, Time::timeAsDouble() + w.seconds}};
+}
+auto Coroutine::promise_type::await_transform(WaitForSecondsRealtime w) -> WaitAwaiter {
+  return {*this, Wait{Wait::Kind::RealSeconds, Time::unscaledTimeAsDouble() + w.seconds}};
+}
+auto Coroutine::promise_type::await_transform(NextFrame) -> WaitAwaiter { return {*this, Wait{Wait::Kind::NextFrame}}; }
+auto Coroutine::promise_type::await_transform(WaitForFixedUpdate) -> WaitAwaiter {
+  return {*this, Wait{Wait::Kind::FixedStep}};
+}
+auto Coroutine::promise_type::await_transform(WaitForEndOfFrame) -> WaitAwaiter {
+  return {*this, Wait{Wait::Kind::EndOfFrame}};
+}
+auto Coroutine::promise_type::await_transform(WaitUntil w) -> WaitAwaiter {
+  return {*this, Wait{Wait::Kind::Until, 0, std::move(w.condition)}};
+}
+auto Coroutine::promise_type::await_transform(WaitWhile w) -> WaitAwaiter {
+  return {*this, Wait{Wait::Kind::Until, 0, [c = std::move(w.condition)] { return !c(); }}};
+}
+auto Coroutine::promise_type::await_transform(Coroutine child) -> ChildAwaiter {
+  return {*this, Game::Current().Tasks().StartChild(*record, std::move(child))};
+}
+
+bool Coroutine::promise_type::ChildAwaiter::await_ready() const noexcept { return !child || child->finished; }
+
+bool Coroutine::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<>) {
+  Wait next{Wait::Kind::Child};
+  next.child = child;
+  promise.SetWait(std::move(next));
+  return true;
+}
+
+// ---- scheduler ----
+
+void TaskScheduler::Clear() {
+  for (auto& task : tasks) {
+    if (task->handle) task->handle.destroy();
+    task->handle = {};
+    task->finished = true;
+  }
+  tasks.clear();
+  calls.clear();
+}
+
+TaskId TaskScheduler::Start(const Object& owner, Coroutine routine) {
+  return Launch(owner.Token(), &owner, std::move(routine))->id;
+}
+
+std::shared_ptr<TaskRecord> TaskScheduler::StartChild(const TaskRecord& parent, Coroutine routine) {
+  return Launch(parent.ownerToken, parent.owner, std::move(routine));
+}
+
+std::shared_ptr<TaskRecord> TaskScheduler::Launch(std::shared_ptr<const LifeToken> token, const Object* owner,
+                                                  Coroutine routine) {
+  auto task = std::make_shared<TaskRecord>();
+  task->id = nextId++;
+  task->ownerToken = std::move(token);
+  task->owner = owner;
+  task->handle = routine.Take();
+  if (!task->handle) {
+    task->finished = true;
+    return task;
+  }
+  task->handle.promise().record = task.get();
+  tasks.push_back(task);
+  Resume(*task);
+  return task;
+}
+
+void TaskScheduler::Resume(TaskRecord& task) {
+  task.running = true;
+  task.handle.resume();
+  task.running = false;
+  if (task.handle.done()) task.finished = true;
+}
+
+void TaskScheduler::StopRecord(TaskRecord& task) {
+  if (task.finished) return;
+  task.finished = true;
+  if (auto child = task.handle ? task.handle.promise().wait.child : nullptr) StopRecord(*child);
+}
+
+void TaskScheduler::Stop(TaskId id) {
+  for (auto& task : tasks) {
+    if (task->id == id) StopRecord(*task);
+  }
+}
+
+void TaskScheduler::StopAll(const Object& owner) {
+  for (auto& task : tasks) {
+    if (task->owner == &owner) StopRecord(*task);
+  }
+}
+
+bool TaskScheduler::IsRunning(TaskId id) const {
+  return std::any_of(tasks.begin(), tasks.end(), [&](const auto& t) { return t->id == id && !t->finished; });
+}
+
+TaskId TaskScheduler::Delay(const Object& owner, double seconds, TimeBase base, std::function<void()> call,
+                            double repeatSeconds) {
+  TaskId id = nextId++;
+  calls.push_back(DelayedCall{id, owner.Token(), &owner, base, Time::Now(base) + seconds, repeatSeconds,
+                              std::move(call), Time::frameCount()});
+  return id;
+}
+
+void TaskScheduler::CancelCall(TaskId id) {
+  for (auto& call : calls) {
+    if (call.id == id) call.cancelled = true;
+  }
+}
+
+void TaskScheduler::CancelCalls(const Object& owner) {
+  for (auto& call : calls) {
+    if (call.owner == &owner) call.cancelled = true;
+  }
+}
+
+bool TaskScheduler::HasCalls(const Object& owner) const {
+  return std::any_of(calls.begin(), calls.end(),
+                     [&](const DelayedCall& c) { return c.owner == &owner && !c.cancelled && Alive(c.ownerToken); });
+}
+
+bool TaskScheduler::IsReady(const TaskRecord& task, TimeBase group) const {
+  const Wait& wait = task.handle.promise().wait;
+  if (wait.kind == Wait::Kind::FixedStep || wait.kind == Wait::Kind::EndOfFrame) return false;
+  if ((wait.kind == Wait::Kind::RealSeconds) != (group == TimeBase::Real)) return false;
+  if (Time::frameCount() <= wait.setOnFrame) return false;
+  switch (wait.kind) {
+    case Wait::Kind::NextFrame: return true;
+    case Wait::Kind::GameSeconds: return Time::timeAsDouble() >= wait.until;
+    case Wait::Kind::RealSeconds: return Time::unscaledTimeAsDouble() >= wait.until;
+    case Wait::Kind::Until: return wait.condition();
+    case Wait::Kind::Child: return !wait.child || wait.child->finished;
+    default: return false;
+  }
+}
+
+void TaskScheduler::RunTasks(TimeBase group) {
+  const std::size_t count = tasks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto task = tasks[i];
+    if (task->finished || task->running) continue;
+    if (!Alive(task->ownerToken)) {
+      task->finished = true;
+      continue;
+    }
+    bool ready = false;
+    try {
+      ready = IsReady(*task, group);
+    } catch (const std::exception& e) {
+      Log::Error("Exception in coroutine wait condition: {}", e.what());
+      task->finished = true;
+    }
+    if (ready) Resume(*task);
+  }
+}
+
+void TaskScheduler::RunCalls(TimeBase group) {
+  const std::size_t count = calls.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto& call = calls[i];
+    if (call.cancelled || call.base != group) continue;
+    if (!Alive(call.ownerToken)) {
+      call.cancelled = true;
+      continue;
+    }
+    if (Time::frameCount() <= call.setOnFrame || Time::Now(group) < call.due) continue;
+    auto action = call.call;  // the list may grow while it runs
+    if (call.repeat < 0) {
+      call.cancelled = true;
+    } else {
+      call.due = std::max(call.due + call.repeat, Time::Now(group) - call.repeat);
+      call.setOnFrame = Time::frameCount();
+    }
+    try {
+      action();
+    } catch (const std::exception& e) {
+      Log::Error("Exception in delayed call: {}", e.what());
+    }
+  }
+}
+
+void TaskScheduler::RunFixedStep() {
+  ++fixedSteps;
+  const std::size_t count = tasks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto task = tasks[i];
+    if (task->finished || task->running || !Alive(task->ownerToken)) continue;
+    const Wait& wait = task->handle.promise().wait;
+    if (wait.kind == Wait::Kind::FixedStep && fixedSteps > static_cast<long>(wait.until)) Resume(*task);
+  }
+  Purge();
+}
+
+void TaskScheduler::RunFrame() {
+  RunTasks(TimeBase::Game);
+  RunCalls(TimeBase::Game);
+  RunTasks(TimeBase::Real);
+  RunCalls(TimeBase::Real);
+  Purge();
+}
+
+void TaskScheduler::RunEndOfFrame() {
+  const std::size_t count = tasks.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto task = tasks[i];
+    if (task->finished || task->running || !Alive(task->ownerToken)) continue;
+    if (task->handle.promise().wait.kind == Wait::Kind::EndOfFrame) Resume(*task);
+  }
+  Purge();
+}
+
+void TaskScheduler::Purge() {
+  for (auto& task : tasks) {
+    if (!Alive(task->ownerToken)) task->finished = true;
+  }
+  std::erase_if(tasks, [](const std::shared_ptr<TaskRecord>& task) {
+    if (!task->finished || task->running) return false;
+    task->handle.destroy();
+    task->handle = {};
+    return true;
+  });
+  std::erase_if(calls, [](const DelayedCall& c) { return c.cancelled || !Alive(c.ownerToken); });
+}
+
+}  // namespace Vessik::Engine

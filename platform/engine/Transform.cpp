@@ -1,0 +1,204 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace Vessik::Engine {
+
+namespace {
+float WrapDegrees(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0) wrapped += 360.0f;
+  if (wrapped >= 359.9999f) wrapped = 0;
+  return wrapped;
+}
+}  // namespace
+
+Transform::Transform(const Transform& other)
+    : Component(other), localPos(other.localPos), localRot(other.localRot), localScl(other.localScl) {}
+
+glm::quat Transform::EulerToQuat(glm::vec3 degrees) {
+  glm::vec3 r = glm::radians(degrees);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Transform::QuatToEuler(glm::quat rotation) {
+  glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  // m[column][row]; the rotation is Ry * Rx * Rz.
+  float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+  float x = std::asin(sinX);
+  float y, z;
+  if (std::abs(sinX) < 0.99999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0;
+  }
+  glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
+  return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
+}
+
+void Transform::Detach() {
+  if (!parentTransform) return;
+  std::erase(parentTransform->children, this);
+  parentTransform = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parentTransform) return;
+  for (Transform* at = parent; at; at = at->parentTransform) {
+    if (at == this) {
+      Log::Error("Can not parent {} under its own child", name());
+      return;
+    }
+  }
+  glm::vec3 worldPosition = position();
+  glm::quat worldRotation = rotation();
+  glm::vec3 worldScale = lossyScale();
+  bool wasActive = gameObject().activeInHierarchy();
+
+  Detach();
+  if (parent) {
+    parentTransform = parent;
+    parent->children.push_back(this);
+    Scene* target = parent->gameObject().scene();
+    if (target && target != gameObject().scene()) Game::Current().Objects().MoveToScene(gameObject(), *target);
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
+    auto safeDivide = [](float a, float b) { return std::abs(b) < 1e-8f ? a : a / b; };
+    localScl = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                safeDivide(worldScale.z, parentScale.z)};
+  }
+
+  GameObject& object = gameObject();
+  if (object.IsTemplate() || !object.IsAlive()) return;
+  bool isActive = object.activeInHierarchy();
+  if (isActive && !wasActive) Game::Current().Objects().OnActivated(object);
+  if (!isActive && wasActive) Game::Current().Objects().OnDeactivated(object);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parentTransform) {
+    auto roots = gameObject().scene() ? gameObject().scene()->GetRootGameObjects() : std::vector<GameObject*>{};
+    auto it = std::find(roots.begin(), roots.end(), &gameObject());
+    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+  }
+  auto& siblings = parentTransform->children;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parentTransform) return;
+  auto& siblings = parentTransform->children;
+  std::erase(siblings, this);
+  if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
+  siblings.insert(siblings.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* child : at->children) {
+      if (child->gameObject().IsAlive() && child->gameObject().name() == part) {
+        next = child;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(at);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* at = this; at; at = at->parentTransform) {
+    if (at == &other) return true;
+  }
+  return false;
+}
+
+Transform& Transform::root() {
+  Transform* at = this;
+  while (at->parentTransform) at = at->parentTransform;
+  return *at;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRot); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRot = EulerToQuat(degrees); }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1.0f), localScl);
+  return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+  return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+}
+
+void Transform::SetPosition(glm::vec3 world) {
+  localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::rotation() const { return parentTransform ? parentTransform->rotation() * localRot : localRot; }
+
+void Transform::SetRotation(glm::quat world) {
+  localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * world : world);
+}
+
+glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+
+glm::vec3 Transform::lossyScale() const { return parentTransform ? parentTransform->lossyScale() * localScl : localScl; }
+
+glm::vec3 Transform::TransformPoint(glm::vec3 local) const { return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f)); }
+
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return rotation() * local; }
+glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
+glm::vec3 Transform::TransformVector(glm::vec3 local) const { return glm::vec3(localToWorldMatrix() * glm::vec4(local, 0.0f)); }
+
+void Transform::Translate(glm::vec3 offset, Space space) {
+  SetPosition(position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
+  glm::quat delta = EulerToQuat(eulerDegrees);
+  if (space == Space::Self) {
+    SetLocalRotation(localRot * delta);
+  } else {
+    SetRotation(delta * rotation());
+  }
+}
+
+void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+  glm::vec3 direction = worldTarget - position();
+  if (glm::length(direction) < 1e-6f) return;
+  direction = glm::normalize(direction);
+  glm::vec3 right = glm::cross(worldUp, direction);
+  if (glm::length(right) < 1e-6f) right = glm::vec3(1, 0, 0);
+  right = glm::normalize(right);
+  glm::vec3 up = glm::cross(direction, right);
+  SetRotation(glm::quat_cast(glm::mat3(right, up, direction)));
+}
+
+}  // namespace Vessik::Engine

@@ -1,0 +1,302 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/engine/Game.h"
+#include "platform/engine/Guard.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TypeName.h"
+
+namespace Vessik::Engine {
+
+namespace {
+// Runs one hook; the hook's name is only built when it throws.
+template <typename F>
+void Hook(Component& component, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    Log::Error("Exception in {}.{} on {}: {}", TypeName(typeid(component)), hook, component.gameObject().name(), e.what());
+  } catch (...) {
+    Log::Error("Unknown exception in {}.{}", TypeName(typeid(component)), hook);
+  }
+}
+
+bool CanRun(const Component* component) {
+  return component && component->IsAlive() && component->enabled() && component->gameObject().activeInHierarchy();
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().Children()) CollectSubtree(child->gameObject(), out);
+}
+
+std::vector<Component*> ComponentsOf(const GameObject& object) {
+  std::vector<Component*> found;
+  for (const auto& component : object.Components()) found.push_back(component.get());
+  return found;
+}
+}  // namespace
+
+World::~World() = default;
+
+void World::OnAttached(Component& component) {
+  component.liveIndex = live.size();
+  live.push_back(&component);
+  if (!component.gameObject().activeInHierarchy()) return;
+  if (wakeHolds > 0) {
+    waiting.emplace_back(component);
+  } else {
+    Wake(component);
+  }
+}
+
+void World::Wake(Component& component) {
+  if (!component.IsAlive() || !component.gameObject().activeInHierarchy()) return;
+  if (!component.awoken) {
+    component.awoken = true;
+    Hook(component, "Awake", [&] { component.Awake(); });
+  }
+  if (component.IsAlive() && component.isEnabled && !component.enableHooked && component.gameObject().activeInHierarchy()) {
+    component.enableHooked = true;
+    Hook(component, "OnEnable", [&] { component.OnEnable(); });
+  }
+}
+
+void World::ReleaseWakeHold() {
+  if (--wakeHolds > 0) return;
+  auto batch = std::move(waiting);
+  waiting.clear();
+  std::stable_sort(batch.begin(), batch.end(), [](const ObjectRef<Component>& a, const ObjectRef<Component>& b) {
+    long sa = a ? a->gameObject().sequence() : 0;
+    long sb = b ? b->gameObject().sequence() : 0;
+    return sa < sb;
+  });
+  for (auto& component : batch) {
+    if (component) Wake(*component);
+  }
+}
+
+void World::OnActivated(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* at : subtree) {
+    if (!at->activeInHierarchy()) continue;
+    for (Component* component : ComponentsOf(*at)) {
+      if (wakeHolds > 0) {
+        waiting.emplace_back(*component);
+      } else {
+        Wake(*component);
+      }
+    }
+  }
+}
+
+void World::OnDeactivated(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  auto& tasks = Game::Current().Tasks();
+  for (GameObject* at : subtree) {
+    for (Component* component : ComponentsOf(*at)) {
+      if (component->enableHooked) CallOnDisable(*component);
+      tasks.StopAll(*component);
+    }
+  }
+}
+
+void World::EnableComponent(Component& component) {
+  if (!component.awoken || !component.gameObject().activeInHierarchy()) return;
+  if (wakeHolds > 0) {
+    waiting.emplace_back(component);
+  } else {
+    Wake(component);
+  }
+}
+
+void World::DisableComponent(Component& component) {
+  if (component.enableHooked) CallOnDisable(component);
+}
+
+void World::CallOnDisable(Component& component) {
+  component.enableHooked = false;
+  Hook(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void World::MarkDestroyed(GameObject& object) {
+  if (!object.IsAlive()) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* at : subtree) {
+    if (!at->IsAlive()) continue;
+    for (Component* component : ComponentsOf(*at)) {
+      if (!component->IsAlive()) continue;
+      component->MarkDestroyed();
+      if (!at->IsTemplate() && component->liveIndex < live.size() && live[component->liveIndex] == component) {
+        live[component->liveIndex] = nullptr;
+      }
+    }
+    at->MarkDestroyed();
+  }
+  compactNeeded = true;
+  doomed.push_back({&object, nullptr});
+}
+
+void World::MarkDestroyed(Component& component) {
+  if (!component.IsAlive()) return;
+  if (&component == &component.gameObject().transform()) {
+    Log::Error("A transform can not be destroyed on its own: destroy its object ({})", component.gameObject().name());
+    return;
+  }
+  component.MarkDestroyed();
+  if (component.liveIndex < live.size() && live[component.liveIndex] == &component) live[component.liveIndex] = nullptr;
+  compactNeeded = true;
+  doomed.push_back({nullptr, &component});
+}
+
+void World::RunDestroys() {
+  // Hooks may destroy more; those are finished in the same pass.
+  for (std::size_t i = 0; i < doomed.size(); ++i) {
+    Doomed next = doomed[i];
+    if (next.object) {
+      FinishDestroy(*next.object);
+    } else {
+      FinishDestroy(*next.component);
+    }
+  }
+  doomed.clear();
+  Compact();
+}
+
+void World::FinishDestroy(Component& component) {
+  if (component.enableHooked) CallOnDisable(component);
+  if (component.awoken) Hook(component, "OnDestroy", [&] { component.OnDestroy(); });
+  auto& owned = component.gameObject().components;
+  std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void World::FinishDestroy(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* at : subtree) {
+    for (Component* component : ComponentsOf(*at)) {
+      if (component->enableHooked) CallOnDisable(*component);
+      if (component->awoken) Hook(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    }
+  }
+  // Hooks may have added children; collect again before freeing.
+  subtree.clear();
+  CollectSubtree(object, subtree);
+  object.transform().Detach();
+  for (GameObject* at : subtree) {
+    auto& owner = at->IsTemplate() ? templates : at->scene()->objects;
+    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& o) { return o.get() == at; });
+    if (it == owner.end()) continue;
+    std::unique_ptr<GameObject> freed = std::move(*it);
+    owner.erase(it);
+    for (const auto& component : freed->components) {
+      if (component->liveIndex < live.size() && live[component->liveIndex] == component.get()) {
+        live[component->liveIndex] = nullptr;
+      }
+    }
+  }
+}
+
+void World::Compact() {
+  if (!compactNeeded) return;
+  compactNeeded = false;
+  std::erase(live, nullptr);
+  for (std::size_t i = 0; i < live.size(); ++i) live[i]->liveIndex = i;
+}
+
+void World::MoveToScene(GameObject& root, Scene& scene) {
+  if (root.IsTemplate()) {
+    Log::Error("A template can not be moved into a scene; instantiate it instead ({})", root.name());
+    return;
+  }
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (GameObject* at : subtree) {
+    Scene* from = at->owningScene;
+    if (from == &scene) continue;
+    auto it = std::find_if(from->objects.begin(), from->objects.end(), [&](const auto& o) { return o.get() == at; });
+    if (it == from->objects.end()) continue;
+    scene.objects.push_back(std::move(*it));
+    from->objects.erase(it);
+    at->owningScene = &scene;
+  }
+}
+
+GameObject& World::AddTemplate(std::unique_ptr<GameObject> object) {
+  templates.push_back(std::move(object));
+  return *templates.back();
+}
+
+void World::RunFixedUpdate() {
+  const std::size_t count = live.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = live[i];
+    if (CanRun(component) && component->started) Hook(*component, "FixedUpdate", [&] { component->FixedUpdate(); });
+  }
+}
+
+void World::RunStartAndUpdate() {
+  const std::size_t count = live.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = live[i];
+    if (CanRun(component) && component->awoken && !component->started) {
+      component->started = true;
+      Hook(*component, "Start", [&] { component->Start(); });
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = live[i];
+    if (CanRun(component) && component->started) Hook(*component, "Update", [&] { component->Update(); });
+  }
+}
+
+void World::RunLateUpdate() {
+  const std::size_t count = live.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = live[i];
+    if (CanRun(component) && component->started) Hook(*component, "LateUpdate", [&] { component->LateUpdate(); });
+  }
+}
+
+void World::BroadcastFocus(bool hasFocus) {
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Component* component = live[i];
+    if (CanRun(component)) Hook(*component, "OnApplicationFocus", [&] { component->OnApplicationFocus(hasFocus); });
+  }
+}
+
+void World::BroadcastPause(bool paused) {
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Component* component = live[i];
+    if (CanRun(component)) Hook(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+  }
+}
+
+void World::BroadcastQuit() {
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Component* component = live[i];
+    if (CanRun(component)) Hook(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+  }
+}
+
+void World::DestroyEverything(std::vector<std::unique_ptr<Scene>>& scenes) {
+  for (auto& scene : scenes) {
+    for (GameObject* root : scene->GetRootGameObjects()) MarkDestroyed(*root);
+  }
+  RunDestroys();
+  for (auto& scene : scenes) scene->objects.clear();
+  templates.clear();
+  live.clear();
+  waiting.clear();
+}
+
+std::size_t World::LiveComponentCount() const {
+  return static_cast<std::size_t>(std::count_if(live.begin(), live.end(), [](Component* c) { return c != nullptr; }));
+}
+
+}  // namespace Vessik::Engine

@@ -1,0 +1,23 @@
+#include "scenes/GameSetup.h"
+
+namespace Vessik::Scenes {
+
+void RegisterAssetTypes(Engine::AssetDatabase& database) {}
+
+std::vector<Engine::SceneDefinition> SceneTable() { return {}; }
+
+Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {
+  Engine::GameOptions options;
+  options.edition = std::move(edition);
+  options.dataFolder = std::move(dataFolder);
+  options.registerAssetTypes = RegisterAssetTypes;
+  return options;
+}
+
+void StartGame(Engine::Game& game) {
+  game.LoadAssets();
+  game.Scenes().SetBuildScenes(SceneTable());
+  if (game.Scenes().sceneCountInBuildSettings() > 0) game.Scenes().LoadScene(0);
+}
+
+}  // namespace Vessik::Scenes

@@ -1,0 +1,20 @@
+#pragma once
+// Puts the game together: the asset types it authors, its scene table, and
+// the start of a run. The app and the test harness both start games here.
+#include "platform/engine/Game.h"
+
+namespace Vessik::Scenes {
+
+// Every data asset type the assets folder may name.
+void RegisterAssetTypes(Engine::AssetDatabase& database);
+
+// The scene table, in build order.
+std::vector<Engine::SceneDefinition> SceneTable();
+
+// Options for a game of `edition` ("quorrel", "tavolin" or "palomir").
+Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder);
+
+// Loads the assets and the first scene of the table.
+void StartGame(Engine::Game& game);
+
+}  // namespace Vessik::Scenes

@@ -1,0 +1,60 @@
+#pragma once
+// The headless harness: a game on its own data folder, stepped by hand, with
+// a simulated wall clock and every log line captured. Restart ends the game
+// and starts a new one on the same folder, as a relaunch of the app would.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Game.h"
+
+namespace Vessik::Testing {
+
+struct TestGameOptions {
+  std::string edition = "tavolin";
+  std::uint64_t seed = 1;
+  // The whole game (assets and first scene), or an empty game to build into.
+  bool startGame = false;
+  std::filesystem::path assetsFolder = VESSIK_ASSETS_DIR;
+  bool durableWrites = false;
+  Engine::DateTime clockStart = Engine::DateTime::FromParts(2026, 3, 14, 9, 30, 0, Engine::DateTimeKind::Utc);
+  std::function<void(Engine::AssetDatabase&)> registerAssetTypes;  // unset: the game's own
+};
+
+class TestGame {
+ public:
+  explicit TestGame(TestGameOptions options = {});
+  ~TestGame();
+  TestGame(const TestGame&) = delete;
+  TestGame& operator=(const TestGame&) = delete;
+
+  Engine::Game& game() { return *running; }
+  Engine::CaptureSink& logs() { return *capture; }
+  const std::filesystem::path& dataFolder() const { return folder; }
+
+  // Ends the game and starts a new one on the same data folder; the wall
+  // clock goes on from where it was.
+  void Restart();
+  // Ends the game without the quit notification, as a killed app would.
+  void Kill();
+  void Launch();
+
+  void StepFrames(int frames) { running->StepFrames(frames); }
+  void StepSeconds(double seconds) { running->StepSeconds(seconds); }
+  void MoveClock(double seconds) { running->Wall().Advance(seconds); }
+  void LoseFocus();
+  void RegainFocus();
+
+ private:
+  TestGameOptions options;
+  std::filesystem::path folder;
+  std::shared_ptr<Engine::CaptureSink> capture;
+  std::unique_ptr<Engine::Game> running;
+  Engine::DateTime clockAtEnd;
+};
+
+// A fresh, empty folder under the system's temporary folder.
+std::filesystem::path MakeTempFolder(const std::string& prefix);
+
+}  // namespace Vessik::Testing
