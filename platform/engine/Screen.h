@@ -5,6 +5,8 @@
 
 namespace Vessik::Engine {
 
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
 class ScreenState {
  public:
   int width = 1080;
@@ -13,6 +15,7 @@ class ScreenState {
   Rect safeArea{0, 0, 1080, 1920};
   int targetFrameRate = -1;
   bool neverSleep = false;
+  DeviceOrientation deviceOrientation = DeviceOrientation::Portrait;  // from the device's sensors
 
   void SetSize(int newWidth, int newHeight) {
     width = newWidth;
