@@ -1,5 +1,5 @@
 #pragma once
-// The authored event table (assets/common/EventKeyTable.json): one row per
+// The authored event table (assets/common/foundation/EventKeyTable.json): one row per
 // edition under the edition's name ("Quorrel", "Tavolin", "Palomir"), each an
 // object from event key to identifier text. A key left out of a row has no
 // value in it; "" is the empty identifier. Keys that are not event keys and
