@@ -1,0 +1,62 @@
+#pragma once
+// Base of every persistent data asset. Each owns one encrypted file in the
+// data folder, named by the asset's name under the file-name cipher, with
+// the scratch file "temp" + that name beside it.
+//
+// - The subclass's enable step calls SetFilePaths, then Load with its reader:
+//   the asset reads its file once, before any component reads it. No file:
+//   the authored values stand.
+// - Every setter of a stored value calls Save with the writer of all stored
+//   fields once the new value is in place; the whole file is rewritten.
+// - Save builds the payload and the container in memory and replaces the
+//   file crash-safely through the scratch file: a kill or a full disk during
+//   a save leaves the previous file whole, and no plain payload touches the
+//   disk. A failure to write reaches the setter's caller.
+// - A container that is bad (wrong tag, wrong or short digest, size mismatch,
+//   cipher or padding failure, shorter than its header) is deleted with a
+//   warning; a file that cannot be read is kept with the same warning. The
+//   asset keeps its authored values either way.
+// - A reader that fails (a payload shorter than it expects) is not caught
+//   here: the values read before the failure stay, the rest keep their
+//   authored values, and the engine reports the failure of the enable step.
+// - Before SetFilePaths (or without StorageSettings or a data folder) load
+//   and save do nothing.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "foundation/StorageSettings.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/storage/BinaryReader.h"
+#include "platform/storage/BinaryWriter.h"
+
+namespace Vessik::Core {
+
+class StoredScriptableObject : public Engine::DataAsset {
+ public:
+  using ReadAction = std::function<void(Engine::BinaryReader&)>;
+  using WriteAction = std::function<void(Engine::BinaryWriter&)>;
+
+  // Empty until the asset is enabled.
+  const std::filesystem::path& FilePath() const { return filePath; }
+  const std::filesystem::path& TempFilePath() const { return tempFilePath; }
+
+  // Deletes the asset's file when the path is set and the file exists.
+  void RemoveStoredFile();
+
+ protected:
+  void SetFilePaths();
+  void Load(const ReadAction& readAction);
+  void Save(const WriteAction& writeAction);
+
+ private:
+  void ReportFailedLoad(const std::exception& failure, bool deleteFile);
+
+  Engine::ObjectRef<StorageSettings> storage;
+  std::filesystem::path filePath;
+  std::filesystem::path tempFilePath;
+  bool durableWrites = true;
+};
+
+}  // namespace Vessik::Core

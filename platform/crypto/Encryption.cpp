@@ -1,0 +1,80 @@
+#include "platform/crypto/Encryption.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+
+#include "platform/crypto/BlockCipher.h"
+#include "platform/crypto/CryptoError.h"
+#include "platform/crypto/CryptoHelpException.h"
+#include "platform/crypto/Digest.h"
+#include "platform/storage/BinaryReader.h"
+#include "platform/storage/BinaryWriter.h"
+
+namespace Vessik::Engine {
+
+namespace {
+constexpr std::size_t DigestSize = 32;
+
+// The AES key of a file: PBKDF2-HMAC-SHA1 of the password with its salt.
+Bytes CreateRijndaelKey(std::string_view password, std::span<const std::uint8_t> salt) {
+  Bytes key(32);
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
+                        Encryption::KeyIterations, EVP_sha1(), static_cast<int>(key.size()), key.data()) != 1) {
+    throw CryptoError("The file key could not be derived");
+  }
+  return key;
+}
+}  // namespace
+
+Bytes Encryption::EncryptFile(std::span<const std::uint8_t> payload, std::string_view password, std::uint64_t fcTag) {
+  Bytes iv = GenerateRandomBytes(16);
+  Bytes salt = GenerateRandomBytes(16);
+
+  BinaryWriter plain;
+  plain.WriteInt64(static_cast<std::int64_t>(payload.size()));
+  plain.WriteUInt64(fcTag);
+  plain.WriteBytes(payload);
+  plain.WriteBytes(Digest::Sha256(payload));
+
+  Bytes content = iv;
+  content.insert(content.end(), salt.begin(), salt.end());
+  Bytes cipher = BlockCipher::EncryptAes256Cbc(CreateRijndaelKey(password, salt), iv, plain.Data());
+  content.insert(content.end(), cipher.begin(), cipher.end());
+  return content;
+}
+
+Bytes Encryption::DecryptFile(std::span<const std::uint8_t> content, std::string_view password, std::uint64_t fcTag) {
+  if (content.size() < HeaderSize) throw CryptoError("The file is shorter than its 32-byte header");
+  auto iv = content.subspan(0, 16);
+  auto salt = content.subspan(16, 16);
+  Bytes plain = BlockCipher::DecryptAes256Cbc(CreateRijndaelKey(password, salt), iv, content.subspan(HeaderSize));
+
+  BinaryReader reader(plain);
+  if (reader.Remaining() < 16) throw CryptoError("The container ends before its length and tag");
+  std::int64_t length = reader.ReadInt64();
+  if (reader.ReadUInt64() != fcTag) throw CryptoHelpException("File destroyed");
+
+  // A negative length reads no payload, as a count of chunks would.
+  auto wanted = static_cast<std::size_t>(std::max<std::int64_t>(length, 0));
+  auto payload = reader.ReadAtMost(wanted);
+  auto stored = reader.ReadAtMost(DigestSize);
+  if (stored.size() < DigestSize || !CheckByteArrays(stored, Digest::Sha256(payload))) {
+    throw CryptoHelpException("File destroyed");
+  }
+  if (static_cast<std::int64_t>(payload.size()) != length) throw CryptoHelpException("File size mismatch");
+  return Bytes(payload.begin(), payload.end());
+}
+
+Bytes Encryption::GenerateRandomBytes(std::size_t count) {
+  Bytes bytes(count);
+  if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw CryptoError("The random source failed");
+  return bytes;
+}
+
+bool Encryption::CheckByteArrays(std::span<const std::uint8_t> b1, std::span<const std::uint8_t> b2) {
+  return std::ranges::equal(b1, b2);
+}
+
+}  // namespace Vessik::Engine

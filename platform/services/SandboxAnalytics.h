@@ -1,0 +1,36 @@
+#pragma once
+// The analytics service of desktop runs: every event is appended as one JSON
+// line ({"time": UTC, "event": kind, ...}) to "analytics.jsonl" in the data
+// folder. A receipt is written only as its SHA-256 (hex), and so is the
+// signature.
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/AnalyticsService.h"
+
+namespace Vessik::Engine {
+class Game;
+}
+
+namespace Vessik::Engine::Services {
+
+class SandboxAnalytics : public AnalyticsService {
+ public:
+  static constexpr const char* FileName = "analytics.jsonl";
+
+  explicit SandboxAnalytics(Game& game);
+
+  void Initialize() override;
+  void NewDesignEvent(std::string_view eventName, std::optional<float> value = std::nullopt) override;
+  void NewProgressionEvent(ProgressionStatus status, std::string_view progression) override;
+  void NewBusinessEvent(const BusinessEvent& event) override;
+  void AdRevenue(const AdImpression& impression) override;
+
+ private:
+  void Append(const nlohmann::json& line);
+
+  std::filesystem::path path;  // empty: no data folder, events are dropped
+};
+
+}  // namespace Vessik::Engine::Services

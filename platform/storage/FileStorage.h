@@ -1,0 +1,31 @@
+#pragma once
+// Whole-file access to the data folder. System failures are thrown as
+// StorageError naming the path and the reason.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "platform/storage/Bytes.h"
+
+namespace Vessik::Engine {
+
+class FileStorage {
+ public:
+  static bool Exists(const std::filesystem::path& path);  // any entry, so an unreadable one is reported by ReadAll
+  static Bytes ReadAll(const std::filesystem::path& path);
+
+  // Crash-safe replace: `bytes` are written to `scratch` (emptied first),
+  // which is flushed and synced, then renamed over `target`, and the folder
+  // is synced. Whatever stops the process meanwhile (a kill, a full disk, a
+  // power loss), `target` holds either its old content or the new one whole.
+  // Without `durable` the two syncs are skipped: a kill still leaves either
+  // content whole, a power loss may not. On failure the scratch file is
+  // removed and `target` is left as it was.
+  static void ReplaceAtomically(const std::filesystem::path& target, const std::filesystem::path& scratch,
+                                std::span<const std::uint8_t> bytes, bool durable);
+
+  // True when no file is left at `path` (also when there was none).
+  static bool Remove(const std::filesystem::path& path) noexcept;
+};
+
+}  // namespace Vessik::Engine

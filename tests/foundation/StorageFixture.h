@@ -1,0 +1,57 @@
+#pragma once
+// A headless game with the storage keys in place, for tests of stored assets.
+// Assets are added in code; Relaunch ends the game and starts a new one on
+// the same data folder with the same keys, as a restart of the app would.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/StorageSettings.h"
+#include "platform/storage/Bytes.h"
+#include "platform/storage/FileStorage.h"
+#include "support/TestGame.h"
+
+namespace Vessik::Testing {
+
+inline constexpr const char* TestPassword = "k3Y!test-Password_of_fifty_printable_chars~0123456";
+inline constexpr std::uint64_t TestTag = 0x5EED'F00D'CAFE'0001ull;
+
+class StorageFixture : public ::testing::Test {
+ protected:
+  StorageFixture() { AddStorage(); }
+
+  Engine::Game& game() { return test.game(); }
+  Engine::CaptureSink& logs() { return test.logs(); }
+
+  void AddStorage(std::string password = TestPassword, std::uint64_t tag = TestTag) {
+    game().Assets().Add<Core::StorageSettings>(Core::StorageSettings::AssetName,
+                                                {{"password", password}, {"fcTag", tag}});
+  }
+  void Relaunch(std::string password = TestPassword, std::uint64_t tag = TestTag) {
+    test.Restart();
+    AddStorage(std::move(password), tag);
+  }
+
+  // Every entry of the data folder, by name.
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(test.dataFolder())) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+  std::vector<std::string> ScratchFiles() const {
+    std::vector<std::string> scratch;
+    for (const auto& name : FolderEntries()) {
+      if (name.starts_with("temp")) scratch.push_back(name);
+    }
+    return scratch;
+  }
+
+  TestGame test;
+};
+
+}  // namespace Vessik::Testing

@@ -1,0 +1,59 @@
+#include "platform/storage/FileStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/storage/StorageError.h"
+#include "support/TestGame.h"
+
+namespace Vessik::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileStorageTest : public ::testing::Test {
+ protected:
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder = Testing::MakeTempFolder("file-storage");
+  fs::path target = folder / "target";
+  fs::path scratch = folder / "temptarget";
+};
+
+TEST_F(FileStorageTest, ReplaceLeavesExactlyTheNewBytesAndNoScratchFile) {
+  for (bool durable : {true, false}) {
+    FileStorage::ReplaceAtomically(target, scratch, Bytes(500, 0xAA), durable);
+    FileStorage::ReplaceAtomically(target, scratch, Bytes{1, 2, 3}, durable);
+    EXPECT_EQ(FileStorage::ReadAll(target), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(FileStorage::Exists(scratch));
+  }
+}
+
+TEST_F(FileStorageTest, FailedReplaceKeepsTheOldFileAndRemovesTheScratchFile) {
+  FileStorage::ReplaceAtomically(target, scratch, Bytes{9, 9}, true);
+  fs::path folderInTheWay = folder / "blocked";
+  fs::create_directories(folderInTheWay / "inside");
+  EXPECT_THROW(FileStorage::ReplaceAtomically(folderInTheWay, scratch, Bytes{1}, true), StorageError);
+  EXPECT_FALSE(FileStorage::Exists(scratch));
+  EXPECT_EQ(FileStorage::ReadAll(target), (Bytes{9, 9}));
+}
+
+TEST_F(FileStorageTest, ReadingWhatIsNotAReadableFileThrowsWithThePath) {
+  try {
+    FileStorage::ReadAll(folder / "missing");
+    FAIL() << "no error";
+  } catch (const StorageError& e) {
+    EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos);
+  }
+  EXPECT_THROW(FileStorage::ReadAll(folder), StorageError);
+}
+
+TEST_F(FileStorageTest, RemoveIsTrueOnceNothingIsLeft) {
+  std::ofstream(target) << "x";
+  EXPECT_TRUE(FileStorage::Remove(target));
+  EXPECT_FALSE(FileStorage::Exists(target));
+  EXPECT_TRUE(FileStorage::Remove(target));
+}
+
+}  // namespace
+}  // namespace Vessik::Engine
