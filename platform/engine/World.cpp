@@ -263,25 +263,24 @@ void World::RunLateUpdate() {
   }
 }
 
-void World::BroadcastFocus(bool hasFocus) {
+template <typename F>
+void World::Broadcast(const char* hook, F&& call) {
   for (std::size_t i = 0; i < live.size(); ++i) {
     Component* component = live[i];
-    if (CanRun(component)) Hook(*component, "OnApplicationFocus", [&] { component->OnApplicationFocus(hasFocus); });
+    if (CanRun(component)) Hook(*component, hook, [&] { call(*component); });
   }
+}
+
+void World::BroadcastFocus(bool hasFocus) {
+  Broadcast("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void World::BroadcastPause(bool paused) {
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    Component* component = live[i];
-    if (CanRun(component)) Hook(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
-  }
+  Broadcast("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::BroadcastQuit() {
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    Component* component = live[i];
-    if (CanRun(component)) Hook(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
-  }
+  Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::DestroyEverything(std::vector<std::unique_ptr<Scene>>& scenes) {

@@ -58,6 +58,8 @@ class World {
   std::size_t LiveComponentCount() const;
 
  private:
+  template <typename F>
+  void Broadcast(const char* hook, F&& call);
   void ReleaseWakeHold();
   void Wake(Component& component);
   void CallOnDisable(Component& component);
