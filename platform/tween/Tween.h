@@ -1,8 +1,9 @@
 #pragma once
-// A handle on one tween or sequence. Tweens start playing on their own: the
-// first step comes in the tween phase of the frame they were made in (game
-// time by deltaTime, real time by unscaledDeltaTime), and the start values
-// are taken then (after the delay). A tween stops, without touching
+// A handle on one tween or sequence. Tweens start playing on their own: they
+// first step in the next tween phase (the same frame for a tween made during
+// Update), game-time ones by deltaTime and real-time ones by
+// unscaledDeltaTime, and take their start values at their first step after
+// the delay. A tween stops, without touching
 // anything, once its target or its link is destroyed; it is killed when it
 // completes unless auto-kill is off. The default ease is linear.
 //
