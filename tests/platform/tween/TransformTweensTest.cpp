@@ -52,6 +52,14 @@ TEST_F(TransformTweensTest, RotationBeyond360TurnsEveryDegree) {
   EXPECT_NEAR(transform.localEulerAngles().z, 0.0f, 0.05f);
 }
 
+TEST_F(TransformTweensTest, QuaternionRotationEndsAtItsWorldRotation) {
+  parent.transform().SetEulerAngles({0, 90, 0});
+  glm::quat end = Transform::EulerToQuat({30, 0, 0});
+  RotateTo(transform, end, 0.5f);
+  game.StepSeconds(0.5);
+  EXPECT_GT(std::abs(glm::dot(transform.rotation(), end)), 0.99999f);
+}
+
 TEST_F(TransformTweensTest, RelativeFullTurnLoopsOnRealTime) {
   Time::SetTimeScale(0);
   transform.SetEulerAngles({0, 30, 0});
@@ -84,7 +92,9 @@ TEST_F(TransformTweensTest, ShakeStaysWithinItsStrengthAndReturnsToTheStart) {
 
 TEST(TransformTweensSeedTest, ShakeFollowsTheGameSeed) {
   auto path = [](std::uint64_t seed) {
-    Testing::TestGame seeded({.seed = seed});
+    Testing::TestGameOptions options;
+    options.seed = seed;
+    Testing::TestGame seeded(options);
     GameObject& shaken = GameObject::Create("Shaken");
     ShakePosition(shaken.transform(), 1.0f, glm::vec3(1, 1, 0));
     seeded.StepSeconds(0.3);
