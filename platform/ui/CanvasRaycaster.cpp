@@ -13,7 +13,7 @@ namespace Vessik::Engine::Widgets {
 
 namespace {
 struct Walk {
-  glm::vec2 point;
+  glm::vec2 point{0.0f};
   int sortingOrder = 0;
   int depth = 0;  // drawing order, counted over every canvas
   std::vector<RaycastResult> found;
@@ -50,7 +50,8 @@ struct Walk {
 }  // namespace
 
 void CanvasRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& hits) {
-  Walk walk{eventData.position};
+  Walk walk;
+  walk.point = eventData.position;
   for (Canvas* canvas : canvases.RootsBottomFirst()) {
     canvas->FitToScreen();
     walk.sortingOrder = canvas->sortingOrder();
