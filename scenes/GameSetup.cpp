@@ -6,6 +6,7 @@
 #include "foundation/UserData.h"
 #include "foundation/analytics/EventKeyTable.h"
 #include "level/LevelProgress.h"
+#include "ui/Popup.h"
 
 namespace Vessik::Scenes {
 
@@ -16,6 +17,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Core::ABTestData>("ABTestData");
   database.RegisterType<Analytics::EventKeyTable>("EventKeyTable");
   database.RegisterType<Levels::LevelProgress>("LevelProgress");
+  database.RegisterType<UI::Popup>("Popup");
 }
 
 std::vector<Engine::SceneDefinition> SceneTable() { return {}; }

@@ -30,24 +30,34 @@ void Coroutine::promise_type::SetWait(Wait next) {
   wait = std::move(next);
 }
 
+namespace {
+Wait MakeWait(Wait::Kind kind, double until = 0, std::function<bool()> condition = {}) {
+  Wait wait;
+  wait.kind = kind;
+  wait.until = until;
+  wait.condition = std::move(condition);
+  return wait;
+}
+}  // namespace
+
 auto Coroutine::promise_type::await_transform(WaitForSeconds w) -> WaitAwaiter {
-  return {*this, Wait{Wait::Kind::GameSeconds, Time::timeAsDouble() + w.seconds}};
+  return {*this, MakeWait(Wait::Kind::GameSeconds, Time::timeAsDouble() + w.seconds)};
 }
 auto Coroutine::promise_type::await_transform(WaitForSecondsRealtime w) -> WaitAwaiter {
-  return {*this, Wait{Wait::Kind::RealSeconds, Time::unscaledTimeAsDouble() + w.seconds}};
+  return {*this, MakeWait(Wait::Kind::RealSeconds, Time::unscaledTimeAsDouble() + w.seconds)};
 }
-auto Coroutine::promise_type::await_transform(NextFrame) -> WaitAwaiter { return {*this, Wait{Wait::Kind::NextFrame}}; }
+auto Coroutine::promise_type::await_transform(NextFrame) -> WaitAwaiter { return {*this, MakeWait(Wait::Kind::NextFrame)}; }
 auto Coroutine::promise_type::await_transform(WaitForFixedUpdate) -> WaitAwaiter {
-  return {*this, Wait{Wait::Kind::FixedStep}};
+  return {*this, MakeWait(Wait::Kind::FixedStep)};
 }
 auto Coroutine::promise_type::await_transform(WaitForEndOfFrame) -> WaitAwaiter {
-  return {*this, Wait{Wait::Kind::EndOfFrame}};
+  return {*this, MakeWait(Wait::Kind::EndOfFrame)};
 }
 auto Coroutine::promise_type::await_transform(WaitUntil w) -> WaitAwaiter {
-  return {*this, Wait{Wait::Kind::Until, 0, std::move(w.condition)}};
+  return {*this, MakeWait(Wait::Kind::Until, 0, std::move(w.condition))};
 }
 auto Coroutine::promise_type::await_transform(WaitWhile w) -> WaitAwaiter {
-  return {*this, Wait{Wait::Kind::Until, 0, [c = std::move(w.condition)] { return !c(); }}};
+  return {*this, MakeWait(Wait::Kind::Until, 0, [c = std::move(w.condition)] { return !c(); })};
 }
 auto Coroutine::promise_type::await_transform(Coroutine child) -> ChildAwaiter {
   return {*this, Game::Current().Tasks().StartChild(*record, std::move(child))};
@@ -56,7 +66,7 @@ auto Coroutine::promise_type::await_transform(Coroutine child) -> ChildAwaiter {
 bool Coroutine::promise_type::ChildAwaiter::await_ready() const noexcept { return !child || child->finished; }
 
 bool Coroutine::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<>) {
-  Wait next{Wait::Kind::Child};
+  Wait next = MakeWait(Wait::Kind::Child);
   next.child = child;
   promise.SetWait(std::move(next));
   return true;
