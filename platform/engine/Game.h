@@ -80,13 +80,17 @@ class Game {
   // Makes, reads and enables every authored asset; once, before the first scene.
   void LoadAssets();
 
-  // Platform modules (physics world, tweens, input, services): made on first
-  // use with a Game& constructor, or installed; ended after every scene
-  // object, in reverse order of creation.
+  // Platform modules (physics world, tweens, input, screen, services): made
+  // on first use (with a Game& constructor when they have one), or installed;
+  // ended after every scene object, in reverse order of creation.
   template <typename T>
   T& Module() {
     if (T* found = FindModule<T>()) return *found;
-    return InstallModule(std::make_unique<T>(*this));
+    if constexpr (std::is_constructible_v<T, Game&>) {
+      return InstallModule(std::make_unique<T>(*this));
+    } else {
+      return InstallModule(std::make_unique<T>());
+    }
   }
   template <typename T>
   T* FindModule() const {

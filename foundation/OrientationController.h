@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Screen.h"
+
+namespace Vessik::Core {
+
+// Watches the device orientation every 0.5 s of game time and reports a change
+// to portrait, portrait upside down or either landscape; undetermined, face-up
+// and face-down readings are ignored.
+class OrientationController : public Engine::Component {
+ public:
+  void Start() override;
+  void OnDestroy() override { isAlive = false; }
+
+  static inline Engine::Event<Engine::DeviceOrientation> OnOrientationChange;
+
+  Engine::DeviceOrientation orientation = Engine::DeviceOrientation::Unknown;  // the last one seen
+  bool isAlive = true;
+  float waitForHalfSec = 0.5f;  // game time
+
+ private:
+  Engine::Coroutine Watch();
+};
+
+}  // namespace Vessik::Core

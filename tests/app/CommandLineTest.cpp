@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/CommandLine.h"
+#include "support/TestGame.h"
+
+namespace Vessik::App {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  auto parsed = ParseCommandLine({"--edition", "quorrel", "--data-dir", "saves", "--headless", "--frames", "120",
+                                  "--seed", "9", "--screenshot", "shot.png"});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->edition, "quorrel");
+  EXPECT_EQ(parsed.options->dataDir, "saves");
+  EXPECT_TRUE(parsed.options->headless);
+  EXPECT_EQ(parsed.options->frames, 120);
+  EXPECT_EQ(parsed.options->seed, 9u);
+  EXPECT_EQ(parsed.options->screenshot, "shot.png");
+}
+
+TEST(CommandLineTest, BadInputGivesOneLineErrors) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--edition", "chess"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--seed"}, {"--fly"}}) {
+    auto parsed = ParseCommandLine(arguments);
+    EXPECT_FALSE(parsed.options) << arguments.front();
+    EXPECT_FALSE(parsed.error.empty());
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+  }
+}
+
+int RunApp(const std::string& arguments) {
+  const char* app = std::getenv("VESSIK_APP");
+  if (!app) return -1;
+  int status = std::system((std::string(app) + " " + arguments + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(VessikAppTest, HeadlessRunExitsCleanlyAndBadOptionsExitWithTwo) {
+  if (!std::getenv("VESSIK_APP")) GTEST_SKIP() << "VESSIK_APP is not set (ctest sets it)";
+  auto folder = Testing::MakeTempFolder("vessik-app");
+  EXPECT_EQ(RunApp("--headless --frames 30 --seed 3 --data-dir " + folder.string()), 0);
+  EXPECT_EQ(RunApp("--help"), 0);
+  EXPECT_EQ(RunApp("--edition chess"), 2);
+  EXPECT_EQ(RunApp("--frames"), 2);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace Vessik::App
