@@ -1,6 +1,6 @@
 #pragma once
 // The keys of the stored files, authored as the asset "StorageSettings"
-// (assets/common/StorageSettings.json), one pair for every build: the
+// (assets/common/foundation/StorageSettings.json), one pair for every build: the
 // password (50 printable ASCII characters) keys the file names and bodies,
 // the check tag is written inside every container. Files are readable only
 // by a build with the same pair, so the values never change once shipped.

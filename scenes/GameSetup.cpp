@@ -1,8 +1,22 @@
 #include "scenes/GameSetup.h"
 
+#include "foundation/ABTestData.h"
+#include "foundation/Settings.h"
+#include "foundation/StorageSettings.h"
+#include "foundation/UserData.h"
+#include "foundation/analytics/EventKeyTable.h"
+#include "level/LevelProgress.h"
+
 namespace Vessik::Scenes {
 
-void RegisterAssetTypes(Engine::AssetDatabase& database) {}
+void RegisterAssetTypes(Engine::AssetDatabase& database) {
+  database.RegisterType<Core::StorageSettings>("StorageSettings");
+  database.RegisterType<Core::Settings>("Settings");
+  database.RegisterType<Core::UserData>("UserData");
+  database.RegisterType<Core::ABTestData>("ABTestData");
+  database.RegisterType<Analytics::EventKeyTable>("EventKeyTable");
+  database.RegisterType<Levels::LevelProgress>("LevelProgress");
+}
 
 std::vector<Engine::SceneDefinition> SceneTable() { return {}; }
 

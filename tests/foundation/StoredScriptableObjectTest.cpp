@@ -157,8 +157,10 @@ TEST_F(StoredScriptableObjectTest, BadContainersAreDeletedWithTheWarningAndTheAu
       {"shorter than its header", [](const Bytes& good) { return Bytes(good.begin(), good.begin() + 31); }},
       {"empty", [](const Bytes&) { return Bytes{}; }},
       {"flipped bit", [](const Bytes& good) { Bytes bad = good; bad[50] ^= 0x10; return bad; }},
-      {"other tag", [](const Bytes&) { return Engine::Encryption::EncryptFile(Bytes(9, 0), Testing::TestPassword, Testing::TestTag ^ 1); }},
-      {"other password", [](const Bytes&) { return Engine::Encryption::EncryptFile(Bytes(9, 0), "another build's password", Testing::TestTag); }},
+      {"other tag",
+       [](const Bytes&) { return Engine::Encryption::EncryptFile(Bytes(9, 0), Testing::TestPassword, Testing::TestTag ^ 1); }},
+      {"other password",
+       [](const Bytes&) { return Engine::Encryption::EncryptFile(Bytes(9, 0), "another build's password", Testing::TestTag); }},
   };
   for (const auto& c : cases) {
     Probe& probe = AddProbe();

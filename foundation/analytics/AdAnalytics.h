@@ -1,0 +1,30 @@
+#pragma once
+// Starts the analytics service and reports advertisement events to it
+// directly (design events without a value, not through the event table).
+// Kept across scene loads; the last one woken is Instance.
+#include <string_view>
+
+#include "foundation/Enums.h"
+#include "platform/engine/Component.h"
+
+namespace Vessik::Analytics {
+
+class AdAnalytics : public Engine::Component {
+ public:
+  enum class AdsType { Video = 0, Inter = 1, Banner = 2 };
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  static AdAnalytics* Instance();
+
+  void ClickAds();                        // "Click_Inter"
+  void ShowAdsSuccess(AdsType adsType);   // "Show_Inter" for Inter, nothing for the others
+  void LoadAdsFail(AdsType adsType);      // "Load_Ads_Fail:" + the kind's name
+  void DontShowAds();                     // "Not_Show_Ads"
+  void ShowRewardAt(Enums::RewardedVideoType pos);  // "RewardPos:" + the placement's name
+};
+
+std::string_view ToString(AdAnalytics::AdsType adsType);
+
+}  // namespace Vessik::Analytics

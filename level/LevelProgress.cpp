@@ -1,0 +1,21 @@
+#include "level/LevelProgress.h"
+
+namespace Vessik::Levels {
+
+void LevelProgress::ReadFields(Engine::AssetFields& fields) { fields("currentLevel", currentLevel); }
+
+void LevelProgress::OnEnable() {
+  SetFilePaths();
+  Load([this](Engine::BinaryReader& reader) {
+    currentLevel = reader.ReadInt32();
+    CurrentLevelChanged.Invoke();
+  });
+}
+
+void LevelProgress::SetCurrentLevel(std::int32_t value) {
+  currentLevel = value;
+  CurrentLevelChanged.Invoke();
+  Save([this](Engine::BinaryWriter& writer) { writer.WriteInt32(currentLevel); });
+}
+
+}  // namespace Vessik::Levels

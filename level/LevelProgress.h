@@ -1,0 +1,27 @@
+#pragma once
+// The level the player plays next (1 is the tutorial level). Every set stores
+// the value without clamping, raises CurrentLevelChanged and saves (also when
+// the value does not change); loading raises CurrentLevelChanged too.
+// Payload: int32 currentLevel.
+#include <cstdint>
+
+#include "foundation/StoredScriptableObject.h"
+#include "platform/engine/Event.h"
+
+namespace Vessik::Levels {
+
+class LevelProgress : public Core::StoredScriptableObject {
+ public:
+  void ReadFields(Engine::AssetFields& fields) override;
+  void OnEnable() override;
+
+  std::int32_t CurrentLevel() const { return currentLevel; }
+  void SetCurrentLevel(std::int32_t value);
+
+  Engine::Event<> CurrentLevelChanged;
+
+ private:
+  std::int32_t currentLevel = 1;
+};
+
+}  // namespace Vessik::Levels

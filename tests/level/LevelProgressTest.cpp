@@ -1,0 +1,45 @@
+#include "level/LevelProgress.h"
+
+#include <gtest/gtest.h>
+
+#include "../foundation/StorageFixture.h"
+
+namespace Vessik::Levels {
+namespace {
+
+class LevelProgressTest : public Testing::StorageFixture {
+ protected:
+  LevelProgress& AddProgress() { return game().Assets().Add<LevelProgress>("LevelProgress", {{"currentLevel", 1}}); }
+};
+
+TEST_F(LevelProgressTest, EverySetRaisesAndSavesAndLoadingRaisesToo) {
+  auto& progress = AddProgress();
+  EXPECT_EQ(progress.CurrentLevel(), 1);
+  int raised = 0;
+  auto connection = progress.CurrentLevelChanged.Subscribe([&] { ++raised; });
+  progress.SetCurrentLevel(12);
+  progress.SetCurrentLevel(12);
+  EXPECT_EQ(raised, 2);
+  EXPECT_EQ(std::filesystem::file_size(progress.FilePath()), 96u);
+
+  Relaunch();
+  // Subscribed before the load through a subclass that listens from construction.
+  struct Heard : LevelProgress {
+    Heard() : connection(CurrentLevelChanged.Subscribe([this] { heardLevel = CurrentLevel(); })) {}
+    int heardLevel = 0;
+    Engine::Connection connection;
+  };
+  auto& loaded = game().Assets().Add<Heard>("LevelProgress", {{"currentLevel", 1}});
+  EXPECT_EQ(loaded.CurrentLevel(), 12);
+  EXPECT_EQ(loaded.heardLevel, 12);
+}
+
+TEST_F(LevelProgressTest, TheSetterDoesNotClamp) {
+  auto& progress = AddProgress();
+  progress.SetCurrentLevel(0);
+  Relaunch();
+  EXPECT_EQ(AddProgress().CurrentLevel(), 0);
+}
+
+}  // namespace
+}  // namespace Vessik::Levels
