@@ -38,7 +38,8 @@ TEST_F(ChestTest, OpeningRaisesTheTargetOrTakesItOffTheAmount) {
 }
 
 TEST_F(ChestTest, BarShowsTheStepLeftOrThePartOfTheTarget) {
-  Chest& stepped = AddChest({{"amount", 12}, {"target", 15}, {"shouldIncreaseTarget", true}, {"increaseTargetValue", 5}});
+  Chest& stepped =
+      AddChest({{"amount", 12}, {"target", 15}, {"shouldIncreaseTarget", true}, {"increaseTargetValue", 5}});
   EXPECT_FLOAT_EQ(stepped.GetChestBarValue(), 0.4f);
   Chest& plain = AddChest({{"amount", 3}, {"target", 12}}, "StarChest");
   EXPECT_FLOAT_EQ(plain.GetChestBarValue(), 0.25f);
