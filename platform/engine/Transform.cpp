@@ -60,6 +60,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       return;
     }
   }
+  Transform* previousParent = parentTransform;
   glm::vec3 worldPosition = position();
   glm::quat worldRotation = rotation();
   glm::vec3 worldScale = lossyScale();
@@ -80,6 +81,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScl = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                 safeDivide(worldScale.z, parentScale.z)};
   }
+  OnParentChanged(previousParent, worldPositionStays);
 
   GameObject& object = gameObject();
   if (object.IsTemplate() || !object.IsAlive()) return;

@@ -72,6 +72,12 @@ class Transform : public Component {
   static glm::quat EulerToQuat(glm::vec3 degrees);
   static glm::vec3 QuatToEuler(glm::quat rotation);  // each angle in [0, 360)
 
+ protected:
+  // After SetParent has moved this transform (and, when asked, kept its
+  // world pose); before activation hooks run. Interface rectangles use it to
+  // keep their anchored position.
+  virtual void OnParentChanged(Transform* previousParent, bool worldPositionStays) {}
+
  private:
   friend class GameObject;
   friend class World;

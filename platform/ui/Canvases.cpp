@@ -1,0 +1,41 @@
+#include "platform/ui/Canvases.h"
+
+#include <algorithm>
+
+#include "platform/engine/Game.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/ui/Canvas.h"
+
+namespace Vessik::Engine::Widgets {
+
+Canvases::Canvases(Game& game) : game(game), raycaster(*this) { game.Module<PointerRaycasters>().Add(raycaster); }
+
+Canvases::~Canvases() {
+  if (auto* raycasters = game.FindModule<PointerRaycasters>()) raycasters->Remove(raycaster);
+}
+
+void Canvases::Add(Canvas& canvas) {
+  if (std::find(enabled.begin(), enabled.end(), &canvas) == enabled.end()) enabled.emplace_back(canvas);
+  Raise(canvas);
+}
+
+void Canvases::Remove(Canvas& canvas) {
+  std::erase_if(enabled, [&canvas](const ObjectRef<Canvas>& held) { return !held || held.Get() == &canvas; });
+}
+
+void Canvases::Raise(Canvas& canvas) { canvas.raisedAt = ++raises; }
+
+std::vector<Canvas*> Canvases::RootsBottomFirst() const {
+  std::vector<Canvas*> roots;
+  for (const auto& held : enabled) {
+    Canvas* canvas = held.Get();
+    if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+  }
+  std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return a->raisedAt < b->raisedAt;
+  });
+  return roots;
+}
+
+}  // namespace Vessik::Engine::Widgets

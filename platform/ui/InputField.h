@@ -1,0 +1,45 @@
+#pragma once
+// A one-line text entry. A click focuses it while it is interactable; typed
+// text goes in while it is focused; ending the edit (deactivating, a submit,
+// or the field being disabled) raises onEndEdit with the text. `textComponent`
+// shows the text.
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/ui/SceneEvent.h"
+#include "platform/ui/Text.h"
+
+namespace Vessik::Engine::Widgets {
+
+class InputField : public Component, public IPointerClickHandler {
+ public:
+  void Start() override;
+  void OnDisable() override;
+  void OnPointerClick(PointerEventData& eventData) override;
+
+  const std::string& text() const { return value; }
+  // Sets the text without an end of edit; cut to the character limit.
+  void SetText(std::string text);
+  bool isFocused() const { return focused; }
+  void ActivateInputField();
+  void DeactivateInputField();
+  // Typing while focused: adds `typed` (UTF-8) within the character limit, or removes the last character.
+  void AppendText(std::string_view typed);
+  void DeleteLastCharacter();
+
+  bool interactable = true;
+  int characterLimit = 0;  // characters; 0: no limit
+  ObjectRef<Text> textComponent;
+  SceneEvent<std::string> onEndEdit;
+
+ private:
+  void Show();
+
+  std::string value;
+  bool focused = false;
+};
+
+}  // namespace Vessik::Engine::Widgets

@@ -1,0 +1,101 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Vessik::Engine::Widgets {
+
+namespace {
+struct Child {
+  RectTransform* rect;
+  LayoutElement* element;
+  Text* text;
+  glm::vec2 ownSize;
+};
+
+float Preferred(const Child& child, int axis) {
+  if (child.element && child.element->enabled()) {
+    float preferred = axis == 0 ? child.element->preferredWidth : child.element->preferredHeight;
+    if (preferred >= 0) return preferred;
+  }
+  if (child.text && child.text->enabled()) return axis == 0 ? child.text->preferredWidth() : child.text->preferredHeight();
+  return child.ownSize[axis];
+}
+
+float Flexible(const Child& child, int axis) {
+  if (!child.element || !child.element->enabled()) return 0;
+  return std::max(axis == 0 ? child.element->flexibleWidth : child.element->flexibleHeight, 0.0f);
+}
+
+// Puts the child's edge `edge` units in from the group's left (axis 0) or top (axis 1) edge.
+void Place(RectTransform& rect, int axis, float edge, float size) {
+  rect.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+  glm::vec2 anchored = rect.anchoredPosition();
+  anchored[axis] = axis == 0 ? edge + size * rect.pivot().x : -edge - size * (1 - rect.pivot().y);
+  rect.SetAnchoredPosition(anchored);
+}
+}  // namespace
+
+void LayoutGroup::SetLayout() {
+  auto* self = RectTransform::Of(*this);
+  if (!self) return;
+  std::vector<Child> children;
+  for (Transform* transform : self->Children()) {
+    auto* rect = dynamic_cast<RectTransform*>(transform);
+    GameObject& object = transform->gameObject();
+    if (!rect || !object.IsAlive() || !object.activeSelf()) continue;
+    auto* element = object.GetComponent<LayoutElement>();
+    if (element && element->enabled() && element->ignoreLayout) continue;
+    children.push_back({rect, element, object.GetComponent<Text>(), rect->size()});
+  }
+  if (children.empty()) return;
+  for (auto& child : children) child.rect->SetAnchors({0, 1}, {0, 1});
+
+  int column = static_cast<int>(childAlignment) % 3;
+  int row = static_cast<int>(childAlignment) / 3;
+  glm::vec2 alignment(column * 0.5f, row * 0.5f);  // from the left and from the top
+  glm::vec2 size = self->size();
+  glm::vec2 start(padding.left, padding.top);
+  glm::vec2 inner = size - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+  int mainAxis = vertical ? 1 : 0;
+
+  // Widths first: a text's preferred height depends on its width.
+  for (int axis = 0; axis < 2; ++axis) {
+    bool control = axis == 0 ? childControlWidth : childControlHeight;
+    bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    if (axis != mainAxis) {
+      for (auto& child : children) {
+        float preferred = Preferred(child, axis);
+        float extent = !control ? child.ownSize[axis]
+                                : (expand || Flexible(child, axis) > 0 ? inner[axis] : std::min(preferred, inner[axis]));
+        Place(*child.rect, axis, start[axis] + (inner[axis] - extent) * alignment[axis], extent);
+      }
+      continue;
+    }
+    std::vector<float> extents, shares;
+    float total = spacing * static_cast<float>(children.size() - 1);
+    float shareSum = 0;
+    for (auto& child : children) {
+      extents.push_back(control ? Preferred(child, axis) : child.ownSize[axis]);
+      shares.push_back(expand ? std::max(Flexible(child, axis), 1.0f) : Flexible(child, axis));
+      total += extents.back();
+      shareSum += shares.back();
+    }
+    float room = inner[axis] - total;
+    float at = start[axis];
+    if (room > 0 && shareSum <= 0) at += room * alignment[axis];
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      float slot = extents[i] + (room > 0 && shareSum > 0 ? room * shares[i] / shareSum : 0);
+      float extent = control ? slot : extents[i];
+      Place(*children[i].rect, axis, at + (slot - extent) * alignment[axis], extent);
+      at += slot + spacing;
+    }
+  }
+}
+
+}  // namespace Vessik::Engine::Widgets

@@ -1,0 +1,25 @@
+#include "platform/ui/ParticleEffect.h"
+
+namespace Vessik::Engine::Widgets {
+
+void ParticleEffect::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void ParticleEffect::OnDisable() { Stop(); }
+
+void ParticleEffect::Play() {
+  playing = true;
+  elapsed = 0;
+}
+
+void ParticleEffect::Stop() { playing = false; }
+
+void ParticleEffect::Update() {
+  if (!playing) return;
+  elapsed += timeBase == TimeBase::Game ? Time::deltaTime() : Time::unscaledDeltaTime();
+  // Frame times are floats; this close to the end counts as the end.
+  if (!loop && elapsed + 1e-6 >= duration) playing = false;
+}
+
+}  // namespace Vessik::Engine::Widgets

@@ -1,0 +1,61 @@
+#pragma once
+// An event with two kinds of listeners: persistent ones, bound by a scene
+// builder, and ones added by code. Invoking runs the persistent listeners
+// first, then the code-added ones, each kind in the order added, over a
+// snapshot; a listener whose owner reads as destroyed is skipped.
+// RemoveAllListeners removes only the code-added ones. A copy (a copied
+// component) starts with no listeners. An exception escaping a listener is
+// logged and the others still run.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+
+namespace Vessik::Engine::Widgets {
+
+template <typename... Args>
+class SceneEvent {
+ public:
+  using Handler = std::function<void(Args...)>;
+
+  SceneEvent() = default;
+  SceneEvent(const SceneEvent&) {}
+  SceneEvent& operator=(const SceneEvent&) { return *this; }
+
+  void AddPersistentListener(const Object& owner, Handler handler) {
+    persistent.push_back({owner.Token(), std::move(handler)});
+  }
+  void AddListener(const Object& owner, Handler handler) { added.push_back({owner.Token(), std::move(handler)}); }
+  void RemoveAllListeners() { added.clear(); }
+
+  void Invoke(Args... args) const {
+    auto listeners = persistent;
+    listeners.insert(listeners.end(), added.begin(), added.end());
+    for (const auto& listener : listeners) {
+      if (!listener.owner->alive) continue;
+      try {
+        listener.handler(args...);
+      } catch (const std::exception& e) {
+        Log::Error("Exception in event listener: {}", e.what());
+      } catch (...) {
+        Log::Error("Unknown exception in event listener");
+      }
+    }
+  }
+
+  std::size_t PersistentListenerCount() const { return persistent.size(); }
+  std::size_t ListenerCount() const { return added.size(); }
+
+ private:
+  struct Listener {
+    std::shared_ptr<const LifeToken> owner;
+    Handler handler;
+  };
+  std::vector<Listener> persistent;
+  std::vector<Listener> added;
+};
+
+}  // namespace Vessik::Engine::Widgets

@@ -1,0 +1,63 @@
+#include "platform/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "support/TestGame.h"
+
+namespace Vessik::Engine::Tweens {
+namespace {
+
+class TweensTest : public ::testing::Test {
+ protected:
+  Testing::TestGame game;
+  GameObject& object = GameObject::Create("Target");
+  GameObject& bystander = GameObject::Create("Bystander");
+  Transform& transform = object.transform();
+};
+
+TEST_F(TweensTest, KillByTargetStopsOnlyItsTweensWithOrWithoutCompleting) {
+  struct Case {
+    bool complete;
+    float expectedX;
+    int expectedCompletions;
+  };
+  for (Case c : {Case{false, 5.0f, 0}, Case{true, 10.0f, 2}}) {
+    transform.SetLocalPosition({0, 0, 0});
+    transform.SetLocalScale({1, 1, 1});
+    bystander.transform().SetLocalPosition({0, 0, 0});
+    int completions = 0;
+    LocalMoveTo(transform, {10, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
+    ScaleTo(transform, 3.0f, 1.0f).OnComplete([&] { ++completions; });
+    Tween other = LocalMoveTo(bystander.transform(), {10, 0, 0}, 1.0f);
+    game.StepSeconds(0.5);
+    EXPECT_EQ(Kill(transform, c.complete), 2);
+    game.StepSeconds(0.5);
+    EXPECT_NEAR(transform.localPosition().x, c.expectedX, 1e-3f);
+    EXPECT_EQ(completions, c.expectedCompletions);
+    EXPECT_FLOAT_EQ(bystander.transform().localPosition().x, 10.0f);
+    EXPECT_FALSE(other.IsAlive());
+  }
+}
+
+TEST_F(TweensTest, KillByTargetReachesTweensInsideSequences) {
+  Sequence sequence = Sequence::Create();
+  sequence.Append(LocalMoveTo(transform, {10, 0, 0}, 1.0f)).Join(LocalMoveTo(bystander.transform(), {10, 0, 0}, 1.0f));
+  game.StepSeconds(0.5);
+  EXPECT_EQ(Kill(transform), 1);
+  game.StepSeconds(0.5);
+  EXPECT_NEAR(transform.localPosition().x, 5.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(bystander.transform().localPosition().x, 10.0f);
+}
+
+TEST_F(TweensTest, SequenceWithTheTargetIsKilledWhole) {
+  Sequence sequence = Sequence::Create();
+  sequence.Append(LocalMoveTo(bystander.transform(), {10, 0, 0}, 1.0f)).SetTarget(transform);
+  game.StepSeconds(0.5);
+  EXPECT_EQ(Kill(transform), 1);
+  EXPECT_FALSE(sequence.IsAlive());
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Tweens

@@ -1,0 +1,95 @@
+#include "platform/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WidgetFixture.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace Vessik::Engine::Widgets {
+namespace {
+
+class ButtonTest : public WidgetFixture {
+ protected:
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& image = MakeImage("Button", *canvas.rectTransform());
+  Button& button = image.gameObject().AddComponent<Button>();
+  std::vector<std::string> heard;
+
+  void Click() {
+    auto data = PointerAt({500, 1000});
+    button.OnPointerDown(data);
+    button.OnPointerUp(data);
+    button.OnPointerClick(data);
+  }
+  std::function<void()> Hear(std::string what) {
+    return [this, what] { heard.push_back(what); };
+  }
+};
+
+TEST_F(ButtonTest, SceneBoundListenersRunBeforeCodeAddedOnes) {
+  button.onClick.AddListener(button, Hear("code 1"));
+  button.onClick.AddPersistentListener(button, Hear("scene 1"));
+  button.onClick.AddListener(button, Hear("code 2"));
+  button.onClick.AddPersistentListener(button, Hear("scene 2"));
+  Click();
+  EXPECT_EQ(heard, (std::vector<std::string>{"scene 1", "scene 2", "code 1", "code 2"}));
+}
+
+TEST_F(ButtonTest, RemovingAllListenersKeepsTheSceneBoundOnes) {
+  button.onClick.AddPersistentListener(button, Hear("scene"));
+  button.onClick.AddListener(button, Hear("code"));
+  button.onClick.RemoveAllListeners();
+  button.onClick.AddListener(button, Hear("new code"));
+  Click();
+  EXPECT_EQ(heard, (std::vector<std::string>{"scene", "new code"}));
+}
+
+TEST_F(ButtonTest, ListenerOfADestroyedOwnerIsSkipped) {
+  GameObject& owner = GameObject::Create("Owner");
+  button.onClick.AddListener(owner, Hear("gone"));
+  button.onClick.AddListener(button, Hear("kept"));
+  Destroy(owner);
+  Click();
+  EXPECT_EQ(heard, (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(ButtonTest, ClicksOnlyWhileInteractable) {
+  button.onClick.AddListener(button, Hear("click"));
+  button.interactable = false;
+  Click();
+  button.interactable = true;
+  auto& group = canvas.gameObject().AddComponent<CanvasGroup>();
+  group.interactable = false;
+  Click();
+  EXPECT_FALSE(button.isPressed());
+  group.interactable = true;
+  Click();
+  auto secondary = PointerAt({500, 1000});
+  secondary.button = 1;
+  button.OnPointerClick(secondary);
+  EXPECT_EQ(heard, (std::vector<std::string>{"click"}));
+}
+
+TEST_F(ButtonTest, KeepsItsPressedAndHoveredState) {
+  auto data = PointerAt({500, 1000});
+  button.OnPointerEnter(data);
+  button.OnPointerDown(data);
+  EXPECT_TRUE(button.isPressed());
+  EXPECT_TRUE(button.isHovered());
+  button.OnPointerUp(data);
+  button.OnPointerExit(data);
+  EXPECT_FALSE(button.isPressed());
+  EXPECT_FALSE(button.isHovered());
+}
+
+TEST_F(ButtonTest, CopiedButtonStartsWithoutListeners) {
+  button.onClick.AddPersistentListener(button, Hear("scene"));
+  GameObject& copy = Instantiate(button.gameObject(), canvas.rectTransform());
+  EXPECT_EQ(copy.GetComponent<Button>()->onClick.PersistentListenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Widgets

@@ -1,0 +1,71 @@
+#include "platform/ui/InputField.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WidgetFixture.h"
+
+namespace Vessik::Engine::Widgets {
+namespace {
+
+class InputFieldTest : public WidgetFixture {
+ protected:
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& box = MakeImage("Field", *canvas.rectTransform(), {0, 0}, {400, 80});
+  InputField& field = box.gameObject().AddComponent<InputField>();
+  Text& shown = MakeRect("Text", &box.transform()).gameObject().AddComponent<Text>();
+  std::vector<std::string> ended;
+
+  void SetUp() override {
+    field.textComponent = &shown;
+    field.onEndEdit.AddPersistentListener(field, [this](std::string text) { ended.push_back(text); });
+  }
+  void ClickField() {
+    auto data = PointerAt({500, 1000});
+    field.OnPointerClick(data);
+  }
+};
+
+TEST_F(InputFieldTest, EndOfEditReportsTheTypedText) {
+  ClickField();
+  EXPECT_TRUE(field.isFocused());
+  field.AppendText("Ayşe");
+  field.AppendText("x");
+  field.DeleteLastCharacter();
+  EXPECT_EQ(shown.text, "Ayşe");
+  EXPECT_TRUE(ended.empty());
+  field.DeactivateInputField();
+  EXPECT_EQ(ended, (std::vector<std::string>{"Ayşe"}));
+  field.DeactivateInputField();
+  EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(InputFieldTest, DisablingTheFieldEndsTheEdit) {
+  ClickField();
+  field.AppendText("Kai");
+  field.SetEnabled(false);
+  EXPECT_EQ(ended, (std::vector<std::string>{"Kai"}));
+}
+
+TEST_F(InputFieldTest, TypingNeedsFocusAndKeepsToTheLimit) {
+  field.AppendText("ignored");
+  EXPECT_EQ(field.text(), "");
+  field.characterLimit = 3;
+  ClickField();
+  field.AppendText("çğüş");
+  EXPECT_EQ(field.text(), "çğü");
+  field.SetText("abcdef");
+  EXPECT_EQ(field.text(), "abc");
+  EXPECT_TRUE(ended.empty());
+}
+
+TEST_F(InputFieldTest, NotInteractableFieldTakesNoFocus) {
+  field.interactable = false;
+  ClickField();
+  EXPECT_FALSE(field.isFocused());
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Widgets

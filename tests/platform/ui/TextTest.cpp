@@ -1,0 +1,91 @@
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "WidgetFixture.h"
+
+namespace Vessik::Engine::Widgets {
+namespace {
+
+class TextTest : public WidgetFixture {
+ protected:
+  Text& label = MakeRect("Label", nullptr, {0, 0}, {300, 100}).gameObject().AddComponent<Text>();
+
+  void SetUp() override {
+    ASSERT_TRUE(label.ResolvedFont()) << "DejaVu Sans is needed (fonts-dejavu-core)";
+    label.fontSize = 40;
+  }
+  float Width(const std::string& text) {
+    label.text = text;
+    return label.preferredWidth();
+  }
+};
+
+TEST_F(TextTest, PreferredWidthGrowsWithTheText) {
+  float one = Width("A");
+  float three = Width("AAA");
+  float longer = Width("AAA wider");
+  EXPECT_GT(one, 10.0f);
+  EXPECT_GT(three, one * 2.5f);
+  EXPECT_GT(longer, three);
+  EXPECT_FLOAT_EQ(Width(""), 0.0f);
+}
+
+TEST_F(TextTest, MeasuresWithTheFontsOwnMetrics) {
+  auto font = label.ResolvedFont();
+  EXPECT_NEAR(Width("i"), font->Advance(U'i', 40), 1e-4f);
+  EXPECT_LT(Width("iiii"), Width("MMMM"));
+  EXPECT_NEAR(Width("AV"), font->Advance(U'A', 40) + font->Advance(U'V', 40) + font->Kerning(U'A', U'V', 40), 1e-4f);
+  label.fontSize = 80;
+  EXPECT_NEAR(label.preferredWidth(), 2 * font->Advance(U'A', 40) + 2 * font->Advance(U'V', 40) +
+                                          2 * font->Kerning(U'A', U'V', 40), 1e-3f);
+}
+
+TEST_F(TextTest, PreferredHeightCountsWrappedLines) {
+  float line = label.ResolvedFont()->LineHeight(40);
+  label.text = "one";
+  EXPECT_NEAR(label.preferredHeight(), line, 1e-3f);
+  label.text = "one\ntwo";
+  EXPECT_NEAR(label.preferredHeight(), 2 * line, 1e-3f);
+  label.text = "many words that can not fit in one line of three hundred";
+  float wrapped = label.preferredHeight();
+  EXPECT_GE(wrapped, 3 * line - 1e-3f);
+  EXPECT_LE(label.GetPreferredValues(300).x, 300.0f);
+  label.text += " and then some more";
+  EXPECT_GT(label.preferredHeight(), wrapped - 1e-3f);
+  label.wordWrap = false;
+  EXPECT_NEAR(label.preferredHeight(), line, 1e-3f);
+  label.lineSpacing = 1.5f;
+  EXPECT_NEAR(label.preferredHeight(), 1.5f * line, 1e-3f);
+}
+
+TEST_F(TextTest, WordLongerThanALineBreaksBetweenCharacters) {
+  label.text = std::string(40, 'W');
+  glm::vec2 size = label.GetPreferredValues(300);
+  EXPECT_LE(size.x, 300.0f);
+  EXPECT_GT(size.y, 2 * label.ResolvedFont()->LineHeight(40));
+}
+
+TEST_F(TextTest, RichTextTagsTakeNoRoomButSpritesTakeAnEm) {
+  float plain = Width("Level 5");
+  EXPECT_NEAR(Width("<color=yellow>Level</color> 5"), plain, 1e-4f);
+  EXPECT_NEAR(Width("<sprite=0>Level 5"), plain + 40, 1e-4f);
+  label.richText = false;
+  EXPECT_GT(Width("<color=yellow>Level</color> 5"), plain);
+}
+
+TEST_F(TextTest, RunsCarryTheTagColours) {
+  label.text = "Do you like\n<color=#FFAA23>Palomir</color> ?";
+  auto runs = label.Runs();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[1].text, "Palomir");
+  EXPECT_EQ(runs[1].color, Color::FromBytes(255, 170, 35));
+  EXPECT_EQ(runs[2].color, Color::White());
+}
+
+TEST_F(TextTest, MeasuresUnicodeText) {
+  EXPECT_GT(Width("İğüşöç"), Width("i"));
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Widgets

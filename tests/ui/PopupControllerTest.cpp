@@ -1,0 +1,153 @@
+#include "ui/PopupController.h"
+
+#include <gtest/gtest.h>
+
+#include "PopupFixture.h"
+#include "platform/ui/InputField.h"
+#include "ui/PopupSortingOrder.h"
+
+namespace Vessik::UI {
+namespace {
+
+class PopupControllerTest : public PopupFixture {
+ protected:
+  Popup& key = Key("PausePopup");
+  PopupController& popup = MakePopup("Pause", key);
+  int shownStart = 0, shownEnd = 0, hidden = 0;
+  std::vector<std::string> actions;
+  Engine::Connection start = popup.PopupShownStart.Subscribe([this] { ++shownStart; });
+  Engine::Connection end = popup.PopupShownEnd.Subscribe([this] { ++shownEnd; });
+  Engine::Connection hide = popup.OnPopupHide.Subscribe([this] { ++hidden; });
+
+  PopupController::Action Note(std::string what) {
+    return [this, what] { actions.push_back(what); };
+  }
+};
+
+TEST_F(PopupControllerTest, StartsHidden) {
+  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_EQ(CanvasOf(popup).sortingOrder(), PopupSortingOrder::Hidden);
+}
+
+TEST_F(PopupControllerTest, OpensAndClosesOnRealTimeWhileTheGameIsPaused) {
+  Engine::Time::SetTimeScale(0);
+  popup.Show(nullptr, nullptr, PopupSortingOrder::Default);
+  EXPECT_TRUE(CanvasOf(popup).enabled());
+  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+  EXPECT_EQ(shownStart, 1);
+  EXPECT_FLOAT_EQ(PanelScale(popup), 0.001f);
+  game.StepSeconds(0.1);
+  EXPECT_NEAR(PanelScale(popup), 0.5f, 1e-3f);
+  EXPECT_EQ(shownEnd, 0);
+  game.StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(PanelScale(popup), 1.0f);
+  EXPECT_EQ(shownEnd, 1);
+
+  popup.Hide(true);
+  EXPECT_EQ(hidden, 1);
+  game.StepSeconds(0.1);
+  EXPECT_NEAR(PanelScale(popup), 0.5f, 1e-3f);
+  EXPECT_TRUE(CanvasOf(popup).enabled());
+  game.StepSeconds(0.1);
+  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_FLOAT_EQ(PanelScale(popup), 1.0f);
+  EXPECT_EQ(CanvasOf(popup).sortingOrder(), PopupSortingOrder::Hidden);
+}
+
+TEST_F(PopupControllerTest, ShowWhileOpenOrClosingIsIgnoredAndDropsItsActions) {
+  popup.Show(Note("first"), nullptr, 99);
+  game.StepSeconds(0.2);
+  popup.Show(Note("second"), nullptr, 50);
+  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+  Click(*popup.positiveButton);
+  popup.Hide(true);
+  game.StepSeconds(0.1);
+  popup.Show(Note("third"), nullptr, 99);
+  Click(*popup.positiveButton);
+  game.StepSeconds(0.1);
+  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_EQ(shownStart, 1);
+  EXPECT_EQ(actions, (std::vector<std::string>{"first", "first"}));
+}
+
+TEST_F(PopupControllerTest, EveryShowRewiresTheButtonsButKeepsSceneBoundListeners) {
+  popup.positiveButton->OnClick().AddPersistentListener(popup, Note("scene"));
+  popup.Show(Note("yes 1"), Note("no 1"), 99);
+  Click(*popup.positiveButton);
+  Click(*popup.negativeButton);
+  popup.SimpleClose();
+  popup.Show(Note("yes 2"), nullptr, 99);
+  Click(*popup.positiveButton);
+  Click(*popup.negativeButton);
+  EXPECT_EQ(actions, (std::vector<std::string>{"scene", "yes 1", "no 1", "scene", "yes 2"}));
+  EXPECT_TRUE(CanvasOf(popup).enabled());  // pressing a button closes nothing
+}
+
+TEST_F(PopupControllerTest, SimpleShowOpensAtOnceAtOrder99) {
+  bool visibleAtShownEnd = true;
+  Engine::Connection probe = popup.PopupShownEnd.Subscribe([&] { visibleAtShownEnd = CanvasOf(popup).enabled(); });
+  popup.SimpleShow(Note("yes"), nullptr);
+  EXPECT_FALSE(visibleAtShownEnd);
+  EXPECT_TRUE(CanvasOf(popup).enabled());
+  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+  EXPECT_FLOAT_EQ(PanelScale(popup), 1.0f);
+  EXPECT_EQ(shownStart, 0);
+  EXPECT_EQ(shownEnd, 1);
+  popup.SimpleShow(nullptr, nullptr);
+  EXPECT_EQ(shownEnd, 2);
+}
+
+TEST_F(PopupControllerTest, SimpleShowDuringClosingKeepsThePopupOpen) {
+  popup.Show(nullptr, nullptr, 99);
+  game.StepSeconds(0.2);
+  popup.Hide(true);
+  game.StepSeconds(0.1);
+  popup.SimpleShow(nullptr, nullptr);
+  game.StepSeconds(0.5);
+  EXPECT_TRUE(CanvasOf(popup).enabled());
+  EXPECT_FLOAT_EQ(PanelScale(popup), 1.0f);
+  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+}
+
+TEST_F(PopupControllerTest, HideDuringOpeningNeverAnnouncesTheOpening) {
+  popup.Show(nullptr, nullptr, 99);
+  game.StepSeconds(0.1);
+  popup.Hide(true);
+  game.StepSeconds(0.3);
+  EXPECT_EQ(shownEnd, 0);
+  EXPECT_FALSE(CanvasOf(popup).enabled());
+}
+
+TEST_F(PopupControllerTest, HidingAClosedPopupStillRunsItsClosing) {
+  popup.Hide(false);
+  EXPECT_EQ(hidden, 1);
+  game.StepSeconds(0.1);
+  popup.Show(nullptr, nullptr, 99);  // the stale closing must not close it again
+  game.StepSeconds(0.3);
+  EXPECT_TRUE(CanvasOf(popup).enabled());
+}
+
+TEST_F(PopupControllerTest, CloseIsRefusedWhileTheInputFieldIsEmpty) {
+  auto& field = MakeRect("Name", popup.panel.Get(), {300, 60}).gameObject().AddComponent<Engine::Widgets::InputField>();
+  popup.input = &field;
+  popup.SimpleShow(nullptr, nullptr);
+  popup.Close();
+  game.StepSeconds(0.3);
+  EXPECT_TRUE(CanvasOf(popup).enabled());
+  field.SetText("Kai");
+  popup.Close();
+  game.StepSeconds(0.3);
+  EXPECT_FALSE(CanvasOf(popup).enabled());
+}
+
+TEST_F(PopupControllerTest, SimpleCloseSwitchesOffAtOnce) {
+  popup.Show(nullptr, nullptr, 99);
+  game.StepSeconds(0.1);
+  popup.SimpleClose();
+  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+}
+
+}  // namespace
+}  // namespace Vessik::UI

@@ -1,0 +1,91 @@
+#pragma once
+// A game with a 1000 × 2000 pixel screen, a popup manager and helpers that
+// build popups the way a scene builder does: a full-screen canvas with a
+// panel and two jump buttons, woken once their fields are set.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "support/TestGame.h"
+#include "ui/ButtonWithJumpAnimation.h"
+#include "ui/Popup.h"
+#include "ui/PopupController.h"
+#include "ui/PopupManager.h"
+
+namespace Vessik::UI {
+
+using Engine::GameObject;
+using Engine::Widgets::Canvas;
+using Engine::Widgets::Image;
+using Engine::Widgets::RectTransform;
+
+class PopupFixture : public ::testing::Test {
+ protected:
+  PopupFixture() {
+    Engine::Screen::State().SetSize(1000, 2000);
+    manager = &GameObject::Create("PopupManager").AddComponent<PopupManager>();
+  }
+
+  static RectTransform& MakeRect(const std::string& name, Engine::Transform* parent, glm::vec2 size) {
+    auto& rect = static_cast<RectTransform&>(
+        GameObject::Create(name, std::make_unique<RectTransform>(), parent).transform());
+    rect.SetSizeDelta(size);
+    return rect;
+  }
+  Popup& Key(const std::string& name) { return game.game().Assets().Add<Popup>(name); }
+
+  // A registered popup under `key`: a full-screen image on the canvas, a
+  // panel, and two buttons on the panel.
+  PopupController& MakePopup(const std::string& name, Popup& key) {
+    Engine::World::WakeHold hold(game.game().Objects());
+    RectTransform& root = MakeRect(name, nullptr, {100, 100});
+    root.gameObject().AddComponent<Canvas>();
+    RectTransform& blocker = MakeRect(name + "Blocker", &root, {0, 0});
+    blocker.SetAnchors({0, 0}, {1, 1});
+    blocker.gameObject().AddComponent<Image>();
+    RectTransform& panel = MakeRect(name + "Panel", &root, {600, 400});
+    auto& controller = root.gameObject().AddComponent<PopupController>();
+    controller.popup = &key;
+    controller.panel = &panel;
+    controller.positiveButton = &MakeButton(name + "Yes", panel);
+    controller.negativeButton = &MakeButton(name + "No", panel);
+    manager->popupControllers.emplace_back(controller);
+    return controller;
+  }
+  static ButtonWithJumpAnimation& MakeButton(const std::string& name, RectTransform& parent) {
+    RectTransform& rect = MakeRect(name, &parent, {200, 80});
+    rect.gameObject().AddComponent<Image>();
+    return rect.gameObject().AddComponent<ButtonWithJumpAnimation>();
+  }
+  static void Click(ButtonWithJumpAnimation& button) {
+    Engine::PointerEventData data;
+    button.OnPointerClick(data);
+  }
+  static Canvas& CanvasOf(PopupController& popup) { return *popup.gameObject().GetComponent<Canvas>(); }
+  static float PanelScale(PopupController& popup) { return popup.panel->localScale().x; }
+  // The top interface hit under a screen point, by object name.
+  static std::string TopHitAt(glm::vec2 screen) {
+    Engine::PointerEventData data;
+    data.position = screen;
+    std::vector<Engine::RaycastResult> hits;
+    for (auto* raycaster : Engine::Game::Current().Module<Engine::PointerRaycasters>().All()) {
+      if (raycaster->IsUI()) raycaster->Raycast(data, hits);
+    }
+    return hits.empty() ? "" : hits.front().gameObject->name();
+  }
+
+  Testing::TestGame game;
+  PopupManager* manager = nullptr;
+};
+
+}  // namespace Vessik::UI

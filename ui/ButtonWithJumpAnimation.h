@@ -1,0 +1,55 @@
+#pragma once
+// The game's button. While interactable it grows to `jumpScale` when
+// pressed (over `duration`, real time), snaps back to its scale from when it
+// woke on release, and raises onClick on a click; otherwise it ignores the
+// pointer, except that a release ends a press it had taken while it was
+// interactable. A button that is not interactable shows its disabled look:
+// `notInteractableSprite` on `notInteractableImage` (when set), and alpha
+// 0.25 on that image and on `notInteractableText`.
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace Vessik::UI {
+
+class ButtonWithJumpAnimation : public Engine::Component,
+                                public Engine::IPointerDownHandler,
+                                public Engine::IPointerUpHandler,
+                                public Engine::IPointerClickHandler {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnPointerDown(Engine::PointerEventData& eventData) override;
+  void OnPointerUp(Engine::PointerEventData& eventData) override;
+  void OnPointerClick(Engine::PointerEventData& eventData) override;
+
+  bool Interactable() const { return interactable; }
+  void SetInteractable(bool value);
+  Engine::Widgets::ButtonClickedEvent& OnClick() { return onClick; }
+
+  glm::vec3 jumpScale{1.1f, 1.1f, 1.0f};  // while pressed
+  float duration = 0.15f;                 // seconds of real time to reach jumpScale
+  bool interactable = true;               // read and written through Interactable
+  Engine::ObjectRef<Engine::Widgets::Image> notInteractableImage;
+  std::shared_ptr<const Engine::Widgets::Sprite> notInteractableSprite;
+  Engine::ObjectRef<Engine::Widgets::Text> notInteractableText;
+  Engine::Widgets::ButtonClickedEvent onClick;
+
+ private:
+  std::shared_ptr<const Engine::Widgets::Sprite> _interactableSprite;  // the image's own sprite when it woke
+  glm::vec3 _normalScale{1.0f};                                         // the button's scale when it woke
+  Engine::Color _notInteractableTextColor;                               // the label's colour when it woke
+  Engine::ObjectRef<Engine::Widgets::RectTransform> _rect;
+  bool pressed = false;  // a press taken while interactable, not yet released
+};
+
+}  // namespace Vessik::UI

@@ -1,0 +1,85 @@
+#include "ui/PopupController.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "ui/PopupSortingOrder.h"
+
+namespace Vessik::UI {
+
+using namespace Engine;
+
+void PopupController::Awake() {
+  _canvas = gameObject().GetComponent<Widgets::Canvas>();
+  if (!_canvas) {
+    Log::Error("Popup {} has no canvas on its object", name());
+    return;
+  }
+  _canvas->SetEnabled(false);
+  SetSortingOrder(PopupSortingOrder::Hidden);
+}
+
+void PopupController::Show(Action positive, Action negative, int sortingOrder) {
+  if (!_canvas || _canvas->enabled()) return;
+  if (panel) panel->SetLocalScale(_minimizedPanelScale);
+  _canvas->SetEnabled(true);
+  PopupShownStart.Invoke();
+  ScalePanel(_normalPanelScale, [this] { PopupShownEnd.Invoke(); });
+  Rewire(positiveButton, std::move(positive));
+  Rewire(negativeButton, std::move(negative));
+  SetSortingOrder(sortingOrder);
+}
+
+void PopupController::SimpleShow(Action positive, Action negative) {
+  _panelAnimation.Kill();
+  PopupShownEnd.Invoke();
+  if (panel) panel->SetLocalScale(_normalPanelScale);
+  if (_canvas) _canvas->SetEnabled(true);
+  Rewire(positiveButton, std::move(positive));
+  Rewire(negativeButton, std::move(negative));
+  SetSortingOrder(PopupSortingOrder::Default);
+}
+
+void PopupController::Hide(bool isSoundPlay) {
+  OnPopupHide.Invoke();
+  ScalePanel(_minimizedPanelScale, [this] {
+    if (_canvas) _canvas->SetEnabled(false);
+    if (panel) panel->SetLocalScale(_normalPanelScale);
+    SetSortingOrder(PopupSortingOrder::Hidden);
+  });
+}
+
+void PopupController::Close() {
+  if (!input || !input->text().empty()) Hide(true);
+}
+
+void PopupController::SimpleClose() {
+  if (_canvas) _canvas->SetEnabled(false);
+}
+
+void PopupController::Rewire(const ObjectRef<ButtonWithJumpAnimation>& button, Action action) {
+  if (!button) return;
+  button->OnClick().RemoveAllListeners();
+  button->OnClick().AddListener(*this, [action = std::move(action)] {
+    if (action) action();
+  });
+}
+
+void PopupController::ScalePanel(glm::vec3 scale, std::function<void()> done) {
+  // A new animation replaces a running one, which then never completes.
+  _panelAnimation.Kill();
+  if (!panel) {
+    done();
+    return;
+  }
+  _panelAnimation = Tweens::ScaleTo(*panel, scale, animationDuration)
+                        .SetTimeBase(TimeBase::Real)
+                        .SetEase(Tweens::Ease::Linear)
+                        .SetLink(*this)
+                        .OnComplete(std::move(done));
+}
+
+void PopupController::SetSortingOrder(int order) {
+  if (_canvas) _canvas->SetSortingOrder(order);
+}
+
+}  // namespace Vessik::UI
