@@ -8,11 +8,12 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupSortingOrder.h"
 
 namespace Vessik::Economy {
 
 namespace {
-constexpr int PopupSortingOrder = 99;
 constexpr std::int64_t ReminderThresholdSeconds = 100;
 constexpr std::int64_t TicksPerSecond = Engine::TimeSpan::TicksPerSecond;
 
@@ -152,8 +153,13 @@ void LifeManager::OpenOutOfLivesPopup(Action lifeBought, Action negative) {
   ShowLifePopup(lifePopupExtended, std::move(lifeBought), std::move(negative));
 }
 
-void LifeManager::ShowLifePopup(const Engine::ObjectRef<Engine::DataAsset>& key, Action, Action) {
-  Engine::Log::Info("Lives popup {} would open at sorting order {}", key ? key->name() : "(no key)", PopupSortingOrder);
+void LifeManager::ShowLifePopup(const Engine::ObjectRef<UI::Popup>& key, Action positive, Action negative) {
+  if (!UI::PopupManager::InstanceExists()) {
+    Engine::Log::Warning("No popup manager in the scene: the lives popup {} is not shown", key ? key->name() : "");
+    return;
+  }
+  UI::PopupManager::Instance()->Show(key.Get(), std::move(positive), std::move(negative),
+                                     UI::PopupSortingOrder::Default);
 }
 
 void LifeManager::ScheduleLivesReminder(std::int64_t delaySeconds) {

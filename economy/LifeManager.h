@@ -24,9 +24,9 @@
 #include "economy/UnlimitedLives.h"
 #include "foundation/Singleton.h"
 #include "level/LevelProgress.h"
-#include "platform/engine/DataAsset.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
+#include "ui/Popup.h"
 
 namespace Vessik::Economy {
 
@@ -61,8 +61,8 @@ class LifeManager : public Core::Singleton<LifeManager> {
   Engine::ObjectRef<Resource> life;
   Engine::ObjectRef<UnlimitedLives> unlimitedLives;
   Engine::ObjectRef<FreeLifeLog> freeLifeLog;
-  Engine::ObjectRef<Engine::DataAsset> lifePopup;          // key: lives popup, shown while lives remain
-  Engine::ObjectRef<Engine::DataAsset> lifePopupExtended;  // key: out-of-lives popup
+  Engine::ObjectRef<UI::Popup> lifePopup;                  // key: lives popup, shown while lives remain
+  Engine::ObjectRef<UI::Popup> lifePopupExtended;          // key: out-of-lives popup
   Engine::ObjectRef<Levels::LevelProgress> levelProgress;  // read for the current level
   bool firstPlay = true;                // once per run; read and cleared by the leaderboard
   std::int32_t freeLifeInterval = 30;  // minutes; below 1 counts as 1
@@ -78,9 +78,8 @@ class LifeManager : public Core::Singleton<LifeManager> {
   void KeepClockNotAhead();
   std::int64_t SecondsSinceClock() const;
   void OpenOutOfLivesPopup(Action lifeBought, Action negative);
-  // Opens a lives popup by key at sorting order 99. The popup registry is not
-  // in the game yet: until it is, this logs what it would open.
-  void ShowLifePopup(const Engine::ObjectRef<Engine::DataAsset>& key, Action positive, Action negative);
+  // Opens a lives popup by key at sorting order 99; skipped without a popup manager.
+  void ShowLifePopup(const Engine::ObjectRef<UI::Popup>& key, Action positive, Action negative);
   // Schedules the "lives are full" reminder. Local notifications are not in
   // the game yet: until they are, this logs the delay.
   void ScheduleLivesReminder(std::int64_t delaySeconds);

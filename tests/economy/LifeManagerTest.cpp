@@ -7,6 +7,12 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/ButtonWithJumpAnimation.h"
+#include "ui/PopupManager.h"
 
 namespace Vessik::Economy {
 namespace {
@@ -15,8 +21,9 @@ using Engine::LogLevel;
 constexpr int Minute = 60;
 constexpr int Interval = 30 * Minute;
 
-// A menu scene with the lives manager over its stored assets. Every launch
-// (the first and each relaunch) adds the assets anew on the same data folder.
+// A menu scene with the lives manager over its stored assets, and the two
+// lives popups. Every launch (the first and each relaunch) adds the assets
+// anew on the same data folder.
 class LifeManagerTest : public Testing::StorageFixture {
  protected:
   LifeManagerTest() { AddAssets(); }
@@ -27,8 +34,24 @@ class LifeManagerTest : public Testing::StorageFixture {
     log = &assets.Add<FreeLifeLog>("FreeLifeLog");
     unlimited = &assets.Add<UnlimitedLives>("UnlimitedLives");
     progress = &assets.Add<Levels::LevelProgress>("LevelProgress", {{"currentLevel", 1}});
-    assets.Add<Engine::DataAsset>("LifePopup");
-    assets.Add<Engine::DataAsset>("LifePopupExtended");
+    assets.Add<UI::Popup>("LifePopup");
+    assets.Add<UI::Popup>("LifePopupExtended");
+  }
+
+  // A popup under `key` with its canvas, panel and two buttons, as a scene builder makes it.
+  static void MakePopup(Engine::Scene& scene, UI::PopupManager& popups, UI::Popup& key) {
+    using Engine::Widgets::RectTransform;
+    auto& root = scene.CreateObject(key.name(), std::make_unique<RectTransform>());
+    root.AddComponent<Engine::Widgets::Canvas>();
+    auto& controller = root.AddComponent<UI::PopupController>();
+    controller.popup = &key;
+    controller.panel = &static_cast<RectTransform&>(root.transform());
+    for (auto* button : {&controller.positiveButton, &controller.negativeButton}) {
+      auto& object = scene.CreateObject(key.name() + "Button", std::make_unique<RectTransform>(), &root.transform());
+      object.AddComponent<Engine::Widgets::Image>();
+      *button = &object.AddComponent<UI::ButtonWithJumpAnimation>();
+    }
+    popups.popupControllers.emplace_back(controller);
   }
 
   // Loads the menu scene and runs the manager's start.
@@ -40,8 +63,11 @@ class LifeManagerTest : public Testing::StorageFixture {
                                        manager.freeLifeLog = log;
                                        manager.unlimitedLives = unlimited;
                                        manager.levelProgress = progress;
-                                       manager.lifePopup = assets.Find<Engine::DataAsset>("LifePopup");
-                                       manager.lifePopupExtended = assets.Find<Engine::DataAsset>("LifePopupExtended");
+                                       manager.lifePopup = &assets.Get<UI::Popup>("LifePopup");
+                                       manager.lifePopupExtended = &assets.Get<UI::Popup>("LifePopupExtended");
+                                       auto& popups = scene.CreateObject("Popups").AddComponent<UI::PopupManager>();
+                                       MakePopup(scene, popups, *manager.lifePopup);
+                                       MakePopup(scene, popups, *manager.lifePopupExtended);
                                      }}});
     game().Scenes().LoadScene(0);
     test.StepFrames(1);
@@ -63,8 +89,17 @@ class LifeManagerTest : public Testing::StorageFixture {
     progress->SetCurrentLevel(level);
   }
 
-  bool OpenedPopup(const char* key) {
-    return logs().Contains(LogLevel::Info, std::string("Lives popup ") + key + " would open at sorting order 99");
+  static UI::PopupController& Popup(const char* key) {
+    return *UI::PopupManager::Instance()->GetPopupController(&Engine::Game::Current().Assets().Get<UI::Popup>(key));
+  }
+  // Open, and on top at the lives popups' sorting order.
+  static bool IsOpen(const char* key) {
+    auto* canvas = Popup(key).gameObject().GetComponent<Engine::Widgets::Canvas>();
+    return canvas->enabled() && canvas->sortingOrder() == 99;
+  }
+  static void Press(const Engine::ObjectRef<UI::ButtonWithJumpAnimation>& button) {
+    Engine::PointerEventData click;
+    button->OnPointerClick(click);
   }
 
   Resource* lives = nullptr;
@@ -144,32 +179,40 @@ TEST_F(LifeManagerTest, LevelOneAndUnlimitedPeriodsCostNothing) {
   EXPECT_FALSE(manager.TakeOneLife());
 }
 
-TEST_F(LifeManagerTest, OutOfLivesPausesAndOpensTheOutOfLivesPopup) {
+TEST_F(LifeManagerTest, OutOfLivesPausesAndOpensTheOutOfLivesPopupWithTheCallersActions) {
   Store(0, 0);
   LifeManager& manager = StartManager();
-  EXPECT_FALSE(manager.IsThereLife([] {}, [] {}));
+  std::vector<std::string> ran;
+  EXPECT_FALSE(manager.IsThereLife([&] { ran.push_back("bought"); }, [&] { ran.push_back("declined"); }));
   EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());
   EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
-  EXPECT_TRUE(OpenedPopup("LifePopupExtended"));
+  EXPECT_TRUE(IsOpen("LifePopupExtended"));
+  EXPECT_FALSE(IsOpen("LifePopup"));
+  Press(Popup("LifePopupExtended").positiveButton);
+  Press(Popup("LifePopupExtended").negativeButton);
+  EXPECT_EQ(ran, (std::vector<std::string>{"bought", "declined"}));
 
-  logs().Clear();
+  Popup("LifePopupExtended").SimpleClose();
   Levels::LevelTimeManager::UnPauseGame();
-  EXPECT_FALSE(manager.TakeOneLife());
+  EXPECT_FALSE(manager.TakeOneLife([&] { ran.push_back("bought again"); }));
   EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());
-  EXPECT_TRUE(OpenedPopup("LifePopupExtended"));
+  EXPECT_TRUE(IsOpen("LifePopupExtended"));
+  Press(Popup("LifePopupExtended").positiveButton);
+  EXPECT_EQ(ran.back(), "bought again");
   EXPECT_EQ(manager.Amount(), 0);
 }
 
 TEST_F(LifeManagerTest, AddLifeButtonOpensThePopupThatFitsTheLives) {
   LifeManager& manager = StartManager();
   manager.OnAddLifeButtonClicked();
-  EXPECT_FALSE(logs().Contains(LogLevel::Info, "Lives popup"));  // full: nothing
+  EXPECT_FALSE(IsOpen("LifePopup"));  // full: nothing
+  EXPECT_FALSE(IsOpen("LifePopupExtended"));
   lives->SetAmount(3);
   manager.OnAddLifeButtonClicked();
-  EXPECT_TRUE(OpenedPopup("LifePopup"));
+  EXPECT_TRUE(IsOpen("LifePopup"));
   lives->SetAmount(0);
   manager.OnAddLifeButtonClicked();
-  EXPECT_TRUE(OpenedPopup("LifePopupExtended"));
+  EXPECT_TRUE(IsOpen("LifePopupExtended"));
   EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
 }
 
