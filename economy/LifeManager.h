@@ -58,14 +58,14 @@ class LifeManager : public Core::Singleton<LifeManager> {
 
   Engine::Event<std::int32_t> RemainingTimeChanged;  // seconds to the next life
 
-  Engine::ObjectRef<Resource> life;
-  Engine::ObjectRef<UnlimitedLives> unlimitedLives;
-  Engine::ObjectRef<FreeLifeLog> freeLifeLog;
+  Engine::ObjectRef<Resource> life;                        // the lives; its maximum is the full set
+  Engine::ObjectRef<UnlimitedLives> unlimitedLives;        // the running unlimited-lives period
+  Engine::ObjectRef<FreeLifeLog> freeLifeLog;              // the clock's moment
   Engine::ObjectRef<UI::Popup> lifePopup;                  // key: lives popup, shown while lives remain
   Engine::ObjectRef<UI::Popup> lifePopupExtended;          // key: out-of-lives popup
   Engine::ObjectRef<Levels::LevelProgress> levelProgress;  // read for the current level
-  bool firstPlay = true;                // once per run; read and cleared by the leaderboard
-  std::int32_t freeLifeInterval = 30;  // minutes; below 1 counts as 1
+  bool firstPlay = true;                                   // once per run; read and cleared by the leaderboard
+  std::int32_t freeLifeInterval = 30;                      // minutes; below 1 counts as 1
 
  private:
   bool IsFreeToPlay();
@@ -84,10 +84,10 @@ class LifeManager : public Core::Singleton<LifeManager> {
   // the game yet: until they are, this logs the delay.
   void ScheduleLivesReminder(std::int64_t delaySeconds);
 
-  bool _isFullLife = false;
-  float _lastTime = 0;            // game time of the last recompute
+  bool _isFullLife = false;         // lives at or above the maximum
+  float _lastTime = 0;              // game time of the last recompute
   std::int32_t _remainingTime = 0;  // seconds until the next life
-  Engine::Connection lifeChanged;
+  Engine::Connection lifeChanged;   // to the lives' ValueChanged while enabled
 };
 
 }  // namespace Vessik::Economy
