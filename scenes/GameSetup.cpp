@@ -1,5 +1,12 @@
 #include "scenes/GameSetup.h"
 
+#include "economy/Chest.h"
+#include "economy/Costs.h"
+#include "economy/FreeLifeLog.h"
+#include "economy/PowerUp.h"
+#include "economy/Resource.h"
+#include "economy/Revenue.h"
+#include "economy/UnlimitedLives.h"
 #include "foundation/ABTestData.h"
 #include "foundation/Settings.h"
 #include "foundation/StorageSettings.h"
@@ -18,6 +25,13 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Analytics::EventKeyTable>("EventKeyTable");
   database.RegisterType<Levels::LevelProgress>("LevelProgress");
   database.RegisterType<UI::Popup>("Popup");
+  database.RegisterType<Economy::Resource>("Resource");
+  database.RegisterType<Economy::Chest>("Chest");
+  database.RegisterType<Economy::PowerUp>("PowerUp");
+  database.RegisterType<Economy::Revenue>("Revenue");
+  database.RegisterType<Economy::Costs>("Costs");
+  database.RegisterType<Economy::FreeLifeLog>("FreeLifeLog");
+  database.RegisterType<Economy::UnlimitedLives>("UnlimitedLives");
 }
 
 std::vector<Engine::SceneDefinition> SceneTable() { return {}; }

@@ -1,0 +1,68 @@
+#include "economy/Chest.h"
+
+#include <algorithm>
+
+namespace Vessik::Economy {
+
+void Chest::ReadFields(Engine::AssetFields& fields) {
+  fields("maximum", maximum)("minimum", minimum)("amount", amount)("target", target)("chestType", chestType);
+  fields("increaseTargetValue", increaseTargetValue)("shouldIncreaseTarget", shouldIncreaseTarget);
+  // Authored values obey the same bounds as set ones.
+  amount = Clamp(amount);
+  target = Clamp(target);
+}
+
+void Chest::OnEnable() {
+  SetFilePaths();
+  Load([this](Engine::BinaryReader& reader) {
+    amount = reader.ReadInt32();
+    target = reader.ReadInt32();
+  });
+}
+
+std::int32_t Chest::Clamp(std::int64_t value) const {
+  // min/max rather than std::clamp: a badly authored minimum above the maximum must not be undefined.
+  return static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(value, minimum), maximum));
+}
+
+void Chest::SetAmount(std::int32_t value) {
+  amount = Clamp(value);
+  AmountChanged.Invoke();
+  Save([this](Engine::BinaryWriter& writer) { Write(writer); });
+}
+
+void Chest::SetTarget(std::int32_t value) {
+  target = Clamp(value);
+  TargetChanged.Invoke();
+  Save([this](Engine::BinaryWriter& writer) { Write(writer); });
+}
+
+void Chest::Increase(std::int32_t increment) {
+  if (amount >= maximum) return;
+  SetAmount(Clamp(static_cast<std::int64_t>(amount) + increment));
+}
+
+void Chest::IncreaseTarget() { SetTarget(Clamp(static_cast<std::int64_t>(target) + increaseTargetValue)); }
+
+float Chest::GetChestBarValue() const {
+  if (shouldIncreaseTarget) {
+    return 1.0f - static_cast<float>(target - amount) / static_cast<float>(increaseTargetValue);
+  }
+  return static_cast<float>(amount) / static_cast<float>(target);
+}
+
+void Chest::OnChestOpened() {
+  if (chestType == Economy::ChestType::GameModeChest) return;
+  if (shouldIncreaseTarget) {
+    IncreaseTarget();
+  } else {
+    SetAmount(Clamp(static_cast<std::int64_t>(amount) - target));
+  }
+}
+
+void Chest::Write(Engine::BinaryWriter& writer) const {
+  writer.WriteInt32(amount);
+  writer.WriteInt32(target);
+}
+
+}  // namespace Vessik::Economy

@@ -1,0 +1,169 @@
+#include "economy/LifeManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "level/LevelTimeManager.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupSortingOrder.h"
+
+namespace Vessik::Economy {
+
+namespace {
+constexpr std::int64_t ReminderThresholdSeconds = 100;
+constexpr std::int64_t TicksPerSecond = Engine::TimeSpan::TicksPerSecond;
+
+std::int32_t SaturateToInt32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+}  // namespace
+
+void LifeManager::OnEnable() {
+  lifeChanged = life->ValueChanged.Subscribe(*this, [this](std::int32_t amount) { OnLifeChanged(amount); });
+}
+
+void LifeManager::OnDisable() { lifeChanged.Disconnect(); }
+
+void LifeManager::Start() {
+  KeepClockNotAhead();
+  std::int64_t ticksAway = (Engine::Clock::UtcNow() - freeLifeLog->LastLifeConsumedDateTime()).ticks;
+  if (ticksAway > static_cast<std::int64_t>(_remainingTime) * TicksPerSecond) {
+    RefillForTimeAway(ticksAway / TicksPerSecond);
+  } else {
+    SetRemainingTime();
+  }
+  _lastTime = Engine::Time::time();
+  OnLifeChanged(life->Amount());
+}
+
+void LifeManager::RefillForTimeAway(std::int64_t secondsAway) {
+  std::int64_t lives = secondsAway / FreeLifeInterval();
+  life->Increase(SaturateToInt32(lives));
+  if (life->Amount() >= life->Maximum()) return;
+  Engine::Log::Info("lives:" + std::to_string(lives));
+  // The next life is due one full interval after start-up.
+  if (lives >= 1) freeLifeLog->ResetLastLifeConsumedDateTime();
+}
+
+void LifeManager::Update() {
+  if (_isFullLife) return;
+  if (_remainingTime <= 0) {
+    GrantDueLives();
+    return;
+  }
+  if (Engine::Time::time() - _lastTime > 1) {
+    _lastTime = Engine::Time::time();
+    SetRemainingTime();
+  }
+}
+
+void LifeManager::GrantDueLives() {
+  std::int64_t due = SecondsSinceClock() / FreeLifeInterval();
+  if (due < 1) {
+    // The recompute reached 0 and restarted the clock: the life of normal play.
+    StoreRemainingTime(static_cast<std::int64_t>(_remainingTime) + FreeLifeInterval());
+    life->Increase(1);
+    return;
+  }
+  // Overdue (back from the background, a pause or a long frame): all lives at once.
+  Engine::DateTime moment = freeLifeLog->LastLifeConsumedDateTime();
+  freeLifeLog->SetLastLifeConsumedDateTime(moment.AddTicks(due * FreeLifeInterval() * TicksPerSecond));
+  life->Increase(SaturateToInt32(due));
+}
+
+void LifeManager::OnLifeChanged(std::int32_t amount) {
+  _isFullLife = amount >= life->Maximum();
+  SetRemainingTime();
+}
+
+void LifeManager::SetRemainingTime() {
+  KeepClockNotAhead();
+  Engine::DateTime now = Engine::Clock::UtcNow();
+  std::int64_t interval = static_cast<std::int64_t>(FreeLifeInterval()) * TicksPerSecond;
+  std::int64_t ticksLeft = (freeLifeLog->LastLifeConsumedDateTime() - now).ticks + interval;
+  std::int64_t secondsLeft = ticksLeft / TicksPerSecond;  // toward zero
+  StoreRemainingTime(secondsLeft);
+  if (secondsLeft == 0) freeLifeLog->ResetLastLifeConsumedDateTime();
+}
+
+void LifeManager::StoreRemainingTime(std::int64_t seconds) {
+  _remainingTime = SaturateToInt32(seconds);
+  RemainingTimeChanged.Invoke(_remainingTime);
+}
+
+void LifeManager::KeepClockNotAhead() {
+  Engine::DateTime now = Engine::Clock::UtcNow();
+  if (freeLifeLog->LastLifeConsumedDateTime() > now) freeLifeLog->SetLastLifeConsumedDateTime(now);
+}
+
+std::int64_t LifeManager::SecondsSinceClock() const {
+  return (Engine::Clock::UtcNow() - freeLifeLog->LastLifeConsumedDateTime()).ticks / TicksPerSecond;
+}
+
+std::int32_t LifeManager::FreeLifeInterval() const { return std::max(freeLifeInterval, 1) * 60; }
+
+bool LifeManager::IsFreeToPlay() {
+  bool firstLevel = levelProgress && levelProgress->CurrentLevel() == 1;
+  return firstLevel || (unlimitedLives && unlimitedLives->HaveUnlimitedLives());
+}
+
+bool LifeManager::IsThereLife(Action lifeBought, Action negative) {
+  if (IsFreeToPlay() || life->Amount() > 0) return true;
+  OpenOutOfLivesPopup(std::move(lifeBought), std::move(negative));
+  return false;
+}
+
+bool LifeManager::TakeOneLife(Action lifeBought, Action negative) {
+  if (IsFreeToPlay()) return true;
+  if (life->Amount() <= 0) {
+    OpenOutOfLivesPopup(std::move(lifeBought), std::move(negative));
+    return false;
+  }
+  // The clock runs only while lives are short: it starts with the first life taken.
+  if (life->Amount() == life->Maximum()) freeLifeLog->SetLastLifeConsumedDateTime(Engine::Clock::UtcNow());
+  life->Decrease(1);
+  SetRemainingTime();
+  return true;
+}
+
+void LifeManager::OnAddLifeButtonClicked() {
+  if (life->Amount() >= life->Maximum()) return;
+  ShowLifePopup(life->Amount() > 0 ? lifePopup : lifePopupExtended, {}, {});
+}
+
+void LifeManager::ResetRemainingTime() {
+  StoreRemainingTime(static_cast<std::int64_t>(_remainingTime) + FreeLifeInterval());
+}
+
+void LifeManager::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  // Seconds until lives are full.
+  std::int64_t livesShort = static_cast<std::int64_t>(life->Maximum()) - life->Amount();
+  std::int64_t delay = _remainingTime + FreeLifeInterval() * (livesShort - 1);
+  if (delay > ReminderThresholdSeconds) ScheduleLivesReminder(delay);
+}
+
+void LifeManager::OpenOutOfLivesPopup(Action lifeBought, Action negative) {
+  Levels::LevelTimeManager::PauseGame();
+  ShowLifePopup(lifePopupExtended, std::move(lifeBought), std::move(negative));
+}
+
+void LifeManager::ShowLifePopup(const Engine::ObjectRef<UI::Popup>& key, Action positive, Action negative) {
+  if (!UI::PopupManager::InstanceExists()) {
+    Engine::Log::Warning("No popup manager in the scene: the lives popup {} is not shown", key ? key->name() : "");
+    return;
+  }
+  UI::PopupManager::Instance()->Show(key.Get(), std::move(positive), std::move(negative),
+                                     UI::PopupSortingOrder::Default);
+}
+
+void LifeManager::ScheduleLivesReminder(std::int64_t delaySeconds) {
+  Engine::Log::Info("Lives reminder would be scheduled in {} s", delaySeconds);
+}
+
+}  // namespace Vessik::Economy

@@ -1,0 +1,52 @@
+#include "economy/PowerUp.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Vessik::Economy {
+
+void PowerUp::ReadFields(Engine::AssetFields& fields) {
+  fields("description", description)("iconTavolin", iconTavolin)("iconPalomir", iconPalomir);
+  fields("iterationCountVessik", iterationCountVessik)("iterationCountPalomir", iterationCountPalomir);
+  fields("cooldownDuration", cooldownDuration)("powerUpType", powerUpType)("levelToUnlock", levelToUnlock);
+  fields("currentAmount", currentAmount)("cost", cost)("userData", userData)("powerUpState", powerUpState);
+  currentAmount = std::max(currentAmount, 0);  // an authored stock obeys the setter's bound
+}
+
+void PowerUp::OnEnable() {
+  SetFilePaths();
+  Load([this](Engine::BinaryReader& reader) {
+    currentAmount = reader.ReadInt32();
+    PowerUpCountChanged.Invoke();
+  });
+}
+
+void PowerUp::SetCount(std::int32_t value) {
+  currentAmount = std::max(value, 0);
+  PowerUpCountChanged.Invoke();
+  Save([this](Engine::BinaryWriter& writer) { writer.WriteInt32(currentAmount); });
+}
+
+std::int32_t PowerUp::IterationCount() const {
+  return userData->GameType() == Enums::GameType::Palomir ? iterationCountPalomir : iterationCountVessik;
+}
+
+const std::string& PowerUp::Sprite() const {
+  switch (userData->GameType()) {
+    case Enums::GameType::Quorrel:
+    case Enums::GameType::Tavolin: return iconTavolin;
+    case Enums::GameType::Palomir: return iconPalomir;
+  }
+  throw std::logic_error("PowerUp " + name() + ": no icon for edition " +
+                         std::to_string(static_cast<int>(userData->GameType())));
+}
+
+float PowerUp::UsePowerUp() {
+  SetCount(std::max(currentAmount, 1) - 1);  // a stock of 0 stays 0
+  OnUse.Invoke();
+  return cooldownDuration;
+}
+
+void PowerUp::UseForBot() { OnBotUse.Invoke(); }
+
+}  // namespace Vessik::Economy

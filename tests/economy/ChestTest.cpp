@@ -1,0 +1,84 @@
+#include "economy/Chest.h"
+
+#include <gtest/gtest.h>
+
+#include "../foundation/StorageFixture.h"
+
+namespace Vessik::Economy {
+namespace {
+
+class ChestTest : public Testing::StorageFixture {
+ protected:
+  Chest& AddChest(nlohmann::json values, std::string name = "LevelChest") {
+    return game().Assets().Add<Chest>(name, values);
+  }
+};
+
+TEST_F(ChestTest, OpeningRaisesTheTargetOrTakesItOffTheAmount) {
+  struct Case {
+    const char* what;
+    nlohmann::json authored;
+    int amountAfter, targetAfter;
+  };
+  const Case cases[] = {
+      {"surplus carries over", {{"chestType", 1}, {"shouldIncreaseTarget", false}, {"increaseTargetValue", 5}}, 2, 10},
+      {"target grows", {{"chestType", 0}, {"shouldIncreaseTarget", true}, {"increaseTargetValue", 5}}, 12, 15},
+      {"piggy bank empties", {{"chestType", 3}, {"shouldIncreaseTarget", false}}, 2, 10},
+      {"game-mode chest stays", {{"chestType", 2}, {"shouldIncreaseTarget", true}, {"increaseTargetValue", 5}}, 12, 10},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json authored = c.authored;
+    authored["amount"] = 12;
+    authored["target"] = 10;
+    Chest& chest = AddChest(authored, c.what);  // one file each
+    chest.OnChestOpened();
+    EXPECT_EQ(chest.Amount(), c.amountAfter) << c.what;
+    EXPECT_EQ(chest.Target(), c.targetAfter) << c.what;
+  }
+}
+
+TEST_F(ChestTest, BarShowsTheStepLeftOrThePartOfTheTarget) {
+  Chest& stepped =
+      AddChest({{"amount", 12}, {"target", 15}, {"shouldIncreaseTarget", true}, {"increaseTargetValue", 5}});
+  EXPECT_FLOAT_EQ(stepped.GetChestBarValue(), 0.4f);
+  Chest& plain = AddChest({{"amount", 3}, {"target", 12}}, "StarChest");
+  EXPECT_FLOAT_EQ(plain.GetChestBarValue(), 0.25f);
+}
+
+TEST_F(ChestTest, IncreaseAddsOnlyBelowTheMaximumAndLeavesTheIncrementUnclamped) {
+  Chest& chest = AddChest({{"maximum", 50}, {"amount", 10}, {"target", 20}});
+  int raised = 0;
+  auto connection = chest.AmountChanged.Subscribe([&] { ++raised; });
+  chest.Increase(-4);
+  EXPECT_EQ(chest.Amount(), 6);
+  chest.Increase(100);
+  EXPECT_EQ(chest.Amount(), 50);
+  chest.Increase(1);
+  EXPECT_EQ(raised, 2);
+}
+
+TEST_F(ChestTest, BothValuesPersistAndLoadingAnnouncesNothing) {
+  Chest& chest = AddChest({{"target", 10}});
+  int amountEvents = 0, targetEvents = 0;
+  auto a = chest.AmountChanged.Subscribe([&] { ++amountEvents; });
+  auto t = chest.TargetChanged.Subscribe([&] { ++targetEvents; });
+  chest.SetAmount(7);
+  chest.SetTarget(-3);  // clamped to the minimum
+  EXPECT_EQ(amountEvents, 1);
+  EXPECT_EQ(targetEvents, 1);
+
+  Relaunch();
+  struct Listening : Chest {
+    Listening()
+        : a(AmountChanged.Subscribe([this] { ++heard; })), t(TargetChanged.Subscribe([this] { ++heard; })) {}
+    int heard = 0;
+    Engine::Connection a, t;
+  };
+  auto& loaded = game().Assets().Add<Listening>("LevelChest", {{"target", 10}});
+  EXPECT_EQ(loaded.Amount(), 7);
+  EXPECT_EQ(loaded.Target(), 0);
+  EXPECT_EQ(loaded.heard, 0);
+}
+
+}  // namespace
+}  // namespace Vessik::Economy

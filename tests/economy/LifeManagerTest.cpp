@@ -1,0 +1,279 @@
+#include "economy/LifeManager.h"
+
+#include <gtest/gtest.h>
+
+#include "../foundation/StorageFixture.h"
+#include "level/LevelTimeManager.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/ButtonWithJumpAnimation.h"
+#include "ui/PopupManager.h"
+
+namespace Vessik::Economy {
+namespace {
+
+using Engine::LogLevel;
+constexpr int Minute = 60;
+constexpr int Interval = 30 * Minute;
+
+// A menu scene with the lives manager over its stored assets, and the two
+// lives popups. Every launch (the first and each relaunch) adds the assets
+// anew on the same data folder.
+class LifeManagerTest : public Testing::StorageFixture {
+ protected:
+  LifeManagerTest() { AddAssets(); }
+
+  void AddAssets() {
+    auto& assets = game().Assets();
+    lives = &assets.Add<Resource>("Lives", {{"maximum", 5}, {"amount", 5}});
+    log = &assets.Add<FreeLifeLog>("FreeLifeLog");
+    unlimited = &assets.Add<UnlimitedLives>("UnlimitedLives");
+    progress = &assets.Add<Levels::LevelProgress>("LevelProgress", {{"currentLevel", 1}});
+    assets.Add<UI::Popup>("LifePopup");
+    assets.Add<UI::Popup>("LifePopupExtended");
+  }
+
+  // A popup under `key` with its canvas, panel and two buttons, as a scene builder makes it.
+  static void MakePopup(Engine::Scene& scene, UI::PopupManager& popups, UI::Popup& key) {
+    using Engine::Widgets::RectTransform;
+    auto& root = scene.CreateObject(key.name(), std::make_unique<RectTransform>());
+    root.AddComponent<Engine::Widgets::Canvas>();
+    auto& controller = root.AddComponent<UI::PopupController>();
+    controller.popup = &key;
+    controller.panel = &static_cast<RectTransform&>(root.transform());
+    for (auto* button : {&controller.positiveButton, &controller.negativeButton}) {
+      auto& object = scene.CreateObject(key.name() + "Button", std::make_unique<RectTransform>(), &root.transform());
+      object.AddComponent<Engine::Widgets::Image>();
+      *button = &object.AddComponent<UI::ButtonWithJumpAnimation>();
+    }
+    popups.popupControllers.emplace_back(controller);
+  }
+
+  // Loads the menu scene and runs the manager's start.
+  LifeManager& StartManager() {
+    game().Scenes().SetBuildScenes({{"Menu", "scenes/Menu", [this](Engine::Scene& scene) {
+                                       auto& manager = scene.CreateObject("LifeManager").AddComponent<LifeManager>();
+                                       auto& assets = game().Assets();
+                                       manager.life = lives;
+                                       manager.freeLifeLog = log;
+                                       manager.unlimitedLives = unlimited;
+                                       manager.levelProgress = progress;
+                                       manager.lifePopup = &assets.Get<UI::Popup>("LifePopup");
+                                       manager.lifePopupExtended = &assets.Get<UI::Popup>("LifePopupExtended");
+                                       auto& popups = scene.CreateObject("Popups").AddComponent<UI::PopupManager>();
+                                       MakePopup(scene, popups, *manager.lifePopup);
+                                       MakePopup(scene, popups, *manager.lifePopupExtended);
+                                     }}});
+    game().Scenes().LoadScene(0);
+    test.StepFrames(1);
+    return *LifeManager::Instance();
+  }
+
+  // Ends the run, lets `seconds` of wall time pass while closed, starts again.
+  LifeManager& ReopenAfter(double seconds) {
+    test.MoveClock(seconds);
+    Relaunch();
+    AddAssets();
+    return StartManager();
+  }
+
+  // The stored state of a player with `amount` lives whose clock started `ago` seconds back.
+  void Store(int amount, double ago, int level = 2) {
+    lives->SetAmount(amount);
+    log->SetLastLifeConsumedDateTime(Engine::Clock::UtcNow().AddSeconds(-ago));
+    progress->SetCurrentLevel(level);
+  }
+
+  static UI::PopupController& Popup(const char* key) {
+    return *UI::PopupManager::Instance()->GetPopupController(&Engine::Game::Current().Assets().Get<UI::Popup>(key));
+  }
+  // Open, and on top at the lives popups' sorting order.
+  static bool IsOpen(const char* key) {
+    auto* canvas = Popup(key).gameObject().GetComponent<Engine::Widgets::Canvas>();
+    return canvas->enabled() && canvas->sortingOrder() == 99;
+  }
+  static void Press(const Engine::ObjectRef<UI::ButtonWithJumpAnimation>& button) {
+    Engine::PointerEventData click;
+    button->OnPointerClick(click);
+  }
+
+  Resource* lives = nullptr;
+  FreeLifeLog* log = nullptr;
+  UnlimitedLives* unlimited = nullptr;
+  Levels::LevelProgress* progress = nullptr;
+};
+
+TEST_F(LifeManagerTest, TakingALifeAtFullStartsTheClockAndTheNextOneDoesNotMoveIt) {
+  progress->SetCurrentLevel(2);
+  LifeManager& manager = StartManager();
+  auto started = Engine::Clock::UtcNow();
+  EXPECT_TRUE(manager.TakeOneLife());
+  EXPECT_EQ(log->LastLifeConsumedDateTime(), started);
+  EXPECT_EQ(manager.RemainingTime(), Interval);
+  test.StepSeconds(60);
+  EXPECT_TRUE(manager.TakeOneLife());
+  EXPECT_EQ(log->LastLifeConsumedDateTime(), started);
+  EXPECT_EQ(manager.Amount(), 3);
+  EXPECT_NEAR(manager.RemainingTime(), Interval - 60, 1);
+}
+
+TEST_F(LifeManagerTest, WhileRunningOneLifeComesBackEveryThirtyMinutes) {
+  Store(3, 0);
+  LifeManager& manager = StartManager();
+  std::vector<int> heard;
+  auto connection = lives->ValueChanged.Subscribe([&](int amount) { heard.push_back(amount); });
+  test.StepSeconds(Interval - 2);
+  EXPECT_EQ(manager.Amount(), 3);
+  test.StepSeconds(3);
+  EXPECT_EQ(manager.Amount(), 4);
+  EXPECT_NEAR(manager.RemainingTime(), Interval - 2, 1);  // a fresh interval, two seconds in
+  test.StepSeconds(Interval);
+  EXPECT_EQ(manager.Amount(), 5);
+  EXPECT_EQ(heard, (std::vector<int>{4, 5}));
+}
+
+TEST_F(LifeManagerTest, StartUpGrantsOneLifePerWholeIntervalAwayAndRestartsTheClock) {
+  Store(2, 0);
+  LifeManager& manager = ReopenAfter(65 * Minute);
+  EXPECT_EQ(manager.Amount(), 4);
+  EXPECT_TRUE(logs().Contains(LogLevel::Info, "lives:2"));
+  EXPECT_EQ(manager.RemainingTime(), Interval);  // the partial five minutes are not kept at start-up
+}
+
+TEST_F(LifeManagerTest, StartUpWithinTheIntervalGrantsNothingAndTheCountdownGoesOn) {
+  Store(2, 0);
+  LifeManager& manager = ReopenAfter(20 * Minute);
+  EXPECT_EQ(manager.Amount(), 2);
+  EXPECT_NEAR(manager.RemainingTime(), 10 * Minute, 1);
+  test.StepSeconds(10 * Minute + 2);
+  EXPECT_EQ(manager.Amount(), 3);
+}
+
+TEST_F(LifeManagerTest, FreshFilesFillTheLivesWithoutOverflow) {
+  lives->SetAmount(1);  // a clock never started: the earliest date
+  LifeManager& manager = StartManager();
+  EXPECT_EQ(manager.Amount(), 5);
+  EXPECT_LT(manager.RemainingTime(), 0);  // saturated, not wrapped to a long countdown
+  EXPECT_FALSE(logs().Contains(LogLevel::Info, "lives:"));
+  test.StepSeconds(5);
+  EXPECT_EQ(manager.Amount(), 5);
+}
+
+TEST_F(LifeManagerTest, LevelOneAndUnlimitedPeriodsCostNothing) {
+  Store(0, 0, 1);
+  LifeManager& manager = StartManager();
+  EXPECT_TRUE(manager.TakeOneLife());
+  EXPECT_TRUE(manager.IsThereLife());
+  progress->SetCurrentLevel(2);
+  unlimited->AddUnlimitedLives(3600);
+  EXPECT_TRUE(manager.TakeOneLife());
+  EXPECT_EQ(manager.Amount(), 0);
+  EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
+
+  test.MoveClock(3600);
+  EXPECT_FALSE(manager.TakeOneLife());
+}
+
+TEST_F(LifeManagerTest, OutOfLivesPausesAndOpensTheOutOfLivesPopupWithTheCallersActions) {
+  Store(0, 0);
+  LifeManager& manager = StartManager();
+  std::vector<std::string> ran;
+  EXPECT_FALSE(manager.IsThereLife([&] { ran.push_back("bought"); }, [&] { ran.push_back("declined"); }));
+  EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());
+  EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(IsOpen("LifePopupExtended"));
+  EXPECT_FALSE(IsOpen("LifePopup"));
+  Press(Popup("LifePopupExtended").positiveButton);
+  Press(Popup("LifePopupExtended").negativeButton);
+  EXPECT_EQ(ran, (std::vector<std::string>{"bought", "declined"}));
+
+  Popup("LifePopupExtended").SimpleClose();
+  Levels::LevelTimeManager::UnPauseGame();
+  EXPECT_FALSE(manager.TakeOneLife([&] { ran.push_back("bought again"); }));
+  EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());
+  EXPECT_TRUE(IsOpen("LifePopupExtended"));
+  Press(Popup("LifePopupExtended").positiveButton);
+  EXPECT_EQ(ran.back(), "bought again");
+  EXPECT_EQ(manager.Amount(), 0);
+}
+
+TEST_F(LifeManagerTest, AddLifeButtonOpensThePopupThatFitsTheLives) {
+  LifeManager& manager = StartManager();
+  manager.OnAddLifeButtonClicked();
+  EXPECT_FALSE(IsOpen("LifePopup"));  // full: nothing
+  EXPECT_FALSE(IsOpen("LifePopupExtended"));
+  lives->SetAmount(3);
+  manager.OnAddLifeButtonClicked();
+  EXPECT_TRUE(IsOpen("LifePopup"));
+  lives->SetAmount(0);
+  manager.OnAddLifeButtonClicked();
+  EXPECT_TRUE(IsOpen("LifePopupExtended"));
+  EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
+}
+
+TEST_F(LifeManagerTest, OverdueLivesComeAllAtOnceAndThePartialIntervalIsKept) {
+  struct Case {
+    const char* what;
+    std::function<void(Testing::TestGame&)> away, back;
+  };
+  const Case cases[] = {
+      {"background", [](Testing::TestGame& t) { t.LoseFocus(); }, [](Testing::TestGame& t) { t.RegainFocus(); }},
+      {"pause", [](Testing::TestGame&) { Levels::LevelTimeManager::PauseGame(); },
+       [](Testing::TestGame&) { Levels::LevelTimeManager::UnPauseGame(); }},
+  };
+  for (const auto& c : cases) {
+    Store(1, 0);
+    LifeManager& manager = StartManager();
+    int changes = 0;
+    auto connection = lives->ValueChanged.Subscribe([&](int) { ++changes; });
+    c.away(test);
+    test.MoveClock(65 * Minute);
+    test.StepSeconds(1);
+    c.back(test);
+    test.StepSeconds(3);
+    EXPECT_EQ(manager.Amount(), 3) << c.what;
+    EXPECT_EQ(changes, 1) << c.what;
+    EXPECT_NEAR(manager.RemainingTime(), 25 * Minute, 5) << c.what;
+    test.StepSeconds(25 * Minute);
+    EXPECT_EQ(manager.Amount(), 4) << c.what;
+  }
+}
+
+TEST_F(LifeManagerTest, ClockSetBackIsPulledToNowAndSavedSoNoCountdownOutgrowsItsInterval) {
+  Store(3, 0);
+  LifeManager& manager = StartManager();
+  test.MoveClock(-3600);
+  test.StepSeconds(2);
+  EXPECT_LE(manager.RemainingTime(), Interval);
+  auto pulledTo = log->LastLifeConsumedDateTime();
+  EXPECT_LE(pulledTo, Engine::Clock::UtcNow());
+
+  LifeManager& reopened = ReopenAfter(-7200);  // set back again while closed
+  EXPECT_EQ(reopened.Amount(), 3);
+  EXPECT_EQ(reopened.RemainingTime(), Interval);
+  EXPECT_EQ(log->LastLifeConsumedDateTime(), Engine::Clock::UtcNow());
+  test.StepSeconds(Interval + 2);
+  EXPECT_EQ(reopened.Amount(), 4);
+}
+
+TEST_F(LifeManagerTest, GoingToTheBackgroundComputesTheDelayUntilLivesAreFull) {
+  Store(3, 20 * Minute - 0.5);  // 600 s left once the first frame has run
+  StartManager();
+  test.LoseFocus();
+  EXPECT_TRUE(logs().Contains(LogLevel::Info, "Lives reminder would be scheduled in 2400 s"));
+
+  logs().Clear();
+  test.RegainFocus();
+  Store(4, Interval - 90);
+  test.StepSeconds(1.5);
+  test.LoseFocus();
+  EXPECT_FALSE(logs().Contains(LogLevel::Info, "Lives reminder"));
+}
+
+}  // namespace
+}  // namespace Vessik::Economy

@@ -1,0 +1,70 @@
+#include "economy/UnlimitedLives.h"
+
+#include <gtest/gtest.h>
+
+#include "../foundation/StorageFixture.h"
+#include "platform/engine/Clock.h"
+
+namespace Vessik::Economy {
+namespace {
+
+using Engine::LogLevel;
+
+class UnlimitedLivesTest : public Testing::StorageFixture {
+ protected:
+  UnlimitedLives& AddPeriod() { return game().Assets().Add<UnlimitedLives>("UnlimitedLives"); }
+  UnlimitedLives& RelaunchPeriod() {
+    Relaunch();
+    return AddPeriod();
+  }
+};
+
+TEST_F(UnlimitedLivesTest, FreshFileHoldsNoPeriodAndItsCountdownDoesNotWrap) {
+  UnlimitedLives& period = AddPeriod();
+  EXPECT_FALSE(period.HaveUnlimitedLives());
+  EXPECT_LT(period.CalculateRemainingTimes(), 0);
+}
+
+TEST_F(UnlimitedLivesTest, GrantWhileRunningLengthensTheSamePeriodAndPersists) {
+  UnlimitedLives& period = AddPeriod();
+  period.AddUnlimitedLives(3600);
+  auto start = period.UnlimitedLivesStartTime();
+  test.MoveClock(1800);
+  period.AddUnlimitedLives(2 * 3600);
+  EXPECT_EQ(period.UnlimitedTimeDuration(), 3 * 3600);
+  EXPECT_EQ(period.CalculateRemainingTimes(), 9000);
+
+  UnlimitedLives& loaded = RelaunchPeriod();
+  EXPECT_EQ(loaded.UnlimitedLivesStartTime(), start);
+  EXPECT_TRUE(loaded.HaveUnlimitedLives());
+  EXPECT_TRUE(logs().Contains(LogLevel::Info, "Test Unlimited Start Time 2026-03-14T09:30:00"));
+  EXPECT_TRUE(logs().Contains(LogLevel::Info, "Test Date  Time 2026-03-14T10:00:00"));
+}
+
+TEST_F(UnlimitedLivesTest, GrantAfterThePeriodEndedStartsANewOneNow) {
+  UnlimitedLives& period = AddPeriod();
+  period.AddUnlimitedLives(600);
+  test.MoveClock(600);
+  EXPECT_FALSE(period.HaveUnlimitedLives());
+  int changed = 0;
+  auto connection = period.OnUnlimitedLivesChanged.Subscribe([&] { ++changed; });
+  period.AddUnlimitedLives(1800);
+  EXPECT_EQ(period.UnlimitedLivesStartTime(), Engine::Clock::UtcNow());
+  EXPECT_EQ(period.CalculateRemainingTimes(), 1800);
+  EXPECT_EQ(changed, 1);  // the start announces itself, the length does not
+}
+
+TEST_F(UnlimitedLivesTest, StartAfterNowFromAClockSetBackMovesToNowAndIsSaved) {
+  UnlimitedLives& period = AddPeriod();
+  period.AddUnlimitedLives(3600);
+  test.MoveClock(-2 * 3600);
+  EXPECT_TRUE(period.HaveUnlimitedLives());
+  EXPECT_EQ(period.CalculateRemainingTimes(), 3600);  // never more than its length
+  auto movedTo = Engine::Clock::UtcNow();
+
+  UnlimitedLives& loaded = RelaunchPeriod();
+  EXPECT_EQ(loaded.UnlimitedLivesStartTime(), movedTo);
+}
+
+}  // namespace
+}  // namespace Vessik::Economy
