@@ -2,7 +2,7 @@
 
 namespace Vessik::Levels {
 
-void LevelProgress::ReadFields(Engine::AssetFields& fields) { fields("currentLevel", currentLevel); }
+void LevelProgress::ReadFields(Engine::AssetFields& fields) { fields("currentLevel", currentLevel)("chest", chest); }
 
 void LevelProgress::OnEnable() {
   SetFilePaths();
@@ -16,6 +16,15 @@ void LevelProgress::SetCurrentLevel(std::int32_t value) {
   currentLevel = value;
   CurrentLevelChanged.Invoke();
   Save([this](Engine::BinaryWriter& writer) { writer.WriteInt32(currentLevel); });
+}
+
+}  // namespace Vessik::Levels
+
+namespace Vessik::Levels {
+
+void LevelProgress::Increase(std::int32_t increaseAmount) {
+  SetCurrentLevel(currentLevel + 1);
+  if (chest) chest->Increase(increaseAmount);
 }
 
 }  // namespace Vessik::Levels

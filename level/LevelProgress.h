@@ -2,9 +2,10 @@
 // The level the player plays next (1 is the tutorial level). Every set stores
 // the value without clamping, raises CurrentLevelChanged and saves (also when
 // the value does not change); loading raises CurrentLevelChanged too.
-// Payload: int32 currentLevel.
+// Moving on one level also feeds the level chest. Payload: int32 currentLevel.
 #include <cstdint>
 
+#include "economy/Chest.h"
 #include "foundation/StoredScriptableObject.h"
 #include "platform/engine/Event.h"
 
@@ -17,8 +18,12 @@ class LevelProgress : public Core::StoredScriptableObject {
 
   std::int32_t CurrentLevel() const { return currentLevel; }
   void SetCurrentLevel(std::int32_t value);
+  // One level on (whatever the amount), then the level chest grows by `increaseAmount`.
+  void Increase(std::int32_t increaseAmount);
 
   Engine::Event<> CurrentLevelChanged;
+
+  Engine::ObjectRef<Economy::Chest> chest;  // the level chest, authored by name
 
  private:
   std::int32_t currentLevel = 1;

@@ -43,3 +43,19 @@ TEST_F(LevelProgressTest, TheSetterDoesNotClamp) {
 
 }  // namespace
 }  // namespace Vessik::Levels
+
+namespace Vessik::Levels {
+namespace {
+
+class LevelProgressChestTest : public Testing::StorageFixture {};
+
+TEST_F(LevelProgressChestTest, IncreaseMovesOneLevelAndFeedsTheLevelChestByTheAmount) {
+  auto& chest = game().Assets().Add<Economy::Chest>("LevelChest", {{"target", 10}});
+  auto& progress = game().Assets().Add<LevelProgress>("LevelProgress", {{"chest", "LevelChest"}});
+  progress.Increase(5);
+  EXPECT_EQ(progress.CurrentLevel(), 2);
+  EXPECT_EQ(chest.Amount(), 5);
+}
+
+}  // namespace
+}  // namespace Vessik::Levels
