@@ -1,8 +1,12 @@
 #include "scenes/GameSetup.h"
 
+#include "platform/physics/PhysicsSettings.h"
+
 namespace Vessik::Scenes {
 
-void RegisterAssetTypes(Engine::AssetDatabase& database) {}
+void RegisterAssetTypes(Engine::AssetDatabase& database) {
+  database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
+}
 
 std::vector<Engine::SceneDefinition> SceneTable() { return {}; }
 
