@@ -69,8 +69,9 @@ Bounds Collider::bounds() const {
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const GameObject* at = &gameObject(); at;) {
-    for (auto* body : at->GetComponents<Rigidbody>()) {
-      if (body->isActiveAndEnabled()) return body;
+    for (const auto& component : at->Components()) {
+      auto* body = dynamic_cast<Rigidbody*>(component.get());
+      if (body && body->isActiveAndEnabled()) return body;
     }
     Transform* parent = at->transform().parent();
     at = parent ? &parent->gameObject() : nullptr;

@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <exception>
+#include <iterator>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -72,12 +73,16 @@ void NotifyCollision(const ContactTracker::Contact& contact) {
 }
 }  // namespace
 
-void ContactTracker::Deliver(const std::vector<Pair>& overlaps, const std::vector<Contact>& contacts) {
+std::vector<ContactTracker::Key> ContactTracker::Touching(std::vector<Key> now) {
+  std::vector<Key> started;
+  std::set_difference(now.begin(), now.end(), touching.begin(), touching.end(), std::back_inserter(started));
+  touching = std::move(now);
+  return started;
+}
+
+void ContactTracker::Deliver(const std::vector<Pair>& overlaps, const std::vector<Contact>& newContacts) {
   std::map<Key, Pair> nowOverlapping;
   for (const Pair& pair : overlaps) nowOverlapping.emplace(Key{pair.idA, pair.idB}, pair);
-  std::map<Key, const Contact*> nowTouching;
-  for (const Contact& contact : contacts) nowTouching.emplace(Key{contact.pair.idA, contact.pair.idB}, &contact);
-
   std::vector<Pair> exits, enters, stays;
   for (const auto& [key, pair] : overlapping) {
     if (!nowOverlapping.contains(key)) exits.push_back(pair);
@@ -85,16 +90,9 @@ void ContactTracker::Deliver(const std::vector<Pair>& overlaps, const std::vecto
   for (const auto& [key, pair] : nowOverlapping) {
     (overlapping.contains(key) ? stays : enters).push_back(pair);
   }
-  std::vector<Contact> newContacts;
-  std::map<Key, Pair> nowTouchingPairs;
-  for (const auto& [key, contact] : nowTouching) {
-    if (!touching.contains(key)) newContacts.push_back(*contact);
-    nowTouchingPairs.emplace(key, contact->pair);
-  }
-  // The tables are current before any handler runs, so a handler that takes
-  // a collider out of physics finds its pairs to forget.
+  // The table is current before any handler runs, so a handler that takes a
+  // collider out of physics finds its pairs to forget.
   overlapping = std::move(nowOverlapping);
-  touching = std::move(nowTouchingPairs);
 
   for (const Pair& pair : exits) NotifyTrigger(pair, &ITriggerHandler::OnTriggerExit, "OnTriggerExit");
   for (const Pair& pair : enters) NotifyTrigger(pair, &ITriggerHandler::OnTriggerEnter, "OnTriggerEnter");
@@ -103,8 +101,8 @@ void ContactTracker::Deliver(const std::vector<Pair>& overlaps, const std::vecto
 }
 
 void ContactTracker::Forget(std::uint64_t id) {
-  auto involves = [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; };
-  std::erase_if(overlapping, involves);
+  auto involves = [id](const Key& key) { return key.first == id || key.second == id; };
+  std::erase_if(overlapping, [&](const auto& entry) { return involves(entry.first); });
   std::erase_if(touching, involves);
 }
 

@@ -94,7 +94,8 @@ struct PhysicsWorld::Impl {
     bool leaving = false;
 
     bool OwnsObject() const { return trigger || !body; }
-    bool InPhysics() const { return !leaving && collider->isActiveAndEnabled(); }
+    // Disabling takes a collider out at once; a destroyed one leaves at the end of the frame.
+    bool InPhysics() const { return !leaving && collider->IsAlive(); }
   };
 
   struct BodyEntry {
@@ -502,7 +503,7 @@ struct PhysicsWorld::Impl {
   void SyncCollider(ColliderEntry& entry, bool refilter) {
     Collider& collider = *entry.collider;
     if (!entry.InPhysics()) return;  // destroyed this frame; it leaves at its OnDisable
-    BodyEntry* body = FindBody(collider.attachedRigidbody());
+    BodyEntry* body = AttachedBody(entry);
     bool trigger = collider.isTrigger;
     Collider::Shape shape = collider.GetShape();
     glm::vec3 scale = glm::abs(collider.transform().lossyScale());
@@ -541,6 +542,16 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // A body on the collider's own object is the nearest there can be.
+  BodyEntry* AttachedBody(const ColliderEntry& entry) const {
+    const BodyEntry* current = entry.body;
+    if (current && !current->leaving && current->rigidbody->IsAlive() &&
+        &current->rigidbody->gameObject() == &entry.collider->gameObject()) {
+      return entry.body;
+    }
+    return FindBody(entry.collider->attachedRigidbody());
+  }
+
   void SyncBody(BodyEntry& entry, bool refilter) {
     if (entry.leaving || !entry.rigidbody->IsAlive()) return;
     if (entry.body && (refilter || entry.rigidbody->gameObject().layer() != entry.layer)) Dismantle(entry);
@@ -573,7 +584,7 @@ struct PhysicsWorld::Impl {
     ++steps;
     WriteBack();
     std::vector<ContactTracker::Pair> overlaps = GatherOverlaps();
-    std::vector<ContactTracker::Contact> contacts = GatherContacts();
+    std::vector<ContactTracker::Contact> contacts = NewContacts(tracker.Touching(TouchingPairs()));
     tracker.Deliver(overlaps, contacts);
     stepping = false;
     TakePending();
@@ -681,30 +692,64 @@ struct PhysicsWorld::Impl {
     return entry->body ? entry->body->velocityBeforeStep : glm::vec3(0.0f);
   }
 
-  std::vector<ContactTracker::Contact> GatherContacts() {
-    std::map<std::pair<std::uint64_t, std::uint64_t>, ContactTracker::Contact> found;
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-      for (int p = 0; p < manifold->getNumContacts(); ++p) {
-        const btManifoldPoint& point = manifold->getContactPoint(p);
-        if (point.getDistance() > ContactDistance) continue;
-        ColliderEntry* a = PartOf(manifold->getBody0(), point.m_index0);
-        ColliderEntry* b = PartOf(manifold->getBody1(), point.m_index1);
-        if (!a || !b || !a->InPhysics() || !b->InPhysics()) continue;
-        bool aMoves = a->body && !a->body->rigidbody->kinematic;
-        bool bMoves = b->body && !b->body->rigidbody->kinematic;
-        if (!aMoves && !bMoves) continue;
-        glm::vec3 normal = ToGlm(point.m_normalWorldOnB);  // from b towards a
-        if (a->id > b->id) {
-          std::swap(a, b);
-          normal = -normal;
-        }
-        auto& contact = found[{a->id, b->id}];
-        contact.pair = {a->id, b->id, a->collider, b->collider};
-        contact.velocityA = VelocityBeforeStep(a);
-        contact.velocityB = VelocityBeforeStep(b);
-        contact.points.push_back({ToGlm(point.getPositionWorldOnB()), normal, point.getDistance()});
+  // Calls `visit` for each touching point of a manifold (a dynamic body on
+  // one side at least) with its pair of colliders, the smaller id first, and
+  // its normal from the second towards the first. With `firstOnly`, a
+  // manifold between two single shapes stops at its first point.
+  template <typename Visit>
+  void ForEachTouch(const btPersistentManifold& manifold, bool firstOnly, Visit&& visit) const {
+    const btCollisionObject* body0 = manifold.getBody0();
+    const btCollisionObject* body1 = manifold.getBody1();
+    bool parts = body0->getCollisionShape()->isCompound() || body1->getCollisionShape()->isCompound();
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold.getContactPoint(p);
+      if (point.getDistance() > ContactDistance) continue;
+      ColliderEntry* a = PartOf(body0, point.m_index0);
+      ColliderEntry* b = PartOf(body1, point.m_index1);
+      if (!a || !b || !a->InPhysics() || !b->InPhysics()) continue;
+      bool aMoves = a->body && !a->body->rigidbody->kinematic;
+      bool bMoves = b->body && !b->body->rigidbody->kinematic;
+      if (!aMoves && !bMoves) continue;
+      glm::vec3 normal = ToGlm(point.m_normalWorldOnB);  // from b towards a
+      if (a->id > b->id) {
+        std::swap(a, b);
+        normal = -normal;
       }
+      visit(*a, *b, point, normal);
+      if (firstOnly && !parts) return;
+    }
+  }
+
+  std::vector<ContactTracker::Key> TouchingPairs() const {
+    std::vector<ContactTracker::Key> keys;
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+      ForEachTouch(*dispatcher.getManifoldByIndexInternal(m), true,
+                   [&](ColliderEntry& a, ColliderEntry& b, const btManifoldPoint&, glm::vec3) { keys.emplace_back(a.id, b.id); });
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+  }
+
+  static glm::vec3 VelocityBeforeStep(const ColliderEntry& entry) {
+    return entry.body ? entry.body->velocityBeforeStep : glm::vec3(0.0f);
+  }
+
+  // The points of the pairs that started touching this step.
+  std::vector<ContactTracker::Contact> NewContacts(const std::vector<ContactTracker::Key>& started) const {
+    if (started.empty()) return {};
+    std::map<ContactTracker::Key, ContactTracker::Contact> found;
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+      ForEachTouch(*dispatcher.getManifoldByIndexInternal(m), false,
+                   [&](ColliderEntry& a, ColliderEntry& b, const btManifoldPoint& point, glm::vec3 normal) {
+                     ContactTracker::Key key{a.id, b.id};
+                     if (!std::binary_search(started.begin(), started.end(), key)) return;
+                     auto& contact = found[key];
+                     contact.pair = {a.id, b.id, a.collider, b.collider};
+                     contact.velocityA = VelocityBeforeStep(a);
+                     contact.velocityB = VelocityBeforeStep(b);
+                     contact.points.push_back({ToGlm(point.getPositionWorldOnB()), normal, point.getDistance()});
+                   });
     }
     std::vector<ContactTracker::Contact> contacts;
     for (auto& [key, contact] : found) contacts.push_back(std::move(contact));
