@@ -1,6 +1,9 @@
 #pragma once
 // Static reads of the running game's input (see InputSystem for what a frame
 // reports). Tests and the window feed it through Input::State().
+// The rest of this folder: EventSystem (pointer events to the interface and to
+// 3D objects), PointerEvents (event data, handler interfaces, ray casters),
+// PhysicsRaycaster (the camera's ray into the physics world).
 #include <vector>
 
 #include <glm/vec2.hpp>

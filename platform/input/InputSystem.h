@@ -94,7 +94,7 @@ class InputSystem {
   void TouchFromMouse();
 
   std::array<Switch, MouseButtonCount> buttons;
-  std::array<Switch, 1> keys;
+  std::array<Switch, KeyCodeCount> keys;
   glm::vec2 rawMouse{0.0f}, mouse{0.0f}, previousMouse{0.0f};
   bool hasMouse = false;
   std::vector<Finger> fingers;  // in the order they first went down

@@ -3,5 +3,6 @@
 namespace Vessik::Engine {
 
 enum class KeyCode { Escape };
+inline constexpr int KeyCodeCount = 1;
 
 }  // namespace Vessik::Engine

@@ -556,11 +556,15 @@ struct PhysicsWorld::Impl {
     if (entry.leaving || !entry.rigidbody->IsAlive()) return;
     if (entry.body && (refilter || entry.rigidbody->gameObject().layer() != entry.layer)) Dismantle(entry);
     if (entry.rebuild) Build(entry);
+    FollowTransform(entry);
+  }
+
+  // A transform moved by game code since the last step teleports its body.
+  void FollowTransform(BodyEntry& entry) {
     const Transform& t = entry.rigidbody->transform();
     glm::vec3 position = t.position();
     glm::quat rotation = t.rotation();
     if (position == entry.recordedPosition && rotation == entry.recordedRotation) return;
-    // Moved by game code since the last step: a teleport.
     Record(entry, position, rotation);
     btTransform pose = BulletPose(position, rotation);
     entry.body->setWorldTransform(pose);
@@ -930,11 +934,15 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
   entry->body->activate(true);
 }
 
-bool PhysicsWorld::Move(Rigidbody& body, glm::vec3 position, glm::quat rotation) {
+bool PhysicsWorld::Move(Rigidbody& body, std::optional<glm::vec3> position, std::optional<glm::quat> rotation) {
   auto* entry = impl->Live(body);
   if (!entry || !entry->body->isKinematicObject()) return false;
+  if (!entry->moved) impl->FollowTransform(*entry);
   // The body goes there during the step, with the velocity that takes it there.
-  entry->body->setWorldTransform(::Vessik::Engine::Physics::BulletPose(position, rotation));
+  btTransform target = entry->body->getWorldTransform();
+  if (position) target.setOrigin(ToBullet(*position));
+  if (rotation) target.setRotation(ToBullet(*rotation));
+  entry->body->setWorldTransform(target);
   entry->moved = true;
   return true;
 }

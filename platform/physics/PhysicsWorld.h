@@ -66,8 +66,9 @@ class PhysicsWorld {
   // The body's pose in the simulation, when it has one there.
   bool Pose(const Rigidbody& body, glm::vec3& position, glm::quat& rotation) const;
   void Teleport(Rigidbody& body);  // to its transform
-  // A kinematic body in the world goes there over the next step; false otherwise.
-  bool Move(Rigidbody& body, glm::vec3 position, glm::quat rotation);
+  // A kinematic body in the world goes there over the next step (what is not
+  // given stays, a teleport of its transform included); false otherwise.
+  bool Move(Rigidbody& body, std::optional<glm::vec3> position, std::optional<glm::quat> rotation);
   struct Push {
     glm::vec3 vector{0.0f};
     ForceMode mode = ForceMode::Force;

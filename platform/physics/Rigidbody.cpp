@@ -106,12 +106,12 @@ void Rigidbody::SetRotation(glm::quat world) {
 
 void Rigidbody::MovePosition(glm::vec3 world) {
   auto* physics = World();
-  if (!kinematic || !physics || !physics->Move(*this, world, rotation())) SetPosition(world);
+  if (!kinematic || !physics || !physics->Move(*this, world, std::nullopt)) SetPosition(world);
 }
 
 void Rigidbody::MoveRotation(glm::quat world) {
   auto* physics = World();
-  if (!kinematic || !physics || !physics->Move(*this, position(), world)) SetRotation(world);
+  if (!kinematic || !physics || !physics->Move(*this, std::nullopt, world)) SetRotation(world);
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {

@@ -29,6 +29,20 @@ TEST_F(PhysicsWorldTest, BoxDroppedOnFloorComesToRestOnIt) {
   EXPECT_NEAR(glm::dot(box.transform().up(), glm::vec3(0, 1, 0)), 1, 1e-3f);
 }
 
+TEST_F(PhysicsWorldTest, CopiesOfATemplateToyFallAsBodiesOfTheirOwn) {
+  Floor();
+  auto& toy = GameObject::CreateTemplate("Toy");
+  toy.AddComponent<P::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+  toy.AddComponent<P::Rigidbody>().SetMass(0.3f);
+  auto& first = E::Instantiate(toy, {0, 2, 0}, glm::quat(1, 0, 0, 0));
+  auto& second = E::Instantiate(toy, {0, 4, 0}, glm::quat(1, 0, 0, 0));
+  harness.StepSeconds(3);
+  EXPECT_NEAR(first.transform().position().y, 0.25f, 0.03f);
+  EXPECT_NEAR(second.transform().position().y, 0.75f, 0.05f);  // stacked on the first
+  EXPECT_EQ(second.GetComponent<P::Rigidbody>()->mass(), 0.3f);
+  EXPECT_EQ(toy.transform().position(), glm::vec3(0.0f));
+}
+
 TEST_F(PhysicsWorldTest, StepsOncePerFixedStepOfGameTimeAndNeverAtTimeScaleZero) {
   MakeBody("Box", {0, 3, 0}, {1, 1, 1});
   long start = PhysicsSteps();
@@ -95,6 +109,17 @@ TEST_F(PhysicsWorldTest, KinematicBodyMovedIntoTriggerStaysEveryStepUntilMovedOu
   body.transform().SetPosition({0, 10, 0});
   harness.StepFrames(3);
   EXPECT_EQ(zone.Count("exit"), 1);
+}
+
+TEST_F(PhysicsWorldTest, ABodyAsleepInATriggerStillStaysEveryStep) {
+  Floor();
+  auto& zone = MakeBox("Zone", {0, 1, 0}, {4, 2, 4}, true).AddComponent<ContactRecorder>();
+  auto& box = MakeBody("Box", {0, 0.5f, 0}, {1, 1, 1});
+  long before = PhysicsSteps();
+  harness.StepSeconds(5);
+  EXPECT_TRUE(box.IsSleeping());
+  EXPECT_EQ(zone.Count("enter"), 1);
+  EXPECT_EQ(zone.Count("stay"), PhysicsSteps() - before - 1);
 }
 
 TEST_F(PhysicsWorldTest, TriggerPairNeedsARigidBody) {
@@ -318,6 +343,30 @@ TEST_F(PhysicsWorldTest, KinematicMovePositionTravelsOverTheStepAndPushesWhatIsI
   }
   EXPECT_NEAR(pusher.transform().position().x, 0, 1e-3f);
   EXPECT_GT(box.transform().position().x, 0.5f);
+}
+
+// Turns its kinematic body a degree about y every physics step, as a held toy spins.
+class Spinner : public E::Component {
+ public:
+  void FixedUpdate() override {
+    auto* body = gameObject().GetComponent<P::Rigidbody>();
+    body->MoveRotation(body->rotation() * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 1, 0)));
+  }
+};
+
+TEST_F(PhysicsWorldTest, AKinematicBodyDraggedByItsTransformStillTurnsByMoveRotation) {
+  auto& held = MakeBody("Held", {0, 1, 0}, {1, 1, 1});
+  held.SetKinematic(true);
+  held.gameObject().AddComponent<Spinner>();
+  harness.StepFrames(1);
+  long before = PhysicsSteps();
+  for (int frame = 1; frame <= 30; ++frame) {
+    held.transform().SetPosition({0.1f * frame, 1, 0});
+    harness.StepFrames(1);
+  }
+  float turned = glm::degrees(glm::angle(held.transform().rotation()));
+  EXPECT_NEAR(turned, static_cast<float>(PhysicsSteps() - before), 0.01f);
+  EXPECT_NEAR(held.transform().position().x, 3, 1e-4f);
 }
 
 struct Shown {
