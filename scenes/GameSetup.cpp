@@ -13,6 +13,7 @@
 #include "foundation/UserData.h"
 #include "foundation/analytics/EventKeyTable.h"
 #include "level/LevelProgress.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "ui/Popup.h"
 
 namespace Vessik::Scenes {
@@ -32,6 +33,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Economy::Costs>("Costs");
   database.RegisterType<Economy::FreeLifeLog>("FreeLifeLog");
   database.RegisterType<Economy::UnlimitedLives>("UnlimitedLives");
+  database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
 }
 
 std::vector<Engine::SceneDefinition> SceneTable() { return {}; }

@@ -4,7 +4,7 @@
 // that find those objects. Interface ray casters (canvases) are asked first;
 // the 3D world (a physics ray caster on a camera) takes the pointer only where
 // no interface element does. A handler is looked up on the hit object and
-// then up through its parents.
+// then up through its parents. The event system itself is EventSystem.h.
 #include <algorithm>
 #include <vector>
 
@@ -40,6 +40,7 @@ class PointerEventData {
   ObjectRef<GameObject> pointerPress;  // the object whose down handler took the press
   ObjectRef<GameObject> rawPointerPress;
   ObjectRef<GameObject> pointerDrag;   // the object that takes drag events
+  std::vector<ObjectRef<GameObject>> hovered;  // pointerEnter and its parents that heard enter
   bool dragging = false;
   bool eligibleForClick = false;
   bool useDragThreshold = true;
@@ -97,9 +98,17 @@ class PointerRaycaster {
   virtual bool IsUI() const = 0;
 };
 
-// The game's ray casters (a module: Game::Module<PointerRaycasters>()).
+class Game;
+
+// The game's ray casters (a module: Game::Module<PointerRaycasters>()); making
+// it starts the pointer event system. Hits are ordered interface first (higher
+// sortingOrder, then higher depth), then 3D by distance; on a tie the ray
+// caster added later wins, so a canvas enabled later lies on top.
 class PointerRaycasters {
  public:
+  PointerRaycasters() = default;
+  explicit PointerRaycasters(Game& game);
+
   void Add(PointerRaycaster& raycaster) {
     if (std::find(all.begin(), all.end(), &raycaster) == all.end()) all.push_back(&raycaster);
   }

@@ -1,0 +1,166 @@
+// One physics step of 150 toy-sized boxes resting in a walled box: through
+// our physics layer (components, transforms, contact delivery) and through a
+// plain Bullet world holding the same bodies, stepped directly. The
+// StepOverhead case steps both side by side and reports the ratio.
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/engine/Game.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+using namespace Vessik::Engine;
+
+constexpr int BodyCount = 150;
+constexpr float ToySize = 0.5f;
+constexpr float StepSeconds = 0.02f;
+constexpr int SettlingSteps = 300;  // 6 s of game time
+
+struct Slab {
+  glm::vec3 center, size;
+};
+
+// A 4 × 4 floor with walls 3 high around it.
+std::vector<Slab> WalledBox() {
+  return {{{0, -0.25f, 0}, {5, 0.5f, 5}},
+          {{-2.25f, 1.5f, 0}, {0.5f, 3, 5}},
+          {{2.25f, 1.5f, 0}, {0.5f, 3, 5}},
+          {{0, 1.5f, -2.25f}, {5, 3, 0.5f}},
+          {{0, 1.5f, 2.25f}, {5, 3, 0.5f}}};
+}
+
+// Five by five toys a layer, six layers, a little apart.
+glm::vec3 ToyStart(int i) {
+  int column = i % 5, row = (i / 5) % 5, layer = i / 25;
+  return {-1.4f + 0.7f * column, 0.3f + 0.6f * layer, -1.4f + 0.7f * row};
+}
+
+float Damping(float drag) { return 1.0f - std::pow(1.0f + drag * StepSeconds, -1.0f / StepSeconds); }
+
+class LayerScene {
+ public:
+  LayerScene() : game(Options()) {
+    for (const Slab& slab : WalledBox()) {
+      auto& wall = GameObject::Create("Wall");
+      wall.transform().SetPosition(slab.center);
+      wall.AddComponent<Physics::BoxCollider>().size = slab.size;
+    }
+    for (int i = 0; i < BodyCount; ++i) {
+      auto& toy = GameObject::Create("Toy");
+      toy.transform().SetPosition(ToyStart(i));
+      toy.AddComponent<Physics::BoxCollider>().size = glm::vec3(ToySize);
+      toy.AddComponent<Physics::Rigidbody>();
+    }
+    world = &game.Module<Physics::PhysicsWorld>();
+    for (int i = 0; i < SettlingSteps; ++i) world->Step();
+  }
+
+  void Step() { world->Step(); }
+
+ private:
+  static GameOptions Options() {
+    GameOptions options;
+    options.headless = true;
+    return options;
+  }
+
+  Game game;
+  Physics::PhysicsWorld* world = nullptr;
+};
+
+class BulletScene {
+ public:
+  BulletScene() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
+    world.setGravity(btVector3(0, -9.81f, 0));
+    for (const Slab& slab : WalledBox()) {
+      auto& shape = Keep(std::make_unique<btBoxShape>(btVector3(slab.size.x, slab.size.y, slab.size.z) * 0.5f));
+      auto wall = std::make_unique<btCollisionObject>();
+      wall->setCollisionShape(&shape);
+      wall->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      wall->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(slab.center.x, slab.center.y, slab.center.z)));
+      world.addCollisionObject(wall.get());
+      walls.push_back(std::move(wall));
+    }
+    auto& toyShape = Keep(std::make_unique<btBoxShape>(btVector3(1, 1, 1) * ToySize * 0.5f));
+    toyShape.setMargin(0.04f);
+    btVector3 inertia;
+    toyShape.calculateLocalInertia(1, inertia);
+    for (int i = 0; i < BodyCount; ++i) {
+      btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &toyShape, inertia);
+      auto toy = std::make_unique<btRigidBody>(info);
+      glm::vec3 at = ToyStart(i);
+      toy->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+      toy->setSleepingThresholds(0.1f, 0.1f);
+      toy->setDamping(0, Damping(0.05f));
+      world.addRigidBody(toy.get());
+      toys.push_back(std::move(toy));
+    }
+    for (int i = 0; i < SettlingSteps; ++i) Step();
+  }
+
+  ~BulletScene() {
+    for (auto& toy : toys) world.removeRigidBody(toy.get());
+    for (auto& wall : walls) world.removeCollisionObject(wall.get());
+  }
+
+  void Step() { world.stepSimulation(StepSeconds, 0, StepSeconds); }
+
+ private:
+  btBoxShape& Keep(std::unique_ptr<btBoxShape> shape) {
+    shapes.push_back(std::move(shape));
+    return *shapes.back();
+  }
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher;
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world;
+  std::vector<std::unique_ptr<btBoxShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> walls;
+  std::vector<std::unique_ptr<btRigidBody>> toys;
+};
+
+void LayerStep(benchmark::State& state) {
+  LayerScene scene;
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(LayerStep)->Unit(benchmark::kMicrosecond);
+
+void PlainBulletStep(benchmark::State& state) {
+  BulletScene scene;
+  for (auto _ : state) scene.Step();
+}
+BENCHMARK(PlainBulletStep)->Unit(benchmark::kMicrosecond);
+
+// Both worlds stepped in turn; ratio = the layer's step time / Bullet's.
+void StepOverhead(benchmark::State& state) {
+  LayerScene layer;
+  BulletScene bullet;
+  using Clock = std::chrono::steady_clock;
+  std::chrono::duration<double> layerTime{0}, bulletTime{0};
+  for (auto _ : state) {
+    auto start = Clock::now();
+    layer.Step();
+    auto middle = Clock::now();
+    bullet.Step();
+    auto end = Clock::now();
+    layerTime += middle - start;
+    bulletTime += end - middle;
+  }
+  double steps = static_cast<double>(state.iterations());
+  state.counters["layer_us"] = layerTime.count() * 1e6 / steps;
+  state.counters["bullet_us"] = bulletTime.count() * 1e6 / steps;
+  state.counters["ratio"] = bulletTime.count() > 0 ? layerTime.count() / bulletTime.count() : 0;
+}
+BENCHMARK(StepOverhead)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// What a collision handler hears: the other collider of a new contact and
+// where the two touch, seen from the receiving side.
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace Vessik::Engine::Physics {
+
+struct ContactPoint {
+  glm::vec3 point{0.0f};   // world
+  glm::vec3 normal{0.0f};  // world, unit, from the other collider towards this one
+  float separation = 0;    // negative while the shapes overlap
+};
+
+struct Collision {
+  ObjectRef<Collider> collider;    // the other collider
+  ObjectRef<Rigidbody> rigidbody;  // the other collider's body; empty when it is static
+  std::vector<ContactPoint> contacts;
+  glm::vec3 relativeVelocity{0.0f};  // the other body's velocity minus this one's, before the step
+
+  GameObject& gameObject() const { return collider->gameObject(); }
+};
+
+}  // namespace Vessik::Engine::Physics

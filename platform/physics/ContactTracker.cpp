@@ -1,0 +1,109 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <exception>
+#include <iterator>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeName.h"
+#include "platform/physics/ContactHandlers.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace Vessik::Engine::Physics {
+
+namespace {
+// The objects that hear about `receiver`'s contacts: its own, then its body's.
+std::vector<ObjectRef<GameObject>> Receivers(Collider& receiver) {
+  std::vector<ObjectRef<GameObject>> objects{receiver.gameObject()};
+  if (Rigidbody* body = receiver.attachedRigidbody(); body && &body->gameObject() != &receiver.gameObject()) {
+    objects.emplace_back(body->gameObject());
+  }
+  return objects;
+}
+
+bool InPhysics(const ObjectRef<Collider>& collider) { return collider && collider->isActiveAndEnabled(); }
+
+// Calls `call` on every enabled component of the receivers that implements
+// Handler, while both colliders stay in physics.
+template <typename Handler, typename Call>
+void Notify(const ObjectRef<Collider>& receiver, const ObjectRef<Collider>& other, const char* what, Call&& call) {
+  if (!InPhysics(receiver) || !InPhysics(other)) return;
+  for (const auto& object : Receivers(*receiver)) {
+    if (!object) continue;
+    std::vector<ObjectRef<Component>> components;
+    for (const auto& component : object->Components()) components.emplace_back(component.get());
+    for (const auto& component : components) {
+      if (!InPhysics(receiver) || !InPhysics(other)) return;
+      if (!component || !component->isActiveAndEnabled()) continue;
+      auto* handler = dynamic_cast<Handler*>(component.Get());
+      if (!handler) continue;
+      try {
+        call(*handler);
+      } catch (const std::exception& e) {
+        Log::Error("Exception in {}.{} on {}: {}", TypeName(typeid(*component)), what, object->name(), e.what());
+      } catch (...) {
+        Log::Error("Unknown exception in {}.{}", TypeName(typeid(*component)), what);
+      }
+    }
+  }
+}
+
+void NotifyTrigger(const ContactTracker::Pair& pair, void (ITriggerHandler::*hook)(Collider&), const char* what) {
+  Notify<ITriggerHandler>(pair.a, pair.b, what, [&](ITriggerHandler& handler) { (handler.*hook)(*pair.b); });
+  Notify<ITriggerHandler>(pair.b, pair.a, what, [&](ITriggerHandler& handler) { (handler.*hook)(*pair.a); });
+}
+
+Collision SeenFrom(const ObjectRef<Collider>& other, std::vector<ContactPoint> points, glm::vec3 relativeVelocity) {
+  Collision collision;
+  collision.collider = other;
+  if (other) collision.rigidbody = other->attachedRigidbody();
+  collision.contacts = std::move(points);
+  collision.relativeVelocity = relativeVelocity;
+  return collision;
+}
+
+void NotifyCollision(const ContactTracker::Contact& contact) {
+  const auto& pair = contact.pair;
+  Collision forA = SeenFrom(pair.b, contact.points, contact.velocityB - contact.velocityA);
+  std::vector<ContactPoint> flipped = contact.points;
+  for (auto& point : flipped) point.normal = -point.normal;
+  Collision forB = SeenFrom(pair.a, std::move(flipped), contact.velocityA - contact.velocityB);
+  Notify<ICollisionHandler>(pair.a, pair.b, "OnCollisionEnter", [&](ICollisionHandler& h) { h.OnCollisionEnter(forA); });
+  Notify<ICollisionHandler>(pair.b, pair.a, "OnCollisionEnter", [&](ICollisionHandler& h) { h.OnCollisionEnter(forB); });
+}
+}  // namespace
+
+std::vector<ContactTracker::Key> ContactTracker::Touching(std::vector<Key> now) {
+  std::vector<Key> started;
+  std::set_difference(now.begin(), now.end(), touching.begin(), touching.end(), std::back_inserter(started));
+  touching = std::move(now);
+  return started;
+}
+
+void ContactTracker::Deliver(const std::vector<Pair>& overlaps, const std::vector<Contact>& newContacts) {
+  std::map<Key, Pair> nowOverlapping;
+  for (const Pair& pair : overlaps) nowOverlapping.emplace(Key{pair.idA, pair.idB}, pair);
+  std::vector<Pair> exits, enters, stays;
+  for (const auto& [key, pair] : overlapping) {
+    if (!nowOverlapping.contains(key)) exits.push_back(pair);
+  }
+  for (const auto& [key, pair] : nowOverlapping) {
+    (overlapping.contains(key) ? stays : enters).push_back(pair);
+  }
+  // The table is current before any handler runs, so a handler that takes a
+  // collider out of physics finds its pairs to forget.
+  overlapping = std::move(nowOverlapping);
+
+  for (const Pair& pair : exits) NotifyTrigger(pair, &ITriggerHandler::OnTriggerExit, "OnTriggerExit");
+  for (const Pair& pair : enters) NotifyTrigger(pair, &ITriggerHandler::OnTriggerEnter, "OnTriggerEnter");
+  for (const Pair& pair : stays) NotifyTrigger(pair, &ITriggerHandler::OnTriggerStay, "OnTriggerStay");
+  for (const Contact& contact : newContacts) NotifyCollision(contact);
+}
+
+void ContactTracker::Forget(std::uint64_t id) {
+  auto involves = [id](const Key& key) { return key.first == id || key.second == id; };
+  std::erase_if(overlapping, [&](const auto& entry) { return involves(entry.first); });
+  std::erase_if(touching, involves);
+}
+
+}  // namespace Vessik::Engine::Physics
