@@ -48,8 +48,13 @@ class Singleton : public Engine::Component {
   // The type's full name as the game writes it ("Vessik.Economy.LifeManager").
   static std::string FullName() {
     std::string name = Engine::TypeName<T>();
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
-    return name;
+    std::string dotted;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      bool scope = name.compare(i, 2, "::") == 0;
+      dotted += scope ? '.' : name[i];
+      if (scope) ++i;
+    }
+    return dotted;
   }
 
  private:
