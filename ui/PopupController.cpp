@@ -9,6 +9,11 @@ namespace Vessik::UI {
 using namespace Engine;
 
 void PopupController::Awake() {
+  _audioSource = gameObject().GetComponent<Audio::AudioSource>();
+  if (_audioSource) {
+    _audioSource->playOnAwake = false;
+    _audioSource->loop = false;
+  }
   _canvas = gameObject().GetComponent<Widgets::Canvas>();
   if (!_canvas) {
     Log::Error("Popup {} has no canvas on its object", name());
@@ -26,6 +31,7 @@ void PopupController::Show(Action positive, Action negative, int sortingOrder) {
   ScalePanel(_normalPanelScale, [this] { PopupShownEnd.Invoke(); });
   Rewire(positiveButton, std::move(positive));
   Rewire(negativeButton, std::move(negative));
+  PlaySound(showSound);
   SetSortingOrder(sortingOrder);
 }
 
@@ -46,6 +52,7 @@ void PopupController::Hide(bool isSoundPlay) {
     if (panel) panel->SetLocalScale(_normalPanelScale);
     SetSortingOrder(PopupSortingOrder::Hidden);
   });
+  if (isSoundPlay) PlaySound(hideSound);
 }
 
 void PopupController::Close() {
@@ -80,6 +87,10 @@ void PopupController::ScalePanel(glm::vec3 scale, std::function<void()> done) {
 
 void PopupController::SetSortingOrder(int order) {
   if (_canvas) _canvas->SetSortingOrder(order);
+}
+
+void PopupController::PlaySound(const ObjectRef<Audio::AudioClip>& sound) {
+  if (settings && settings->IsSoundOn() && sound && _audioSource) _audioSource->PlayOneShot(*sound);
 }
 
 }  // namespace Vessik::UI

@@ -10,11 +10,16 @@
 // Show acts only when hidden; Hide in every state; SimpleShow goes straight
 // to open from any state, stopping a running animation without its
 // completion. The animations run on real time, so they play while the game
-// is paused. Sounds are not played: the audio service does not exist yet.
+// is paused. With the player's sound switch on, the show and hide sounds play
+// once on the popup's own audio source (SimpleShow has none); a missing
+// clip, source or settings asset plays nothing.
 #include <functional>
 
 #include <glm/vec3.hpp>
 
+#include "foundation/Settings.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
@@ -31,7 +36,8 @@ class PopupController : public Engine::Component {
  public:
   using Action = std::function<void()>;
 
-  // Takes its canvas and hides it at sorting order -1.
+  // Takes its canvas and hides it at sorting order -1; takes its object's
+  // audio source and keeps it from playing on wake or looping.
   void Awake() override;
 
   // Animated opening; ignored (actions dropped) while the canvas is enabled.
@@ -53,6 +59,9 @@ class PopupController : public Engine::Component {
   Engine::ObjectRef<UI::Popup> popup;                  // the key
   Engine::ObjectRef<Engine::Widgets::RectTransform> panel;  // scaled by the animations
   float animationDuration = 0.2f;                     // seconds of real time
+  Engine::ObjectRef<Core::Settings> settings;          // its sound switch gates both sounds
+  Engine::ObjectRef<Engine::Audio::AudioClip> showSound;  // optional
+  Engine::ObjectRef<Engine::Audio::AudioClip> hideSound;  // optional
   Engine::ObjectRef<ButtonWithJumpAnimation> positiveButton;  // optional
   Engine::ObjectRef<ButtonWithJumpAnimation> negativeButton;  // optional
   Engine::ObjectRef<Engine::Widgets::InputField> input;       // optional: when empty, Close is refused
@@ -63,7 +72,9 @@ class PopupController : public Engine::Component {
   void Rewire(const Engine::ObjectRef<ButtonWithJumpAnimation>& button, Action action);
   void ScalePanel(glm::vec3 scale, std::function<void()> done);
   void SetSortingOrder(int order);
+  void PlaySound(const Engine::ObjectRef<Engine::Audio::AudioClip>& sound);
 
+  Engine::ObjectRef<Engine::Audio::AudioSource> _audioSource;
   Engine::ObjectRef<Engine::Widgets::Canvas> _canvas;
   Engine::Tweens::Tween _panelAnimation;  // the running opening or closing
 };

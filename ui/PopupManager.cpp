@@ -37,10 +37,14 @@ void PopupManager::SimpleShow(const Popup* popup, Action positive, Action negati
 }
 
 void PopupManager::PlayConfetti() {
-  if (!confetti) return;
-  confetti->gameObject().SetActive(true);
-  confetti->Stop();
-  confetti->Play();
+  if (confetti) {
+    confetti->gameObject().SetActive(true);
+    confetti->Stop();
+    confetti->Play();
+  }
+  if (settings && settings->IsSoundOn() && confettiClip && confettiAudioSource) {
+    confettiAudioSource->PlayOneShot(*confettiClip);
+  }
 }
 
 }  // namespace Vessik::UI

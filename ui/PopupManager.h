@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Settings.h"
 #include "foundation/Singleton.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/ParticleEffect.h"
 #include "ui/Popup.h"
@@ -27,7 +30,8 @@ class PopupManager : public Core::Singleton<PopupManager> {
   void SimpleShow(const Popup* popup, Action positiveButtonCallback, Action negativeButtonCallback);
   // The first controller in list order under `popup`, or null.
   PopupController* GetPopupController(const Popup* popup) const;
-  // Switches the confetti on and plays it from the start; it runs until the next Hide.
+  // Switches the confetti on and plays it from the start; it runs until the
+  // next Hide. With sound on, plays the confetti clip once.
   void PlayConfetti();
 
   // Keys shared by several screens.
@@ -41,7 +45,10 @@ class PopupManager : public Core::Singleton<PopupManager> {
   Engine::ObjectRef<Popup> starChestOpenPopup;
   Engine::ObjectRef<Popup> levelChestOpenPopup;
   Engine::ObjectRef<Popup> disableTouchPanel;
+  Engine::ObjectRef<Core::Settings> settings;  // its sound switch gates the confetti clip
   Engine::ObjectRef<Engine::Widgets::ParticleEffect> confetti;  // on its own scene object
+  Engine::ObjectRef<Engine::Audio::AudioClip> confettiClip;      // optional
+  Engine::ObjectRef<Engine::Audio::AudioSource> confettiAudioSource;  // optional
   std::vector<Engine::ObjectRef<PopupController>> popupControllers;  // authored with the scene
 
  private:

@@ -149,5 +149,69 @@ TEST_F(PopupControllerTest, SimpleCloseSwitchesOffAtOnce) {
   EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
 }
 
+class PopupControllerSoundTest : public PopupControllerTest {
+ protected:
+  PopupControllerSoundTest() {
+    popup.settings = &settings;
+    popup.showSound = &Clip("PopupOpen");
+    popup.hideSound = &Clip("PopupClose");
+  }
+  Engine::Audio::AudioSource& Source() { return *popup.gameObject().GetComponent<Engine::Audio::AudioSource>(); }
+
+  Core::Settings& settings = AddSettings();
+};
+
+TEST_F(PopupControllerSoundTest, ShowAndHidePlayTheirSoundsOnceOnThePopupsSourceAlsoWhilePaused) {
+  Engine::Time::SetTimeScale(0);
+  popup.Show(nullptr, nullptr, 99);
+  EXPECT_TRUE(Source().isPlaying());
+  popup.Show(nullptr, nullptr, 99);  // already open: no second sound
+  game.StepSeconds(0.2);
+  EXPECT_FALSE(Source().isPlaying());
+  popup.Hide(true);
+  game.StepSeconds(0.2);
+  popup.SimpleShow(nullptr, nullptr);
+  popup.Close();
+  EXPECT_EQ(Played(), (std::vector<std::string>{"PopupOpen", "PopupClose", "PopupClose"}));
+}
+
+TEST_F(PopupControllerSoundTest, PlaysNothingWithSoundOffWithoutSoundOrWithoutAClip) {
+  popup.SimpleShow(nullptr, nullptr);
+  popup.Hide(false);
+  game.StepSeconds(0.2);
+  settings.SetIsSoundOn(false);
+  popup.Show(nullptr, nullptr, 99);
+  popup.Hide(true);
+  game.StepSeconds(0.2);
+  settings.SetIsSoundOn(true);
+  popup.showSound.Reset();
+  popup.hideSound.Reset();
+  popup.Show(nullptr, nullptr, 99);
+  popup.Hide(true);
+  EXPECT_TRUE(Played().empty());
+}
+
+TEST_F(PopupControllerSoundTest, MissingSettingsOrSourcePlaysNothing) {
+  popup.settings.Reset();
+  popup.Show(nullptr, nullptr, 99);
+  popup.settings = &settings;
+  Engine::Destroy(Source());
+  popup.Hide(true);
+  EXPECT_TRUE(Played().empty());
+  EXPECT_EQ(game.logs().Count(Engine::LogLevel::Error), 0);
+}
+
+TEST_F(PopupControllerSoundTest, WakingKeepsThePopupsSourceFromPlayingOnWakeOrLooping) {
+  Engine::Audio::AudioSource* source = nullptr;
+  {
+    Engine::World::WakeHold hold(game.game().Objects());
+    source = MakePopup("Shop", Key("ShopPopup")).gameObject().GetComponent<Engine::Audio::AudioSource>();
+    source->loop = true;
+    ASSERT_TRUE(source->playOnAwake);
+  }
+  EXPECT_FALSE(source->playOnAwake);
+  EXPECT_FALSE(source->loop);
+}
+
 }  // namespace
 }  // namespace Vessik::UI

@@ -1,13 +1,18 @@
 #pragma once
 // A game with a 1000 × 2000 pixel screen, a popup manager and helpers that
-// build popups the way a scene builder does: a full-screen canvas with a
-// panel and two jump buttons, woken once their fields are set.
+// build popups the way a scene builder does: a full-screen canvas with an
+// audio source, a panel and two jump buttons, woken once their fields are set.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../foundation/StorageFixture.h"
+#include "foundation/Settings.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -50,6 +55,7 @@ class PopupFixture : public ::testing::Test {
     Engine::World::WakeHold hold(game.game().Objects());
     RectTransform& root = MakeRect(name, nullptr, {100, 100});
     root.gameObject().AddComponent<Canvas>();
+    root.gameObject().AddComponent<Engine::Audio::AudioSource>();
     RectTransform& blocker = MakeRect(name + "Blocker", &root, {0, 0});
     blocker.SetAnchors({0, 0}, {1, 1});
     blocker.gameObject().AddComponent<Image>();
@@ -70,6 +76,20 @@ class PopupFixture : public ::testing::Test {
   static void Click(ButtonWithJumpAnimation& button) {
     Engine::PointerEventData data;
     button.OnPointerClick(data);
+  }
+  // The player's switches, sound on, saved under the test storage keys.
+  Core::Settings& AddSettings() {
+    auto& assets = game.game().Assets();
+    assets.Add<Core::StorageSettings>(Core::StorageSettings::AssetName,
+                                      {{"password", Testing::TestPassword}, {"fcTag", Testing::TestTag}});
+    return assets.Add<Core::Settings>("Settings");
+  }
+  Engine::Audio::AudioClip& Clip(const std::string& name) { return game.game().Assets().Add<Engine::Audio::AudioClip>(name); }
+  // The names of the clips played so far, in order.
+  static std::vector<std::string> Played() {
+    std::vector<std::string> names;
+    for (const auto& sound : Engine::Audio::AudioOutput::Current().Played()) names.push_back(sound.clip);
+    return names;
   }
   static Canvas& CanvasOf(PopupController& popup) { return *popup.gameObject().GetComponent<Canvas>(); }
   static float PanelScale(PopupController& popup) { return popup.panel->localScale().x; }

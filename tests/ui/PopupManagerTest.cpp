@@ -82,5 +82,31 @@ TEST_F(PopupManagerTest, DestroyedControllerIsSkipped) {
   EXPECT_TRUE(CanvasOf(shopTwin).enabled());
 }
 
+TEST_F(PopupManagerTest, PlayConfettiPlaysItsClipOnceWhenSoundIsOn) {
+  Core::Settings& settings = AddSettings();
+  auto& speaker = GameObject::Create("ConfettiSpeaker").AddComponent<Engine::Audio::AudioSource>();
+  manager->settings = &settings;
+  manager->confettiClip = &Clip("Confetti");
+  manager->confettiAudioSource = &speaker;
+  manager->PlayConfetti();
+  EXPECT_TRUE(speaker.isPlaying());
+  settings.SetIsSoundOn(false);
+  manager->PlayConfetti();
+  settings.SetIsSoundOn(true);
+  manager->confettiAudioSource.Reset();
+  manager->PlayConfetti();
+  EXPECT_EQ(Played(), std::vector<std::string>{"Confetti"});
+}
+
+TEST_F(PopupManagerTest, HideThroughTheManagerPlaysTheHideSoundOfEveryPopupOfTheKey) {
+  Core::Settings& settings = AddSettings();
+  for (PopupController* popup : {&shop, &shopTwin}) {
+    popup->settings = &settings;
+    popup->hideSound = &Clip(popup->name() + "Close");
+  }
+  manager->Hide(&shopKey);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"ShopClose", "ShopTwinClose"}));
+}
+
 }  // namespace
 }  // namespace Vessik::UI

@@ -1,0 +1,69 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace Vessik::Engine::Audio {
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      clip(other.clip),
+      volume(other.volume),
+      pitch(other.pitch),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake) {}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Play() {
+  if (!clip || !CanPlay()) return;
+  if (main) StopIfOn(*main);
+  main = Start(*clip, volume, loop);
+}
+
+void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+  if (!CanPlay()) return;
+  std::erase_if(oneShots, [](const Voice& voice) { return !IsOn(voice); });
+  oneShots.push_back(Start(oneShot, volume * volumeScale, false));
+}
+
+void AudioSource::Stop() {
+  if (main) StopIfOn(*main);
+  for (const Voice& voice : oneShots) StopIfOn(voice);
+  main.reset();
+  oneShots.clear();
+}
+
+bool AudioSource::isPlaying() const {
+  return (main && IsOn(*main)) || std::ranges::any_of(oneShots, IsOn);
+}
+
+bool AudioSource::CanPlay() const {
+  if (isActiveAndEnabled()) return true;
+  Log::Warning("Can not play a disabled audio source {}", name());
+  return false;
+}
+
+AudioSource::Voice AudioSource::Start(const AudioClip& sound, float soundVolume, bool looping) {
+  double end = looping ? std::numeric_limits<double>::infinity() : Time::unscaledTimeAsDouble() + sound.length / pitch;
+  return {AudioOutput::Current().Play(sound, soundVolume, pitch, looping), end};
+}
+
+bool AudioSource::IsOn(const Voice& voice) {
+  // Frame times are sums of floats; this close to the end counts as the end.
+  return Time::unscaledTimeAsDouble() + 1e-6 < voice.endTime;
+}
+
+void AudioSource::StopIfOn(const Voice& voice) {
+  if (IsOn(voice)) AudioOutput::Current().Stop(voice.id);
+}
+
+}  // namespace Vessik::Engine::Audio

@@ -1,0 +1,56 @@
+#pragma once
+// A sound emitter on an object, playing through the audio output. `Play`
+// starts `clip` from the start, replacing the clip it was playing;
+// `PlayOneShot` layers a clip over whatever plays. Sounds run on real time,
+// so they go on and end while the game is paused: a sound lasts its clip's
+// length divided by `pitch`, a looping `Play` until stopped. With
+// `playOnAwake` the source plays whenever it is enabled; disabling it or its
+// object stops all its sounds. A source that is not active and enabled
+// plays nothing. Volume and pitch are read when a sound starts.
+#include <optional>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Vessik::Engine::Audio {
+
+class AudioSource : public Component {
+ public:
+  AudioSource() = default;
+  // A copy has the authored fields only: the original's sounds stay its own.
+  AudioSource(const AudioSource& other);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Play();
+  // Plays `oneShot` once at volume × `volumeScale`, beside the other sounds.
+  void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
+  void Stop();  // every sound of this source
+  bool isPlaying() const;
+
+  ObjectRef<AudioClip> clip;  // what Play plays; optional
+  float volume = 1;           // 0 to 1
+  float pitch = 1;            // playback-rate factor, above 0
+  bool loop = false;          // Play repeats `clip` until stopped
+  bool playOnAwake = true;
+
+ private:
+  struct Voice {
+    VoiceId id;
+    double endTime;  // real seconds; infinite while looping
+  };
+
+  bool CanPlay() const;
+  Voice Start(const AudioClip& sound, float soundVolume, bool looping);
+  static bool IsOn(const Voice& voice);
+  static void StopIfOn(const Voice& voice);
+
+  std::optional<Voice> main;  // the voice of Play
+  std::vector<Voice> oneShots;
+};
+
+}  // namespace Vessik::Engine::Audio

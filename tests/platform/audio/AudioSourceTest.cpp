@@ -1,0 +1,103 @@
+#include "platform/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/engine/GameObject.h"
+#include "support/TestGame.h"
+
+namespace Vessik::Engine::Audio {
+namespace {
+
+using Played = std::vector<AudioOutput::PlayedSound>;
+
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  AudioClip& Clip(const std::string& name, float length) {
+    return game.game().Assets().Add<AudioClip>(name, {{"length", length}});
+  }
+  AudioSource& Source() {
+    auto& source = object.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    return source;
+  }
+  const Played& played() { return AudioOutput::Current().Played(); }
+
+  Testing::TestGame game;
+  GameObject& object = GameObject::Create("Speaker");
+  AudioClip& pop = Clip("Pop", 0.2f);
+};
+
+TEST_F(AudioSourceTest, OneShotIsRecordedAndEndsAfterItsLengthOverPitchOnRealTime) {
+  for (float timeScale : {1.0f, 0.0f}) {
+    Time::SetTimeScale(timeScale);
+    AudioOutput::Current().ClearPlayed();
+    auto& source = Source();
+    source.volume = 0.5f;
+    source.pitch = 2;
+    source.PlayOneShot(pop, 0.5f);
+    EXPECT_EQ(played(), (Played{{"Pop", 0.25f, 2}}));
+    game.StepFrames(5);  // 1/60 s each: 0.2 s at pitch 2 lasts six
+    EXPECT_TRUE(source.isPlaying()) << "time scale " << timeScale;
+    game.StepFrames(1);
+    EXPECT_FALSE(source.isPlaying()) << "time scale " << timeScale;
+  }
+}
+
+TEST_F(AudioSourceTest, PlayRestartsItsClipAndLoopsUntilStopped) {
+  auto& source = Source();
+  source.clip = &pop;
+  source.Play();
+  game.StepSeconds(0.1);
+  source.Play();
+  game.StepSeconds(0.15);
+  EXPECT_TRUE(source.isPlaying());  // restarted, so 0.05 s left
+  source.loop = true;
+  source.Play();
+  source.PlayOneShot(Clip("Ding", 0.5f));
+  game.StepSeconds(10);
+  EXPECT_TRUE(source.isPlaying());
+  source.Stop();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(played(), (Played{{"Pop", 1, 1}, {"Pop", 1, 1}, {"Pop", 1, 1}, {"Ding", 1, 1}}));
+}
+
+TEST_F(AudioSourceTest, PlaysOnEnableAndDisablingStopsEverySound) {
+  auto& source = Source();
+  source.clip = &pop;
+  source.loop = true;
+  source.playOnAwake = true;
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_TRUE(source.isPlaying());
+  source.PlayOneShot(pop);
+  source.SetEnabled(false);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(played().size(), 2u);
+}
+
+TEST_F(AudioSourceTest, ADisabledSourcePlaysNothing) {
+  auto& source = Source();
+  source.clip = &pop;
+  source.SetEnabled(false);
+  source.Play();
+  source.PlayOneShot(pop);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_TRUE(played().empty());
+  EXPECT_EQ(game.logs().Count(LogLevel::Warning, "Can not play a disabled audio source Speaker"), 2);
+}
+
+TEST_F(AudioSourceTest, ACopyStartsSilent) {
+  auto& source = Source();
+  source.clip = &pop;
+  source.loop = true;
+  source.Play();
+  auto& copy = Instantiate(source);
+  EXPECT_FALSE(copy.isPlaying());
+  EXPECT_EQ(copy.clip, &pop);
+  EXPECT_TRUE(copy.loop);
+  EXPECT_TRUE(source.isPlaying());
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Audio
