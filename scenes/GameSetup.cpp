@@ -13,6 +13,7 @@
 #include "foundation/UserData.h"
 #include "foundation/analytics/EventKeyTable.h"
 #include "level/LevelProgress.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "ui/Popup.h"
 
@@ -26,6 +27,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Analytics::EventKeyTable>("EventKeyTable");
   database.RegisterType<Levels::LevelProgress>("LevelProgress");
   database.RegisterType<UI::Popup>("Popup");
+  database.RegisterType<Engine::Audio::AudioClip>("AudioClip");
   database.RegisterType<Economy::Resource>("Resource");
   database.RegisterType<Economy::Chest>("Chest");
   database.RegisterType<Economy::PowerUp>("PowerUp");
