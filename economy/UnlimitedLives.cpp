@@ -59,8 +59,9 @@ void UnlimitedLives::AddUnlimitedLives(std::int32_t seconds) {
         std::clamp<std::int64_t>(longer, 0, std::numeric_limits<std::int32_t>::max())));
     return;
   }
-  SetUnlimitedLivesStartTime(Engine::Clock::UtcNow());
+  // The length first: listeners of the new start see the whole period.
   SetUnlimitedTimeDuration(seconds);
+  SetUnlimitedLivesStartTime(Engine::Clock::UtcNow());
 }
 
 void UnlimitedLives::Write(Engine::BinaryWriter& writer) const {

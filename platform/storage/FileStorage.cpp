@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Log.h"
 #include "platform/storage/StorageError.h"
 
 namespace Vessik::Engine {
@@ -99,7 +100,14 @@ void FileStorage::ReplaceAtomically(const fs::path& target, const fs::path& scra
     Remove(scratch);
     throw;
   }
-  if (durable) SyncFolder(target.parent_path());
+  if (!durable) return;
+  // The new file is in place; a folder that will not sync only weakens the
+  // guarantee for a power cut, so it is reported rather than failed.
+  try {
+    SyncFolder(target.parent_path());
+  } catch (const StorageError& failure) {
+    Log::Warning("Saved {} but could not sync its folder: {}", target.filename().string(), failure.what());
+  }
 }
 
 bool FileStorage::Remove(const fs::path& path) noexcept {

@@ -20,7 +20,8 @@ class FileStorage {
   // power loss), `target` holds either its old content or the new one whole.
   // Without `durable` the two syncs are skipped: a kill still leaves either
   // content whole, a power loss may not. On failure the scratch file is
-  // removed and `target` is left as it was.
+  // removed and `target` is left as it was. A folder that fails to sync after
+  // the rename is logged as a warning: the new content is already in place.
   static void ReplaceAtomically(const std::filesystem::path& target, const std::filesystem::path& scratch,
                                 std::span<const std::uint8_t> bytes, bool durable);
 

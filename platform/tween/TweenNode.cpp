@@ -65,6 +65,10 @@ void TweenNode::Advance(double seconds) {
 
 void TweenNode::Complete() {
   if (killed || complete || nested || FullDuration() == Endless) return;
+  if (!TargetsAlive()) {
+    MarkKilled();
+    return;
+  }
   elapsedDelay = delay;
   double full = FullDuration();
   int renderGeneration = generation;
@@ -98,6 +102,10 @@ void TweenNode::JumpToEnd() {
 
 void TweenNode::Restart(bool includeDelay) {
   if (killed || nested) return;
+  if (!TargetsAlive()) {
+    MarkKilled();
+    return;
+  }
   if (started) RenderStart();
   position = 0;
   complete = false;

@@ -61,3 +61,27 @@ TEST_F(TweensTest, SequenceWithTheTargetIsKilledWhole) {
 
 }  // namespace
 }  // namespace Vessik::Engine::Tweens
+
+namespace Vessik::Engine::Tweens {
+namespace {
+
+// Completing, restarting or kill-completing a tween whose target is gone must
+// not touch the freed target: the tween just dies.
+TEST(TweenTargetGoneTest, CompleteRestartAndKillCompleteOnAFreedTargetOnlyKillTheTween) {
+  Testing::TestGame game;
+  for (int operation = 0; operation < 3; ++operation) {
+    GameObject& object = GameObject::Create("Doomed");
+    Tween tween = LocalMoveTo(object.transform(), {5, 0, 0}, 1.0f);
+    game.StepFrames(1);
+    tween.Pause();
+    Destroy(object);
+    game.StepFrames(2);
+    if (operation == 0) tween.Complete();
+    if (operation == 1) tween.Restart();
+    if (operation == 2) tween.Kill(true);
+    EXPECT_FALSE(tween.IsAlive()) << operation;
+  }
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Tweens
