@@ -67,6 +67,8 @@ class Event {
   Event(const Event&) : core(std::make_shared<Core>()) {}  // a copied owner starts with no listeners
   Event& operator=(const Event&) { return *this; }
 
+  // A component subscribes with itself as owner (below): a plain subscription
+  // ends only when its Connection is dropped, at the end of the frame of a destroy.
   Connection Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
 
   // The handler is skipped once `owner` reads as destroyed, even before its

@@ -18,6 +18,9 @@ Game::Game(GameOptions gameOptions)
 }
 
 Game::~Game() {
+  // Coroutine frames go before the objects their locals may refer to, and
+  // again after, for any started by the last OnDestroy hooks.
+  tasks.Clear();
   scenes->UnloadEverything();
   singletons.clear();
   tasks.Clear();

@@ -37,6 +37,15 @@ class AsyncOperation {
   bool allowSceneActivation = true;
   Event<AsyncOperation&> completed;
   ObjectRef<Scene> scene;  // set once the scene exists
+
+  // Hears `completed`, or runs at once when the operation is already done.
+  Connection OnCompleted(const Object& owner, std::function<void(AsyncOperation&)> handler) {
+    if (isDone) {
+      handler(*this);
+      return {};
+    }
+    return completed.Subscribe(owner, std::move(handler));
+  }
 };
 
 class SceneManager {

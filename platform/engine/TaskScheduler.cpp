@@ -193,8 +193,29 @@ void TaskScheduler::RunTasks(TimeBase group) {
     } catch (const std::exception& e) {
       Log::Error("Exception in coroutine wait condition: {}", e.what());
       task->finished = true;
+    } catch (...) {
+      Log::Error("Unknown exception in coroutine wait condition");
+      task->finished = true;
     }
     if (ready) Resume(*task);
+  }
+  ResumeParentsOfFinishedChildren();
+}
+
+void TaskScheduler::ResumeParentsOfFinishedChildren() {
+  // A child that ended in this pass hands over to its parent in the same
+  // frame, however deep the nesting.
+  for (bool resumed = true; resumed;) {
+    resumed = false;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+      auto task = tasks[i];
+      if (task->finished || task->running || !Alive(task->ownerToken)) continue;
+      const Wait& wait = task->handle.promise().wait;
+      if (wait.kind != Wait::Kind::Child || !wait.child || !wait.child->finished) continue;
+      if (Time::frameCount() <= wait.setOnFrame) continue;
+      Resume(*task);
+      resumed = true;
+    }
   }
 }
 
@@ -219,6 +240,8 @@ void TaskScheduler::RunCalls(TimeBase group) {
       action();
     } catch (const std::exception& e) {
       Log::Error("Exception in delayed call: {}", e.what());
+    } catch (...) {
+      Log::Error("Unknown exception in delayed call");
     }
   }
 }

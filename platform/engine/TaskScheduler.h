@@ -69,6 +69,7 @@ class TaskScheduler {
   void Resume(TaskRecord& task);
   bool IsReady(const TaskRecord& task, TimeBase group) const;
   void RunTasks(TimeBase group);
+  void ResumeParentsOfFinishedChildren();
   void RunCalls(TimeBase group);
   void StopRecord(TaskRecord& task);
   void Purge();

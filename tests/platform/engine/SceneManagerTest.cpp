@@ -115,3 +115,21 @@ TEST_F(SceneManagerTest, UnknownScenesAreLoggedNotLoaded) {
 
 }  // namespace
 }  // namespace Vessik::Engine
+
+namespace Vessik::Engine {
+namespace {
+
+TEST(AsyncOperationTest, LateListenerOfAFinishedLoadRunsAtOnce) {
+  Testing::TestGame harness;
+  auto& scenes = harness.game().Scenes();
+  scenes.SetBuildScenes({{"Menu", "Scenes/Menu", nullptr}});
+  auto operation = scenes.LoadSceneAsync("Menu");
+  harness.StepFrames(5);
+  GameObject& listener = GameObject::Create("Listener");
+  int heard = 0;
+  Connection late = operation->OnCompleted(listener, [&](AsyncOperation&) { ++heard; });
+  EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+}  // namespace Vessik::Engine

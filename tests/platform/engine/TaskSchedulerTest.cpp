@@ -128,3 +128,40 @@ TEST_F(TaskSchedulerTest, ExceptionInACoroutineIsLoggedAndEndsIt) {
 
 }  // namespace
 }  // namespace Vessik::Engine
+
+namespace Vessik::Engine {
+namespace {
+
+class Chain : public Component {
+ public:
+  long resumedOnFrame = 0;
+  Coroutine Inner() { co_await NextFrame{}; }
+  Coroutine Middle() { co_await Inner(); }
+  Coroutine Outer() {
+    co_await Middle();
+    resumedOnFrame = Time::frameCount();
+  }
+  void ThrowLater() {
+    Invoke([] { throw 42; }, 0.0f);
+  }
+};
+
+TEST(NestedCoroutineTest, ParentsGoOnInTheFrameTheirChildEnds) {
+  Testing::TestGame harness;
+  auto& chain = GameObject::Create("Chain").AddComponent<Chain>();
+  long started = Time::frameCount();
+  chain.StartCoroutine(chain.Outer());
+  harness.StepFrames(3);
+  EXPECT_EQ(chain.resumedOnFrame, started + 1);
+}
+
+TEST(DelayedCallTest, AnExceptionOfAnyKindIsLoggedAndTheFrameGoesOn) {
+  Testing::TestGame harness;
+  auto& chain = GameObject::Create("Chain").AddComponent<Chain>();
+  chain.ThrowLater();
+  EXPECT_NO_THROW(harness.StepFrames(2));
+  EXPECT_TRUE(harness.logs().Contains(LogLevel::Error, "Unknown exception in delayed call"));
+}
+
+}  // namespace
+}  // namespace Vessik::Engine
