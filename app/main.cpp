@@ -1,7 +1,9 @@
 // vessik: runs the game, in a window or headless.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "platform/engine/Game.h"
@@ -25,7 +27,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.headless) {
-    std::fputs("vessik: the desktop window is not built yet; running headless\n", stderr);
+    std::fputs("vessik: the desktop window is not built yet; running headless at 60 frames a second\n", stderr);
+  }
+  if (!options.screenshot.empty()) {
+    std::fputs("vessik: --screenshot needs the window, which is not built yet; no picture is taken\n", stderr);
   }
 
   auto gameOptions = Scenes::MakeOptions(options.edition,
@@ -39,8 +44,15 @@ int main(int argc, char** argv) {
   Engine::Game game(std::move(gameOptions));
   game.Logs().AddSink(std::make_shared<Engine::ConsoleSink>());
   Scenes::StartGame(game);
+  // Without --headless the frames keep real time, as the window will.
+  auto nextFrame = std::chrono::steady_clock::now();
+  const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(Engine::Game::HeadlessFrameSeconds));
   for (long frame = 0; !stopRequested && !game.IsQuitRequested() && (!options.frames || frame < *options.frames); ++frame) {
     game.Step();
+    if (options.headless) continue;
+    nextFrame += frameLength;
+    std::this_thread::sleep_until(nextFrame);
   }
   game.Quit();
   std::printf("vessik: %s ran %ld frames\n", options.edition.c_str(), game.Frame().frameCount);

@@ -53,8 +53,10 @@ bool AudioSource::CanPlay() const {
 }
 
 AudioSource::Voice AudioSource::Start(const AudioClip& sound, float soundVolume, bool looping) {
-  double end = looping ? std::numeric_limits<double>::infinity() : Time::unscaledTimeAsDouble() + sound.length / pitch;
-  return {AudioOutput::Current().Play(sound, soundVolume, pitch, looping), end};
+  // A pitch of 0 or below would never end; the slowest rate stands in for it.
+  float rate = std::max(pitch, MinimumPitch);
+  double end = looping ? std::numeric_limits<double>::infinity() : Time::unscaledTimeAsDouble() + sound.length / rate;
+  return {AudioOutput::Current().Play(sound, soundVolume, rate, looping), end};
 }
 
 bool AudioSource::IsOn(const Voice& voice) {

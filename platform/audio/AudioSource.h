@@ -34,7 +34,8 @@ class AudioSource : public Component {
 
   ObjectRef<AudioClip> clip;  // what Play plays; optional
   float volume = 1;           // 0 to 1
-  float pitch = 1;            // playback-rate factor, above 0
+  float pitch = 1;            // playback-rate factor; below MinimumPitch plays at MinimumPitch
+  static constexpr float MinimumPitch = 0.05f;
   bool loop = false;          // Play repeats `clip` until stopped
   bool playOnAwake = true;
 

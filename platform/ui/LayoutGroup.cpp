@@ -24,7 +24,9 @@ float Preferred(const Child& child, int axis) {
     if (preferred >= 0) return preferred;
   }
   if (child.text && child.text->enabled()) return axis == 0 ? child.text->preferredWidth() : child.text->preferredHeight();
-  return child.ownSize[axis];
+  // A plain rectangle asks for nothing: its current size is the group's own
+  // last output and would feed back frame after frame.
+  return 0;
 }
 
 float Flexible(const Child& child, int axis) {

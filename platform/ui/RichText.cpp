@@ -30,10 +30,10 @@ std::optional<Color> NamedColor(std::string_view name) {
 }
 
 std::optional<int> Hex(std::string_view digits) {
-  int value = 0;
+  unsigned value = 0;  // unsigned: a sign is not a hexadecimal digit
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
+  return static_cast<int>(value);
 }
 
 std::optional<Color> ParseColor(std::string_view value) {

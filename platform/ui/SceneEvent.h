@@ -2,8 +2,8 @@
 // An event with two kinds of listeners: persistent ones, bound by a scene
 // builder, and ones added by code. Invoking runs the persistent listeners
 // first, then the code-added ones, each kind in the order added, over a
-// snapshot; a listener whose owner reads as destroyed is skipped.
-// RemoveAllListeners removes only the code-added ones. A copy (a copied
+// snapshot; a listener whose owner reads as destroyed, or that was removed
+// meanwhile, is skipped. RemoveAllListeners removes only the code-added ones. A copy (a copied
 // component) starts with no listeners. An exception escaping a listener is
 // logged and the others still run.
 #include <exception>
@@ -26,18 +26,23 @@ class SceneEvent {
   SceneEvent& operator=(const SceneEvent&) { return *this; }
 
   void AddPersistentListener(const Object& owner, Handler handler) {
-    persistent.push_back({owner.Token(), std::move(handler)});
+    persistent.push_back(std::make_shared<Listener>(Listener{owner.Token(), std::move(handler)}));
   }
-  void AddListener(const Object& owner, Handler handler) { added.push_back({owner.Token(), std::move(handler)}); }
-  void RemoveAllListeners() { added.clear(); }
+  void AddListener(const Object& owner, Handler handler) {
+    added.push_back(std::make_shared<Listener>(Listener{owner.Token(), std::move(handler)}));
+  }
+  void RemoveAllListeners() {
+    for (auto& listener : added) listener->removed = true;
+    added.clear();
+  }
 
   void Invoke(Args... args) const {
     auto listeners = persistent;
     listeners.insert(listeners.end(), added.begin(), added.end());
     for (const auto& listener : listeners) {
-      if (!listener.owner->alive) continue;
+      if (listener->removed || !listener->owner->alive) continue;
       try {
-        listener.handler(args...);
+        listener->handler(args...);
       } catch (const std::exception& e) {
         Log::Error("Exception in event listener: {}", e.what());
       } catch (...) {
@@ -53,9 +58,10 @@ class SceneEvent {
   struct Listener {
     std::shared_ptr<const LifeToken> owner;
     Handler handler;
+    bool removed = false;
   };
-  std::vector<Listener> persistent;
-  std::vector<Listener> added;
+  std::vector<std::shared_ptr<Listener>> persistent;
+  std::vector<std::shared_ptr<Listener>> added;
 };
 
 }  // namespace Vessik::Engine::Widgets

@@ -74,21 +74,27 @@ void Wrap(const Paragraph& pieces, float maxWidth, std::vector<float>& widths) {
   float line = 0;     // up to the last word
   float pending = 0;  // spaces after it
   bool empty = true;
-  auto finish = [&] {
+  bool wrapped = false;  // the line began at a wrap, where spaces vanish
+  auto finish = [&](bool atWrap) {
     widths.push_back(line);
     line = pending = 0;
     empty = true;
+    wrapped = atWrap;
   };
   for (const auto& piece : pieces) {
     if (piece.space) {
-      if (!empty) pending += piece.Width();
+      if (!empty) {
+        pending += piece.Width();
+      } else if (!wrapped) {
+        line += piece.Width();  // an indent at the start of a paragraph takes room
+      }
       continue;
     }
     float width = piece.Width();
-    if (!empty && line + pending + width > maxWidth) finish();
+    if (!empty && line + pending + width > maxWidth) finish(true);
     if (empty && width > maxWidth) {
       for (float advance : piece.advances) {
-        if (!empty && line + advance > maxWidth) finish();
+        if (!empty && line + advance > maxWidth) finish(true);
         line += advance;
         empty = false;
       }
@@ -98,7 +104,7 @@ void Wrap(const Paragraph& pieces, float maxWidth, std::vector<float>& widths) {
     pending = 0;
     empty = false;
   }
-  finish();
+  finish(false);
 }
 }  // namespace
 

@@ -47,6 +47,17 @@ TEST_F(ButtonTest, RemovingAllListenersKeepsTheSceneBoundOnes) {
   EXPECT_EQ(heard, (std::vector<std::string>{"scene", "new code"}));
 }
 
+TEST_F(ButtonTest, ListenerRemovedDuringAClickDoesNotRun) {
+  button.onClick.AddListener(button, [this] {
+    heard.push_back("rewire");
+    button.onClick.RemoveAllListeners();
+    button.onClick.AddListener(button, Hear("next click"));
+  });
+  button.onClick.AddListener(button, Hear("stale"));
+  Click();
+  EXPECT_EQ(heard, std::vector<std::string>{"rewire"});
+}
+
 TEST_F(ButtonTest, ListenerOfADestroyedOwnerIsSkipped) {
   GameObject& owner = GameObject::Create("Owner");
   button.onClick.AddListener(owner, Hear("gone"));

@@ -100,3 +100,21 @@ TEST_F(LayoutGroupTest, LaysOutAfterEveryFramesUpdates) {
 
 }  // namespace
 }  // namespace Vessik::Engine::Widgets
+
+namespace Vessik::Engine::Widgets {
+namespace {
+
+TEST_F(LayoutGroupTest, ControlledRowOfPlainChildrenSettlesOnItsFirstLayout) {
+  auto& layout = group.gameObject().AddComponent<HorizontalLayoutGroup>();
+  layout.childControlWidth = true;
+  layout.childForceExpandWidth = true;
+  layout.SetLayout();
+  float first = a.size().x;
+  for (int i = 0; i < 30; ++i) layout.SetLayout();
+  EXPECT_FLOAT_EQ(a.size().x, first);
+  EXPECT_FLOAT_EQ(a.size().x, 200.0f);  // the room shared out evenly
+  EXPECT_FLOAT_EQ(b.size().x, 200.0f);
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Widgets

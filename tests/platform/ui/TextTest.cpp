@@ -31,6 +31,12 @@ TEST_F(TextTest, PreferredWidthGrowsWithTheText) {
   EXPECT_FLOAT_EQ(Width(""), 0.0f);
 }
 
+TEST_F(TextTest, AnIndentTakesRoomButTrailingSpacesDoNot) {
+  float word = Width("abc");
+  EXPECT_GT(Width("   abc"), word + 10.0f);
+  EXPECT_FLOAT_EQ(Width("abc   "), word);
+}
+
 TEST_F(TextTest, MeasuresWithTheFontsOwnMetrics) {
   auto font = label.ResolvedFont();
   EXPECT_NEAR(Width("i"), font->Advance(U'i', 40), 1e-4f);
