@@ -44,6 +44,15 @@ TEST_F(AudioSourceTest, OneShotIsRecordedAndEndsAfterItsLengthOverPitchOnRealTim
   }
 }
 
+TEST_F(AudioSourceTest, APitchOfZeroStillEnds) {
+  auto& source = Source();
+  source.pitch = 0;
+  source.PlayOneShot(pop);
+  EXPECT_EQ(played().back().pitch, AudioSource::MinimumPitch);
+  game.StepSeconds(0.2 / AudioSource::MinimumPitch + 0.1);
+  EXPECT_FALSE(source.isPlaying());
+}
+
 TEST_F(AudioSourceTest, PlayRestartsItsClipAndLoopsUntilStopped) {
   auto& source = Source();
   source.clip = &pop;

@@ -25,7 +25,7 @@ TEST(RichTextTest, NestedColoursStackAndSpritesStandAlone) {
 }
 
 TEST(RichTextTest, AnythingElseStaysText) {
-  for (const char* text : {"a <b>bold</b> move", "x < y > z", "<color=nocolour>a", "</color>", "<sprite=-1>", "<open"}) {
+  for (const char* text : {"a <b>bold</b> move", "x < y > z", "<color=nocolour>a", "<color=#-1-1-1>a", "</color>", "<sprite=-1>", "<open"}) {
     auto runs = RichText::Parse(text, Color::White());
     ASSERT_EQ(runs.size(), 1u) << text;
     EXPECT_EQ(runs[0].text, text);
