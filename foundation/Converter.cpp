@@ -164,17 +164,12 @@ Engine::Color Converter::HexToColor(std::string_view hex) {
   for (std::string marker : {"0x", "#"}) {
     for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker)) text.erase(at, marker.size());
   }
-  auto byte = [&](std::size_t at, int& out) {
-    if (at + 2 > text.size()) return false;
-    auto [end, error] = std::from_chars(text.data() + at, text.data() + at + 2, out, 16);
-    return error == std::errc() && end == text.data() + at + 2;
-  };
-  int r = 0, g = 0, b = 0, a = 255;
-  if (!byte(0, r) || !byte(2, g) || !byte(4, b) || (text.size() == 8 && !byte(6, a))) {
+  auto color = Engine::Color::FromHex(text);
+  if (!color) {
     Engine::Log::Error("'{}' is not a hexadecimal colour", hex);
     return Engine::Color::White();
   }
-  return Engine::Color::FromBytes(r, g, b, a);
+  return *color;
 }
 
 float Converter::RoundNumber(float number, bool isFloor, int afterDot) {

@@ -1,6 +1,7 @@
 #include "platform/engine/Color.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Vessik::Engine {
@@ -47,6 +48,20 @@ Color Color::Lerp(const Color& from, const Color& to, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
           from.a + (to.a - from.a) * t};
+}
+
+std::optional<Color> Color::FromHex(std::string_view digits) {
+  if (digits.size() < 6) return std::nullopt;
+  int bytes[4] = {0, 0, 0, 255};
+  std::size_t count = digits.size() == 8 ? 4 : 3;
+  for (std::size_t i = 0; i < count; ++i) {
+    unsigned value = 0;  // unsigned: a sign is not a hexadecimal digit
+    const char* first = digits.data() + i * 2;
+    auto [end, error] = std::from_chars(first, first + 2, value, 16);
+    if (error != std::errc() || end != first + 2) return std::nullopt;
+    bytes[i] = static_cast<int>(value);
+  }
+  return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 }  // namespace Vessik::Engine

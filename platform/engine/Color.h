@@ -1,5 +1,8 @@
 #pragma once
 // An RGBA colour with components in [0, 1], and its hue-saturation-value form.
+#include <optional>
+#include <string_view>
+
 #include <glm/vec4.hpp>
 
 namespace Vessik::Engine {
@@ -20,6 +23,10 @@ struct Color {
   static Color HSVToRGB(float hue, float saturation, float value);
   static void RGBToHSV(const Color& color, float& hue, float& saturation, float& value);
   static Color Lerp(const Color& from, const Color& to, float t);  // t clamped to [0, 1]
+  // "RRGGBB" or "RRGGBBAA" (no prefix): red, green and blue from the first six
+  // digits, alpha from the next two when there are exactly eight; none when
+  // they are not hexadecimal digits.
+  static std::optional<Color> FromHex(std::string_view digits);
 
   glm::vec4 ToVec4() const { return {r, g, b, a}; }
   friend bool operator==(const Color&, const Color&) = default;

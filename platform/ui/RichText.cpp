@@ -29,25 +29,12 @@ std::optional<Color> NamedColor(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<int> Hex(std::string_view digits) {
-  unsigned value = 0;  // unsigned: a sign is not a hexadecimal digit
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return static_cast<int>(value);
-}
-
 std::optional<Color> ParseColor(std::string_view value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
   if (value.empty() || value.front() != '#') return NamedColor(value);
   value.remove_prefix(1);
   if (value.size() != 6 && value.size() != 8) return std::nullopt;
-  int channels[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i < value.size() / 2; ++i) {
-    auto channel = Hex(value.substr(i * 2, 2));
-    if (!channel) return std::nullopt;
-    channels[i] = *channel;
-  }
-  return Color::FromBytes(channels[0], channels[1], channels[2], channels[3]);
+  return Color::FromHex(value);
 }
 
 std::optional<int> ParseIndex(std::string_view value) {
