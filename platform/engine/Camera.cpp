@@ -20,17 +20,18 @@ glm::vec2 HalfView(const Camera& camera) {
 }  // namespace
 
 Camera* Camera::main() {
-  for (Scene* scene : Game::Current().Scenes().LoadedScenes()) {
-    for (const auto& object : scene->Objects()) {
+  auto firstIn = [](const Scene& scene) -> Camera* {
+    for (const auto& object : scene.Objects()) {
       if (!object->IsAlive() || !object->activeInHierarchy() || !object->CompareTag("MainCamera")) continue;
       if (auto* camera = object->GetComponent<Camera>(); camera && camera->enabled()) return camera;
     }
+    return nullptr;
+  };
+  auto& scenes = Game::Current().Scenes();
+  for (Scene* scene : scenes.LoadedScenes()) {
+    if (Camera* camera = firstIn(*scene)) return camera;
   }
-  for (const auto& object : Game::Current().Scenes().DontDestroyOnLoadScene().Objects()) {
-    if (!object->IsAlive() || !object->activeInHierarchy() || !object->CompareTag("MainCamera")) continue;
-    if (auto* camera = object->GetComponent<Camera>(); camera && camera->enabled()) return camera;
-  }
-  return nullptr;
+  return firstIn(scenes.DontDestroyOnLoadScene());
 }
 
 Rect Camera::pixelRect() const {
