@@ -107,25 +107,23 @@ GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::qua
   return copy;
 }
 
-void Destroy(GameObject& object, float delaySeconds) {
-  if (!object.IsAlive()) return;
+namespace {
+// Marks `target` now, or `delaySeconds` of game time later unless it is gone by then.
+template <typename T>
+void DestroyAfter(T& target, float delaySeconds) {
+  if (!target.IsAlive()) return;
   if (delaySeconds > 0) {
-    GameObject* target = &object;
-    Game::Current().Tasks().Delay(object, delaySeconds, TimeBase::Game, [target] { Destroy(*target); });
+    T* doomed = &target;
+    Game::Current().Tasks().Delay(target, delaySeconds, TimeBase::Game, [doomed] { DestroyAfter(*doomed, 0); });
     return;
   }
-  Game::Current().Objects().MarkDestroyed(object);
+  Game::Current().Objects().MarkDestroyed(target);
 }
+}  // namespace
 
-void Destroy(Component& component, float delaySeconds) {
-  if (!component.IsAlive()) return;
-  if (delaySeconds > 0) {
-    Component* target = &component;
-    Game::Current().Tasks().Delay(component, delaySeconds, TimeBase::Game, [target] { Destroy(*target); });
-    return;
-  }
-  Game::Current().Objects().MarkDestroyed(component);
-}
+void Destroy(GameObject& object, float delaySeconds) { DestroyAfter(object, delaySeconds); }
+
+void Destroy(Component& component, float delaySeconds) { DestroyAfter(component, delaySeconds); }
 
 void DontDestroyOnLoad(GameObject& object) {
   if (object.IsTemplate() || !object.IsAlive()) return;
