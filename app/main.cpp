@@ -55,6 +55,6 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(nextFrame);
   }
   game.Quit();
-  std::printf("vessik: %s ran %ld frames\n", options.edition.c_str(), game.Frame().frameCount);
+  std::printf("vessik: %s ran %ld frames\n", options.edition.c_str(), game.Frame().frameNumber);
   return 0;
 }

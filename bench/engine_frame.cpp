@@ -9,7 +9,7 @@ using namespace Vessik::Engine;
 
 class Spinner : public Component {
  public:
-  void Update() override { transform().Rotate({0, 90 * Time::deltaTime(), 0}); }
+  void OnFrame() override { transform().Turn({0, 90 * Time::Delta(), 0}); }
 };
 
 void BM_FrameWithThousandObjects(benchmark::State& state) {
@@ -17,7 +17,7 @@ void BM_FrameWithThousandObjects(benchmark::State& state) {
   options.simulatedClockStart = DateTime::FromParts(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc);
   Game game(options);
   Scene& scene = game.Scenes().CreateScene("Bench");
-  for (int i = 0; i < 1000; ++i) scene.CreateObject("Object" + std::to_string(i)).AddComponent<Spinner>();
+  for (int i = 0; i < 1000; ++i) scene.CreateObject("Object" + std::to_string(i)).Add<Spinner>();
   game.Step();
   for (auto _ : state) game.Step();
   state.SetItemsProcessed(state.iterations() * 1000);

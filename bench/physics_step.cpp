@@ -10,10 +10,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 namespace {
 
@@ -49,15 +49,15 @@ class LayerScene {
  public:
   LayerScene() : game(Options()) {
     for (const Slab& slab : WalledBox()) {
-      auto& wall = GameObject::Create("Wall");
+      auto& wall = SceneObject::Create("Wall");
       wall.transform().SetPosition(slab.center);
-      wall.AddComponent<Physics::BoxCollider>().size = slab.size;
+      wall.Add<Physics::BoxCollider>().size = slab.size;
     }
     for (int i = 0; i < BodyCount; ++i) {
-      auto& toy = GameObject::Create("Toy");
+      auto& toy = SceneObject::Create("Toy");
       toy.transform().SetPosition(ToyStart(i));
-      toy.AddComponent<Physics::BoxCollider>().size = glm::vec3(ToySize);
-      toy.AddComponent<Physics::Rigidbody>();
+      toy.Add<Physics::BoxCollider>().size = glm::vec3(ToySize);
+      toy.Add<Physics::RigidBody>();
     }
     world = &game.Module<Physics::PhysicsWorld>();
     for (int i = 0; i < SettlingSteps; ++i) world->Step();

@@ -49,7 +49,7 @@ BENCHMARK(BM_SaveSmallAsset)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_LoadSmallAsset(benchmark::State& state) {
   BenchGame bench(false);
   bench.settings->ToggleSound();
-  for (auto _ : state) bench.settings->OnEnable();  // the enable step: paths, read, decrypt, reader
+  for (auto _ : state) bench.settings->OnEnabled();  // the enable step: paths, read, decrypt, reader
 }
 BENCHMARK(BM_LoadSmallAsset)->Unit(benchmark::kMicrosecond);
 

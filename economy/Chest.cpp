@@ -12,7 +12,7 @@ void Chest::ReadFields(Engine::AssetFields& fields) {
   target = Clamp(target);
 }
 
-void Chest::OnEnable() {
+void Chest::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     amount = reader.ReadInt32();
@@ -31,7 +31,7 @@ void Chest::SetAmount(std::int32_t value) {
   Save([this](Engine::BinaryWriter& writer) { Write(writer); });
 }
 
-void Chest::SetTarget(std::int32_t value) {
+void Chest::WithTarget(std::int32_t value) {
   target = Clamp(value);
   TargetChanged.Invoke();
   Save([this](Engine::BinaryWriter& writer) { Write(writer); });
@@ -42,7 +42,7 @@ void Chest::Increase(std::int32_t increment) {
   SetAmount(Clamp(static_cast<std::int64_t>(amount) + increment));
 }
 
-void Chest::IncreaseTarget() { SetTarget(Clamp(static_cast<std::int64_t>(target) + increaseTargetValue)); }
+void Chest::IncreaseTarget() { WithTarget(Clamp(static_cast<std::int64_t>(target) + increaseTargetValue)); }
 
 float Chest::GetChestBarValue() const {
   if (shouldIncreaseTarget) {

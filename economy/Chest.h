@@ -22,12 +22,12 @@ namespace Vessik::Economy {
 class Chest : public Core::StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   std::int32_t Amount() const { return amount; }
   void SetAmount(std::int32_t value);
   std::int32_t Target() const { return target; }
-  void SetTarget(std::int32_t value);
+  void WithTarget(std::int32_t value);
   std::int32_t Maximum() const { return maximum; }
   Economy::ChestType ChestType() const { return chestType; }
 

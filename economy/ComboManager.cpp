@@ -27,8 +27,8 @@ void ComboManager::SetComboTime(float value) {
   TimeChanged.Invoke(window > 0 ? _comboTime / window : 0.0f);
 }
 
-void ComboManager::Update() {
-  if (_comboTime > 0) SetComboTime(_comboTime - Engine::Time::deltaTime());
+void ComboManager::OnFrame() {
+  if (_comboTime > 0) SetComboTime(_comboTime - Engine::Time::Delta());
 }
 
 void ComboManager::IncreaseCombo() { SetComboCount(_comboCount + 1); }

@@ -15,7 +15,7 @@ class ComboManager : public Core::Singleton<ComboManager> {
   static constexpr std::int32_t MinimumCombo = 1;
   static constexpr std::int32_t MaximumCombo = 20;
 
-  void Update() override;
+  void OnFrame() override;
 
   void IncreaseCombo();
   // Count back to 1, window closed: ComboChanged(1) twice, then TimeChanged(0).

@@ -4,7 +4,7 @@
 
 namespace Vessik::Economy {
 
-void FreeLifeLog::OnEnable() {
+void FreeLifeLog::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     _lastLifeConsumedDateTime = reader.ReadDateTime();
@@ -18,6 +18,6 @@ void FreeLifeLog::SetLastLifeConsumedDateTime(Engine::DateTime value) {
   Save([this](Engine::BinaryWriter& writer) { writer.WriteDateTime(_lastLifeConsumedDateTime); });
 }
 
-void FreeLifeLog::ResetLastLifeConsumedDateTime() { SetLastLifeConsumedDateTime(Engine::Clock::UtcNow()); }
+void FreeLifeLog::ResetLastLifeConsumedDateTime() { SetLastLifeConsumedDateTime(Engine::Clock::NowUtc()); }
 
 }  // namespace Vessik::Economy

@@ -12,7 +12,7 @@ namespace Vessik::Economy {
 
 class FreeLifeLog : public Core::StoredScriptableObject {
  public:
-  void OnEnable() override;
+  void OnEnabled() override;
 
   Engine::DateTime LastLifeConsumedDateTime() const { return _lastLifeConsumedDateTime; }
   void SetLastLifeConsumedDateTime(Engine::DateTime value);

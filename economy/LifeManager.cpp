@@ -23,21 +23,21 @@ std::int32_t SaturateToInt32(std::int64_t value) {
 }
 }  // namespace
 
-void LifeManager::OnEnable() {
+void LifeManager::OnEnabled() {
   lifeChanged = life->ValueChanged.Subscribe(*this, [this](std::int32_t amount) { OnLifeChanged(amount); });
 }
 
-void LifeManager::OnDisable() { lifeChanged.Disconnect(); }
+void LifeManager::OnDisabled() { lifeChanged.Disconnect(); }
 
-void LifeManager::Start() {
+void LifeManager::OnStart() {
   KeepClockNotAhead();
-  std::int64_t ticksAway = (Engine::Clock::UtcNow() - freeLifeLog->LastLifeConsumedDateTime()).ticks;
+  std::int64_t ticksAway = (Engine::Clock::NowUtc() - freeLifeLog->LastLifeConsumedDateTime()).ticks;
   if (ticksAway > static_cast<std::int64_t>(_remainingTime) * TicksPerSecond) {
     RefillForTimeAway(ticksAway / TicksPerSecond);
   } else {
     SetRemainingTime();
   }
-  _lastTime = Engine::Time::time();
+  _lastTime = Engine::Time::GameTime();
   OnLifeChanged(life->Amount());
 }
 
@@ -50,14 +50,14 @@ void LifeManager::RefillForTimeAway(std::int64_t secondsAway) {
   if (lives >= 1) freeLifeLog->ResetLastLifeConsumedDateTime();
 }
 
-void LifeManager::Update() {
+void LifeManager::OnFrame() {
   if (_isFullLife) return;
   if (_remainingTime <= 0) {
     GrantDueLives();
     return;
   }
-  if (Engine::Time::time() - _lastTime > 1) {
-    _lastTime = Engine::Time::time();
+  if (Engine::Time::GameTime() - _lastTime > 1) {
+    _lastTime = Engine::Time::GameTime();
     SetRemainingTime();
   }
 }
@@ -83,7 +83,7 @@ void LifeManager::OnLifeChanged(std::int32_t amount) {
 
 void LifeManager::SetRemainingTime() {
   KeepClockNotAhead();
-  Engine::DateTime now = Engine::Clock::UtcNow();
+  Engine::DateTime now = Engine::Clock::NowUtc();
   std::int64_t interval = static_cast<std::int64_t>(FreeLifeInterval()) * TicksPerSecond;
   std::int64_t ticksLeft = (freeLifeLog->LastLifeConsumedDateTime() - now).ticks + interval;
   std::int64_t secondsLeft = ticksLeft / TicksPerSecond;  // toward zero
@@ -97,12 +97,12 @@ void LifeManager::StoreRemainingTime(std::int64_t seconds) {
 }
 
 void LifeManager::KeepClockNotAhead() {
-  Engine::DateTime now = Engine::Clock::UtcNow();
+  Engine::DateTime now = Engine::Clock::NowUtc();
   if (freeLifeLog->LastLifeConsumedDateTime() > now) freeLifeLog->SetLastLifeConsumedDateTime(now);
 }
 
 std::int64_t LifeManager::SecondsSinceClock() const {
-  return (Engine::Clock::UtcNow() - freeLifeLog->LastLifeConsumedDateTime()).ticks / TicksPerSecond;
+  return (Engine::Clock::NowUtc() - freeLifeLog->LastLifeConsumedDateTime()).ticks / TicksPerSecond;
 }
 
 std::int32_t LifeManager::FreeLifeInterval() const { return std::max(freeLifeInterval, 1) * 60; }
@@ -125,7 +125,7 @@ bool LifeManager::TakeOneLife(Action lifeBought, Action negative) {
     return false;
   }
   // The clock runs only while lives are short: it starts with the first life taken.
-  if (life->Amount() == life->Maximum()) freeLifeLog->SetLastLifeConsumedDateTime(Engine::Clock::UtcNow());
+  if (life->Amount() == life->Maximum()) freeLifeLog->SetLastLifeConsumedDateTime(Engine::Clock::NowUtc());
   life->Decrease(1);
   SetRemainingTime();
   return true;
@@ -140,7 +140,7 @@ void LifeManager::ResetRemainingTime() {
   StoreRemainingTime(static_cast<std::int64_t>(_remainingTime) + FreeLifeInterval());
 }
 
-void LifeManager::OnApplicationPause(bool paused) {
+void LifeManager::OnPauseChanged(bool paused) {
   if (!paused) return;
   // Seconds until lives are full.
   std::int64_t livesShort = static_cast<std::int64_t>(life->Maximum()) - life->Amount();
@@ -155,7 +155,7 @@ void LifeManager::OpenOutOfLivesPopup(Action lifeBought, Action negative) {
 
 void LifeManager::ShowLifePopup(const Engine::ObjectRef<UI::Popup>& key, Action positive, Action negative) {
   if (!UI::PopupManager::InstanceExists()) {
-    Engine::Log::Warning("No popup manager in the scene: the lives popup {} is not shown", key ? key->name() : "");
+    Engine::Log::Warning("No popup manager in the scene: the lives popup {} is not shown", key ? key->Name() : "");
     return;
   }
   UI::PopupManager::Instance()->Show(key.Get(), std::move(positive), std::move(negative),

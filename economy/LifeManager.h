@@ -34,11 +34,11 @@ class LifeManager : public Core::Singleton<LifeManager> {
  public:
   using Action = std::function<void()>;
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
-  void Update() override;
-  void OnApplicationPause(bool paused) override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnPauseChanged(bool paused) override;
 
   // May a level start? Level 1, an unlimited period or a life left; else the
   // game pauses, the out-of-lives popup opens and the answer is false.

@@ -13,7 +13,7 @@ void PowerUp::ReadFields(Engine::AssetFields& fields) {
   currentAmount = std::max(currentAmount, 0);  // an authored stock obeys the setter's bound
 }
 
-void PowerUp::OnEnable() {
+void PowerUp::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     currentAmount = reader.ReadInt32();
@@ -37,7 +37,7 @@ const std::string& PowerUp::Sprite() const {
     case Enums::GameType::Tavolin: return iconTavolin;
     case Enums::GameType::Palomir: return iconPalomir;
   }
-  throw std::logic_error("PowerUp " + name() + ": no icon for edition " +
+  throw std::logic_error("PowerUp " + Name() + ": no icon for edition " +
                          std::to_string(static_cast<int>(userData->GameType())));
 }
 

@@ -22,7 +22,7 @@ namespace Vessik::Economy {
 class PowerUp : public Core::StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   std::int32_t Count() const { return currentAmount; }
   void SetCount(std::int32_t value);

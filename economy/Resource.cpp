@@ -9,7 +9,7 @@ void Resource::ReadFields(Engine::AssetFields& fields) {
   amount = Clamp(amount);  // authored values obey the same bounds as set ones
 }
 
-void Resource::OnEnable() {
+void Resource::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     amount = reader.ReadInt32();

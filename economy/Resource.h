@@ -24,7 +24,7 @@ namespace Vessik::Economy {
 class Resource : public Core::StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   std::int32_t Maximum() const { return maximum; }
   std::int32_t Amount() const { return amount; }

@@ -6,7 +6,7 @@ void Revenue::ReadFields(Engine::AssetFields& fields) {
   fields("_goldRevenue", _goldRevenue)("_piggyBankRevenue", _piggyBankRevenue);
 }
 
-void Revenue::OnEnable() {
+void Revenue::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     _goldRevenue = reader.ReadInt32();

@@ -12,7 +12,7 @@ namespace Vessik::Economy {
 class Revenue : public Core::StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   std::int32_t GoldRevenue() const { return _goldRevenue; }
   void SetGoldRevenue(std::int32_t value);

@@ -9,13 +9,13 @@ namespace Vessik::Economy {
 
 using Engine::TimeSpan;
 
-void UnlimitedLives::OnEnable() {
+void UnlimitedLives::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     unlimitedLivesStartTime = reader.ReadInt64();
     unlimitedTimeDuration = reader.ReadInt32();
     Engine::Log::Info("Test Unlimited Start Time " + UnlimitedLivesStartTime().ToIsoString());
-    Engine::Log::Info("Test Date  Time " + Engine::Clock::UtcNow().ToIsoString());
+    Engine::Log::Info("Test Date  Time " + Engine::Clock::NowUtc().ToIsoString());
   });
 }
 
@@ -38,7 +38,7 @@ void UnlimitedLives::SetUnlimitedTimeDuration(std::int32_t seconds) {
 }
 
 TimeSpan UnlimitedLives::Elapsed() {
-  Engine::DateTime now = Engine::Clock::UtcNow();
+  Engine::DateTime now = Engine::Clock::NowUtc();
   if (UnlimitedLivesStartTime() > now) SetUnlimitedLivesStartTime(now);
   return now - UnlimitedLivesStartTime();
 }
@@ -61,7 +61,7 @@ void UnlimitedLives::AddUnlimitedLives(std::int32_t seconds) {
   }
   // The length first: listeners of the new start see the whole period.
   SetUnlimitedTimeDuration(seconds);
-  SetUnlimitedLivesStartTime(Engine::Clock::UtcNow());
+  SetUnlimitedLivesStartTime(Engine::Clock::NowUtc());
 }
 
 void UnlimitedLives::Write(Engine::BinaryWriter& writer) const {

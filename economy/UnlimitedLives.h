@@ -18,7 +18,7 @@ namespace Vessik::Economy {
 
 class UnlimitedLives : public Core::StoredScriptableObject {
  public:
-  void OnEnable() override;
+  void OnEnabled() override;
 
   Engine::DateTime UnlimitedLivesStartTime() const;  // in UTC
   void SetUnlimitedLivesStartTime(Engine::DateTime value);

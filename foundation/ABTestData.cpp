@@ -10,7 +10,7 @@ void ABTestData::ReadFields(Engine::AssetFields& fields) {
   fields("userVariant", userVariant)("isSetUserVariant", isSetUserVariant);
 }
 
-void ABTestData::OnEnable() {
+void ABTestData::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     userVariant = static_cast<Enums::UserVariant>(reader.ReadInt32());

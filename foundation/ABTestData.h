@@ -10,7 +10,7 @@ namespace Vessik::Core {
 class ABTestData : public StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   Enums::UserVariant UserVariant() const { return userVariant; }
   void SetUserVariant(Enums::UserVariant value);

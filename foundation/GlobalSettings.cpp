@@ -4,10 +4,10 @@
 
 namespace Vessik::Core {
 
-void GlobalSettings::Start() {
+void GlobalSettings::OnStart() {
   auto& screen = Engine::Screen::State();
-  screen.neverSleep = true;
-  screen.targetFrameRate = 60;
+  screen.keepAwake = true;
+  screen.frameRate = 60;
 }
 
 }  // namespace Vessik::Core

@@ -6,7 +6,7 @@ namespace Vessik::Core {
 // At start: the screen never dims or sleeps, and the game aims at 60 frames a second.
 class GlobalSettings : public Engine::Component {
  public:
-  void Start() override;
+  void OnStart() override;
 };
 
 }  // namespace Vessik::Core

@@ -3,23 +3,23 @@
 namespace Vessik::Core {
 
 namespace {
-bool IsDetermined(Engine::DeviceOrientation value) {
-  using enum Engine::DeviceOrientation;
+bool IsDetermined(Engine::Orientation value) {
+  using enum Engine::Orientation;
   return value == Portrait || value == PortraitUpsideDown || value == LandscapeLeft || value == LandscapeRight;
 }
 }  // namespace
 
-void OrientationController::Start() { StartCoroutine(Watch()); }
+void OrientationController::OnStart() { StartTask(Watch()); }
 
 Engine::Coroutine OrientationController::Watch() {
-  orientation = Engine::Screen::State().deviceOrientation;
+  orientation = Engine::Screen::State().orientation;
   while (isAlive) {
-    Engine::DeviceOrientation current = Engine::Screen::State().deviceOrientation;
+    Engine::Orientation current = Engine::Screen::State().orientation;
     if (IsDetermined(current) && current != orientation) {
       orientation = current;
       OnOrientationChange.Invoke(current);
     }
-    co_await Engine::WaitForSeconds{waitForHalfSec};
+    co_await Engine::GameSeconds{waitForHalfSec};
   }
 }
 

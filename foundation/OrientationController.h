@@ -10,12 +10,12 @@ namespace Vessik::Core {
 // and face-down readings are ignored.
 class OrientationController : public Engine::Component {
  public:
-  void Start() override;
-  void OnDestroy() override { isAlive = false; }
+  void OnStart() override;
+  void OnDestroyed() override { isAlive = false; }
 
-  static inline Engine::Event<Engine::DeviceOrientation> OnOrientationChange;
+  static inline Engine::Event<Engine::Orientation> OnOrientationChange;
 
-  Engine::DeviceOrientation orientation = Engine::DeviceOrientation::Unknown;  // the last one seen
+  Engine::Orientation orientation = Engine::Orientation::Undetermined;  // the last one seen
   bool isAlive = true;
   float waitForHalfSec = 0.5f;  // game time
 

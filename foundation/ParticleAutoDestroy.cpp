@@ -1,13 +1,13 @@
 #include "foundation/ParticleAutoDestroy.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Vessik::Core {
 
-void ParticleAutoDestroy::Start() { ps = gameObject().GetComponent<Engine::Widgets::ParticleEffect>(); }
+void ParticleAutoDestroy::OnStart() { ps = Owner().Get<Engine::Widgets::ParticleEffect>(); }
 
-void ParticleAutoDestroy::Update() {
-  if (ps && !ps->IsPlaying()) Engine::Destroy(gameObject());
+void ParticleAutoDestroy::OnFrame() {
+  if (ps && !ps->IsPlaying()) Engine::Destroy(Owner());
 }
 
 }  // namespace Vessik::Core

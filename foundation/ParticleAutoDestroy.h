@@ -8,8 +8,8 @@ namespace Vessik::Core {
 // Removes its object once the particle effect on it has finished.
 class ParticleAutoDestroy : public Engine::Component {
  public:
-  void Start() override;
-  void Update() override;
+  void OnStart() override;
+  void OnFrame() override;
 
  private:
   Engine::ObjectRef<Engine::Widgets::ParticleEffect> ps;  // on the same object, taken at start

@@ -9,8 +9,8 @@ namespace Vessik::Core {
 // later changes of the safe area are not followed.
 class SafeArea : public Engine::Component {
  public:
-  void Awake() override;
-  void Start() override;
+  void OnWake() override;
+  void OnStart() override;
 
  private:
   Engine::ObjectRef<Engine::Widgets::RectTransform> panel;  // its own rectangle

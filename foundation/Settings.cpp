@@ -6,7 +6,7 @@ void Settings::ReadFields(Engine::AssetFields& fields) {
   fields("isSoundOn", isSoundOn)("isVibrationOn", isVibrationOn)("isMusicOn", isMusicOn);
 }
 
-void Settings::OnEnable() {
+void Settings::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     isSoundOn = reader.ReadBoolean();

@@ -13,7 +13,7 @@ namespace Vessik::Core {
 class Settings : public StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   bool IsSoundOn() const { return isSoundOn; }
   bool IsMusicOn() const { return isMusicOn; }

@@ -3,13 +3,13 @@
 // The first to wake registers; a later one logs a warning and its whole
 // object is destroyed at the end of the frame. A manager unregisters when it
 // is destroyed; one whose object reads as destroyed counts as absent at once.
-// Subclasses extending Awake call the base first; those extending OnDestroy
+// Subclasses extending OnWake call the base first; those extending OnDestroyed
 // call it last.
 #include <typeindex>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeName.h"
 
@@ -18,17 +18,17 @@ namespace Vessik::Core {
 template <typename T>
 class Singleton : public Engine::Component {
  public:
-  void Awake() override {
+  void OnWake() override {
     auto& registered = Slot();
     if (registered) {
       Engine::Log::Warning("Trying to create a second instance of {0}", FullName());
-      Engine::Destroy(gameObject());
+      Engine::Destroy(Owner());
       return;
     }
     registered = Engine::ObjectRef<Engine::Component>(this);
   }
 
-  void OnDestroy() override {
+  void OnDestroyed() override {
     if (!Engine::Game::HasCurrent()) return;
     auto& registered = Slot();
     if (registered.Get() == this) registered.Reset();

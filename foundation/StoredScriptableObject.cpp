@@ -21,17 +21,17 @@ void StoredScriptableObject::SetFilePaths() {
   auto& game = Engine::Game::Current();
   auto* settings = game.Assets().Find<StorageSettings>(StorageSettings::AssetName);
   if (!settings || settings->password.empty()) {
-    Engine::Log::Error("No storage password (asset {}): {} is not stored", StorageSettings::AssetName, name());
+    Engine::Log::Error("No storage password (asset {}): {} is not stored", StorageSettings::AssetName, Name());
     return;
   }
   const auto& folder = game.Options().dataFolder;
   if (folder.empty()) {
-    Engine::Log::Error("No data folder: {} is not stored", name());
+    Engine::Log::Error("No data folder: {} is not stored", Name());
     return;
   }
   storage = settings;
   durableWrites = game.Options().durableWrites;
-  std::string fileName = Engine::TextEncryption::Encrypt(name(), settings->password);
+  std::string fileName = Engine::TextEncryption::Encrypt(Name(), settings->password);
   filePath = folder / fileName;
   tempFilePath = folder / ("temp" + fileName);
 }
@@ -71,7 +71,7 @@ void StoredScriptableObject::Save(const WriteAction& writeAction) {
 void StoredScriptableObject::ReportFailedLoad(const std::exception& failure, bool deleteFile) {
   bool deleted = deleteFile && FileStorage::Remove(filePath);
   std::string description = Engine::TypeName(typeid(failure)) + ": " + failure.what();
-  Engine::Log::Warning("An error occured while decrypting the saved file for: " + name() + "." +
+  Engine::Log::Warning("An error occured while decrypting the saved file for: " + Name() + "." +
                        (deleted ? " File is deleted." : "") + fmt::format("\nError: {0}", description));
 }
 

@@ -1,9 +1,9 @@
 #include "foundation/TriggerDestroyer.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Vessik::Core {
 
-void TriggerDestroyer::Destroy() { Engine::Destroy(gameObject()); }
+void TriggerDestroyer::Destroy() { Engine::Destroy(Owner()); }
 
 }  // namespace Vessik::Core

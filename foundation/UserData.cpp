@@ -10,7 +10,7 @@ void UserData::ReadFields(Engine::AssetFields& fields) {
   fields("referralUserID", referralUserID)("anonymousUserIDForDevice", anonymousUserIDForDevice);
 }
 
-void UserData::OnEnable() {
+void UserData::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     // A failure goes to standard output, not the engine log, and on to Load.

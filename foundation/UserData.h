@@ -16,7 +16,7 @@ namespace Vessik::Core {
 class UserData : public StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   // Plain field access: nothing is saved or raised.
   Enums::Platform Platform() const { return platform; }

@@ -4,7 +4,7 @@ namespace Vessik::Levels {
 
 void LevelProgress::ReadFields(Engine::AssetFields& fields) { fields("currentLevel", currentLevel)("chest", chest); }
 
-void LevelProgress::OnEnable() {
+void LevelProgress::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     currentLevel = reader.ReadInt32();

@@ -14,7 +14,7 @@ namespace Vessik::Levels {
 class LevelProgress : public Core::StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   std::int32_t CurrentLevel() const { return currentLevel; }
   void SetCurrentLevel(std::int32_t value);

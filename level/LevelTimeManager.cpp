@@ -7,12 +7,12 @@ namespace Vessik::Levels {
 LevelTimeManager::SharedState& LevelTimeManager::Shared() { return Engine::Game::Current().Module<SharedState>(); }
 
 void LevelTimeManager::PauseGame() {
-  Engine::Time::SetTimeScale(0);
+  Engine::Time::SetScale(0);
   SetIsGamePaused(true);
 }
 
 void LevelTimeManager::UnPauseGame() {
-  Engine::Time::SetTimeScale(1);
+  Engine::Time::SetScale(1);
   SetIsGamePaused(false);
 }
 
@@ -25,6 +25,6 @@ void LevelTimeManager::SetIsGamePaused(bool paused) {
 
 Engine::Event<bool>& LevelTimeManager::GamePauseStateChanged() { return Shared().gamePauseStateChanged; }
 
-void LevelTimeManager::Start() { SetIsGamePaused(false); }
+void LevelTimeManager::OnStart() { SetIsGamePaused(false); }
 
 }  // namespace Vessik::Levels

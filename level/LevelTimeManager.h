@@ -16,7 +16,7 @@ class LevelTimeManager : public Core::Singleton<LevelTimeManager> {
   static void SetIsGamePaused(bool paused);
   static Engine::Event<bool>& GamePauseStateChanged();
 
-  void Start() override;
+  void OnStart() override;
 
  private:
   struct SharedState {

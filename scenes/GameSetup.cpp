@@ -50,8 +50,8 @@ Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataF
 
 void StartGame(Engine::Game& game) {
   game.LoadAssets();
-  game.Scenes().SetBuildScenes(SceneTable());
-  if (game.Scenes().sceneCountInBuildSettings() > 0) game.Scenes().LoadScene(0);
+  game.Scenes().SetTable(SceneTable());
+  if (game.Scenes().TableSize() > 0) game.Scenes().Load(0);
 }
 
 }  // namespace Vessik::Scenes

@@ -7,26 +7,26 @@ namespace Vessik::UI {
 
 using namespace Engine;
 
-void ButtonWithJumpAnimation::Awake() {
+void ButtonWithJumpAnimation::OnWake() {
   _rect = Widgets::RectTransform::Of(*this);
-  _normalScale = transform().localScale();
+  _normalScale = transform().LocalScale();
   if (notInteractableImage) _interactableSprite = notInteractableImage->sprite;
   if (notInteractableText) _notInteractableTextColor = notInteractableText->color;
   // The look follows the authored flag from the start.
   SetInteractable(interactable);
 }
 
-void ButtonWithJumpAnimation::OnDestroy() {
+void ButtonWithJumpAnimation::OnDestroyed() {
   if (_rect) Tweens::Kill(*_rect);
 }
 
-void ButtonWithJumpAnimation::OnPointerDown(PointerEventData&) {
+void ButtonWithJumpAnimation::OnPointerDown(PointerEvent&) {
   if (!interactable || !_rect) return;
   pressed = true;
   Tweens::ScaleTo(*_rect, jumpScale, duration).SetTimeBase(TimeBase::Real);
 }
 
-void ButtonWithJumpAnimation::OnPointerUp(PointerEventData&) {
+void ButtonWithJumpAnimation::OnPointerUp(PointerEvent&) {
   if (!interactable && !pressed) return;
   pressed = false;
   if (!_rect) return;
@@ -34,7 +34,7 @@ void ButtonWithJumpAnimation::OnPointerUp(PointerEventData&) {
   _rect->SetLocalScale(_normalScale);
 }
 
-void ButtonWithJumpAnimation::OnPointerClick(PointerEventData&) {
+void ButtonWithJumpAnimation::OnClick(PointerEvent&) {
   if (interactable) onClick.Invoke();
 }
 

@@ -22,19 +22,19 @@
 namespace Vessik::UI {
 
 class ButtonWithJumpAnimation : public Engine::Component,
-                                public Engine::IPointerDownHandler,
-                                public Engine::IPointerUpHandler,
-                                public Engine::IPointerClickHandler {
+                                public Engine::PointerDownHandler,
+                                public Engine::PointerUpHandler,
+                                public Engine::ClickHandler {
  public:
-  void Awake() override;
-  void OnDestroy() override;
-  void OnPointerDown(Engine::PointerEventData& eventData) override;
-  void OnPointerUp(Engine::PointerEventData& eventData) override;
-  void OnPointerClick(Engine::PointerEventData& eventData) override;
+  void OnWake() override;
+  void OnDestroyed() override;
+  void OnPointerDown(Engine::PointerEvent& eventData) override;
+  void OnPointerUp(Engine::PointerEvent& eventData) override;
+  void OnClick(Engine::PointerEvent& eventData) override;
 
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value);
-  Engine::Widgets::ButtonClickedEvent& OnClick() { return onClick; }
+  Engine::Widgets::ClickEvent& OnClick() { return onClick; }
 
   glm::vec3 jumpScale{1.1f, 1.1f, 1.0f};  // while pressed
   float duration = 0.15f;                 // seconds of real time to reach jumpScale
@@ -42,7 +42,7 @@ class ButtonWithJumpAnimation : public Engine::Component,
   Engine::ObjectRef<Engine::Widgets::Image> notInteractableImage;
   std::shared_ptr<const Engine::Widgets::Sprite> notInteractableSprite;
   Engine::ObjectRef<Engine::Widgets::Text> notInteractableText;
-  Engine::Widgets::ButtonClickedEvent onClick;
+  Engine::Widgets::ClickEvent onClick;
 
  private:
   std::shared_ptr<const Engine::Widgets::Sprite> _interactableSprite;  // the image's own sprite when it woke

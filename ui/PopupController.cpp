@@ -1,6 +1,6 @@
 #include "ui/PopupController.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/PopupSortingOrder.h"
 
@@ -8,15 +8,15 @@ namespace Vessik::UI {
 
 using namespace Engine;
 
-void PopupController::Awake() {
-  _audioSource = gameObject().GetComponent<Audio::AudioSource>();
+void PopupController::OnWake() {
+  _audioSource = Owner().Get<Audio::AudioSource>();
   if (_audioSource) {
-    _audioSource->playOnAwake = false;
+    _audioSource->playWhenEnabled = false;
     _audioSource->loop = false;
   }
-  _canvas = gameObject().GetComponent<Widgets::Canvas>();
+  _canvas = Owner().Get<Widgets::Canvas>();
   if (!_canvas) {
-    Log::Error("Popup {} has no canvas on its object", name());
+    Log::Error("Popup {} has no canvas on its object", Name());
     return;
   }
   _canvas->SetEnabled(false);
@@ -24,7 +24,7 @@ void PopupController::Awake() {
 }
 
 void PopupController::Show(Action positive, Action negative, int sortingOrder) {
-  if (!_canvas || _canvas->enabled()) return;
+  if (!_canvas || _canvas->IsEnabled()) return;
   if (panel) panel->SetLocalScale(_minimizedPanelScale);
   _canvas->SetEnabled(true);
   PopupShownStart.Invoke();
@@ -80,9 +80,9 @@ void PopupController::ScalePanel(glm::vec3 scale, std::function<void()> done) {
   }
   _panelAnimation = Tweens::ScaleTo(*panel, scale, animationDuration)
                         .SetTimeBase(TimeBase::Real)
-                        .SetEase(Tweens::Ease::Linear)
-                        .SetLink(*this)
-                        .OnComplete(std::move(done));
+                        .WithEase(Tweens::Ease::Linear)
+                        .OwnedBy(*this)
+                        .WhenComplete(std::move(done));
 }
 
 void PopupController::SetSortingOrder(int order) {
@@ -90,7 +90,7 @@ void PopupController::SetSortingOrder(int order) {
 }
 
 void PopupController::PlaySound(const ObjectRef<Audio::AudioClip>& sound) {
-  if (settings && settings->IsSoundOn() && sound && _audioSource) _audioSource->PlayOneShot(*sound);
+  if (settings && settings->IsSoundOn() && sound && _audioSource) _audioSource->PlayOnce(*sound);
 }
 
 }  // namespace Vessik::UI

@@ -38,7 +38,7 @@ class PopupController : public Engine::Component {
 
   // Takes its canvas and hides it at sorting order -1; takes its object's
   // audio source and keeps it from playing on wake or looping.
-  void Awake() override;
+  void OnWake() override;
 
   // Animated opening; ignored (actions dropped) while the canvas is enabled.
   void Show(Action positiveButtonCallback, Action negativeButtonCallback, int sortingOrder);

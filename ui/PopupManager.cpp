@@ -1,6 +1,6 @@
 #include "ui/PopupManager.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Vessik::UI {
 
@@ -21,7 +21,7 @@ PopupController* PopupManager::GetPopupController(const Popup* popup) const {
 void PopupManager::Show(const Popup* popup, Action positive, Action negative, int sortingOrder) {
   PopupController* controller = GetPopupController(popup);
   if (!controller) {
-    Engine::Log::Error("Can not find pop up by type " + (popup ? popup->name() : std::string()));
+    Engine::Log::Error("Can not find pop up by type " + (popup ? popup->Name() : std::string()));
     return;
   }
   controller->Show(std::move(positive), std::move(negative), sortingOrder);
@@ -29,7 +29,7 @@ void PopupManager::Show(const Popup* popup, Action positive, Action negative, in
 
 void PopupManager::Hide(const Popup* popup) {
   for (PopupController* controller : ControllersOf(popup)) controller->Hide(true);
-  if (confetti) confetti->gameObject().SetActive(false);
+  if (confetti) confetti->Owner().SetActive(false);
 }
 
 void PopupManager::SimpleShow(const Popup* popup, Action positive, Action negative) {
@@ -38,12 +38,12 @@ void PopupManager::SimpleShow(const Popup* popup, Action positive, Action negati
 
 void PopupManager::PlayConfetti() {
   if (confetti) {
-    confetti->gameObject().SetActive(true);
+    confetti->Owner().SetActive(true);
     confetti->Stop();
     confetti->Play();
   }
   if (settings && settings->IsSoundOn() && confettiClip && confettiAudioSource) {
-    confettiAudioSource->PlayOneShot(*confettiClip);
+    confettiAudioSource->PlayOnce(*confettiClip);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <typeindex>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/services/AnalyticsService.h"
 
 namespace Vessik::Analytics {
@@ -17,13 +17,13 @@ Engine::ObjectRef<Engine::Component>& Slot() {
 }
 }  // namespace
 
-void AdAnalytics::Awake() {
+void AdAnalytics::OnWake() {
   Slot() = Engine::ObjectRef<Engine::Component>(this);
-  Engine::DontDestroyOnLoad(gameObject());
+  Engine::KeepAcrossLoads(Owner());
   AnalyticsService::Current().Initialize();
 }
 
-void AdAnalytics::OnDestroy() {
+void AdAnalytics::OnDestroyed() {
   if (Engine::Game::HasCurrent() && Slot().Get() == this) Slot().Reset();
 }
 

@@ -13,8 +13,8 @@ class AdAnalytics : public Engine::Component {
  public:
   enum class AdsType { Video = 0, Inter = 1, Banner = 2 };
 
-  void Awake() override;
-  void OnDestroy() override;
+  void OnWake() override;
+  void OnDestroyed() override;
 
   static AdAnalytics* Instance();
 

@@ -10,8 +10,8 @@ namespace {
 constexpr int FirstLevelBuiltDirectly = 50;
 }
 
-void EventKeyController::Awake() {
-  Singleton::Awake();
+void EventKeyController::OnWake() {
+  Singleton::OnWake();
   if (!eventKeyTable) {
     Engine::Log::Error("EventKeyController has no event table; every event key will be reported missing");
     return;

@@ -32,7 +32,7 @@ namespace Vessik::Analytics {
 
 class EventKeyController : public Core::Singleton<EventKeyController> {
  public:
-  void Awake() override;
+  void OnWake() override;
 
   // The event name of a key: the key itself.
   std::string GetEventName(std::string_view eventName) const;

@@ -11,9 +11,9 @@ void EventKeyTable::ReadFields(Engine::AssetFields& fields) {
     EventKey& row = rows[edition];
     for (const auto& [key, identifier] : authored.items()) {
       if (!identifier.is_string()) {
-        Engine::Log::Error("Event table {}: {} of {} is not a text", name(), key, editionName);
+        Engine::Log::Error("Event table {}: {} of {} is not a text", Name(), key, editionName);
       } else if (!row.Set(key, identifier.get<std::string>())) {
-        Engine::Log::Error("Event table {}: {} of {} is not an event key", name(), key, editionName);
+        Engine::Log::Error("Event table {}: {} of {} is not an event key", Name(), key, editionName);
       }
     }
   }

@@ -6,24 +6,24 @@
 
 namespace Vessik::Analytics {
 
-void TimeController::Start() { _elapsedTime = 0; }
+void TimeController::OnStart() { _elapsedTime = 0; }
 
-void TimeController::OnApplicationFocus(bool hasFocus) {
+void TimeController::OnFocusChanged(bool hasFocus) {
   if (hasFocus) {
-    _elapsedTime = Engine::Time::time();
+    _elapsedTime = Engine::Time::GameTime();
     EventSender::LogMilestoneEvent("application_focused", 1, "count");
   } else {
     EventSender::LogMilestoneEvent("application_lost_focus", 1, "count");
   }
 }
 
-void TimeController::OnApplicationPause(bool paused) {
+void TimeController::OnPauseChanged(bool paused) {
   if (!paused) {
     EventSender::LogMilestoneEvent("application_unpaused", 1, "count");
     return;
   }
   EventSender::LogMilestoneEvent("application_paused", 1, "count");
-  float elapsed = Engine::Time::time() - _elapsedTime;
+  float elapsed = Engine::Time::GameTime() - _elapsedTime;
   Engine::Log::Info("Application ending after {} seconds", elapsed);
   if (elapsed > 0) EventSender::Send("total_time");
 }

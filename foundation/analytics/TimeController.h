@@ -8,9 +8,9 @@ namespace Vessik::Analytics {
 
 class TimeController : public Engine::Component {
  public:
-  void Start() override;
-  void OnApplicationFocus(bool hasFocus) override;
-  void OnApplicationPause(bool paused) override;
+  void OnStart() override;
+  void OnFocusChanged(bool hasFocus) override;
+  void OnPauseChanged(bool paused) override;
 
  private:
   float _elapsedTime = 0;  // game seconds at the last gained focus

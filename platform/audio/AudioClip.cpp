@@ -26,7 +26,7 @@ void AudioClip::ReadFields(AssetFields& fields) {
   } else if (wave == "square") {
     waveform = Waveform::Square;
   } else if (!wave.empty()) {
-    Log::Error("Audio clip {}: unknown waveform '{}'", name(), wave);
+    Log::Error("Audio clip {}: unknown waveform '{}'", Name(), wave);
   }
 }
 

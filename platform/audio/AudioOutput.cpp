@@ -12,7 +12,7 @@ VoiceId AudioOutput::Play(const AudioClip& clip, float volume, float pitch, bool
   if (device) {
     device->Start(voice, clip, volume, pitch, loop);
   } else {
-    played.push_back({clip.name(), volume, pitch});
+    played.push_back({clip.Name(), volume, pitch});
   }
   return voice;
 }

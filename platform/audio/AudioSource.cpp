@@ -15,13 +15,13 @@ AudioSource::AudioSource(const AudioSource& other)
       volume(other.volume),
       pitch(other.pitch),
       loop(other.loop),
-      playOnAwake(other.playOnAwake) {}
+      playWhenEnabled(other.playWhenEnabled) {}
 
-void AudioSource::OnEnable() {
-  if (playOnAwake) Play();
+void AudioSource::OnEnabled() {
+  if (playWhenEnabled) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisabled() { Stop(); }
 
 void AudioSource::Play() {
   if (!clip || !CanPlay()) return;
@@ -29,39 +29,39 @@ void AudioSource::Play() {
   main = Start(*clip, volume, loop);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+void AudioSource::PlayOnce(const AudioClip& sound, float volumeScale) {
   if (!CanPlay()) return;
-  std::erase_if(oneShots, [](const Voice& voice) { return !IsOn(voice); });
-  oneShots.push_back(Start(oneShot, volume * volumeScale, false));
+  std::erase_if(sounds, [](const Voice& voice) { return !IsOn(voice); });
+  sounds.push_back(Start(sound, volume * volumeScale, false));
 }
 
 void AudioSource::Stop() {
   if (main) StopIfOn(*main);
-  for (const Voice& voice : oneShots) StopIfOn(voice);
+  for (const Voice& voice : sounds) StopIfOn(voice);
   main.reset();
-  oneShots.clear();
+  sounds.clear();
 }
 
-bool AudioSource::isPlaying() const {
-  return (main && IsOn(*main)) || std::ranges::any_of(oneShots, IsOn);
+bool AudioSource::IsPlaying() const {
+  return (main && IsOn(*main)) || std::ranges::any_of(sounds, IsOn);
 }
 
 bool AudioSource::CanPlay() const {
-  if (isActiveAndEnabled()) return true;
-  Log::Warning("Can not play a disabled audio source {}", name());
+  if (IsEnabledAndActive()) return true;
+  Log::Warning("Can not play a disabled audio source {}", Name());
   return false;
 }
 
 AudioSource::Voice AudioSource::Start(const AudioClip& sound, float soundVolume, bool looping) {
   // A pitch of 0 or below would never end; the slowest rate stands in for it.
   float rate = std::max(pitch, MinimumPitch);
-  double end = looping ? std::numeric_limits<double>::infinity() : Time::unscaledTimeAsDouble() + sound.length / rate;
+  double end = looping ? std::numeric_limits<double>::infinity() : Time::RealTimePrecise() + sound.length / rate;
   return {AudioOutput::Current().Play(sound, soundVolume, rate, looping), end};
 }
 
 bool AudioSource::IsOn(const Voice& voice) {
   // Frame times are sums of floats; this close to the end counts as the end.
-  return Time::unscaledTimeAsDouble() + 1e-6 < voice.endTime;
+  return Time::RealTimePrecise() + 1e-6 < voice.endTime;
 }
 
 void AudioSource::StopIfOn(const Voice& voice) {

@@ -1,10 +1,10 @@
 #pragma once
 // A sound emitter on an object, playing through the audio output. `Play`
 // starts `clip` from the start, replacing the clip it was playing;
-// `PlayOneShot` layers a clip over whatever plays. Sounds run on real time,
+// `PlayOnce` layers a clip over whatever plays. Sounds run on real time,
 // so they go on and end while the game is paused: a sound lasts its clip's
 // length divided by `pitch`, a looping `Play` until stopped. With
-// `playOnAwake` the source plays whenever it is enabled; disabling it or its
+// `playWhenEnabled` the source plays whenever it is enabled; disabling it or its
 // object stops all its sounds. A source that is not active and enabled
 // plays nothing. Volume and pitch are read when a sound starts.
 #include <optional>
@@ -23,21 +23,21 @@ class AudioSource : public Component {
   // A copy has the authored fields only: the original's sounds stay its own.
   AudioSource(const AudioSource& other);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   void Play();
-  // Plays `oneShot` once at volume × `volumeScale`, beside the other sounds.
-  void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
+  // Plays `sound` once at volume × `volumeScale`, beside the other sounds.
+  void PlayOnce(const AudioClip& sound, float volumeScale = 1);
   void Stop();  // every sound of this source
-  bool isPlaying() const;
+  bool IsPlaying() const;
 
   ObjectRef<AudioClip> clip;  // what Play plays; optional
   float volume = 1;           // 0 to 1
   float pitch = 1;            // playback-rate factor; below MinimumPitch plays at MinimumPitch
   static constexpr float MinimumPitch = 0.05f;
   bool loop = false;          // Play repeats `clip` until stopped
-  bool playOnAwake = true;
+  bool playWhenEnabled = true;
 
  private:
   struct Voice {
@@ -51,7 +51,7 @@ class AudioSource : public Component {
   static void StopIfOn(const Voice& voice);
 
   std::optional<Voice> main;  // the voice of Play
-  std::vector<Voice> oneShots;
+  std::vector<Voice> sounds;
 };
 
 }  // namespace Vessik::Engine::Audio

@@ -56,7 +56,7 @@ void AssetDatabase::LoadFolder(const fs::path& root, const std::string& edition)
     assets[name] = std::move(asset);
   }
   for (auto& [asset, values] : made) Read(*asset, *values);
-  for (auto& [asset, values] : made) Guarded("enabling asset " + asset->name(), [&] { asset->OnEnable(); });
+  for (auto& [asset, values] : made) Guarded("enabling asset " + asset->Name(), [&] { asset->OnEnabled(); });
 }
 
 void AssetDatabase::Insert(std::string name, std::unique_ptr<DataAsset> asset, const nlohmann::json& values) {
@@ -64,15 +64,15 @@ void AssetDatabase::Insert(std::string name, std::unique_ptr<DataAsset> asset, c
   DataAsset& added = *asset;
   assets[name] = std::move(asset);
   Read(added, values);
-  Guarded("enabling asset " + added.name(), [&] { added.OnEnable(); });
+  Guarded("enabling asset " + added.Name(), [&] { added.OnEnabled(); });
 }
 
 void AssetDatabase::Read(DataAsset& asset, const nlohmann::json& values) const {
-  AssetFields fields(values, *this, asset.name());
-  Guarded("reading asset " + asset.name(), [&] { asset.ReadFields(fields); });
+  AssetFields fields(values, *this, asset.Name());
+  Guarded("reading asset " + asset.Name(), [&] { asset.ReadFields(fields); });
   for (const auto& [key, value] : values.items()) {
     if (key != "type" && !fields.KeysRead().contains(key)) {
-      Log::Warning("Asset {}: '{}' is not a field of its type", asset.name(), key);
+      Log::Warning("Asset {}: '{}' is not a field of its type", asset.Name(), key);
     }
   }
 }

@@ -5,25 +5,25 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 
 namespace Vessik::Engine {
 
 namespace {
-// Half extents of the view at distance 1 (perspective) or in world units (orthographic).
+// Half HalfSize of the view at distance 1 (perspective) or in world units (orthographic).
 glm::vec2 HalfView(const Camera& camera) {
-  float halfHeight = camera.orthographic ? camera.orthographicSize
-                                         : std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-  return {halfHeight * camera.aspect(), halfHeight};
+  float halfHeight = camera.orthographic ? camera.halfHeight
+                                         : std::tan(glm::radians(camera.verticalAngle) * 0.5f);
+  return {halfHeight * camera.Aspect(), halfHeight};
 }
 }  // namespace
 
-Camera* Camera::main() {
+Camera* Camera::Main() {
   auto firstIn = [](const Scene& scene) -> Camera* {
     for (const auto& object : scene.Objects()) {
-      if (!object->IsAlive() || !object->activeInHierarchy() || !object->CompareTag("MainCamera")) continue;
-      if (auto* camera = object->GetComponent<Camera>(); camera && camera->enabled()) return camera;
+      if (!object->IsAlive() || !object->IsActive()) continue;
+      if (auto* camera = object->Get<Camera>(); camera && camera->IsEnabled() && camera->isMain) return camera;
     }
     return nullptr;
   };
@@ -31,22 +31,22 @@ Camera* Camera::main() {
   for (Scene* scene : scenes.LoadedScenes()) {
     if (Camera* camera = firstIn(*scene)) return camera;
   }
-  return firstIn(scenes.DontDestroyOnLoadScene());
+  return firstIn(scenes.KeptScene());
 }
 
-Rect Camera::pixelRect() const {
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+Rect Camera::PixelViewport() const {
+  float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+  return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
 }
 
-float Camera::aspect() const {
-  Rect pixels = pixelRect();
+float Camera::Aspect() const {
+  Rect pixels = PixelViewport();
   return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
 }
 
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& t = transform();
-  glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
   return glm::inverse(pose);
 }
 
@@ -54,47 +54,47 @@ glm::mat4 Camera::ProjectionMatrix() const {
   // Camera space looks down +Z; flip z so the usual right-handed projections apply.
   glm::mat4 flip = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
   glm::vec2 half = HalfView(*this);
-  if (orthographic) return glm::ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane) * flip;
-  return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane) * flip;
+  if (orthographic) return glm::ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane) * flip;
+  return glm::perspective(glm::radians(verticalAngle), Aspect(), nearPlane, farPlane) * flip;
 }
 
-glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
+glm::vec3 Camera::WorldToViewport(glm::vec3 world) const {
   glm::vec3 local = glm::vec3(ViewMatrix() * glm::vec4(world, 1.0f));
   glm::vec2 half = HalfView(*this);
   glm::vec2 scaled = orthographic ? glm::vec2(local) : (std::abs(local.z) > 1e-7f ? glm::vec2(local) / local.z : glm::vec2(0));
   return {0.5f + scaled.x / half.x * 0.5f, 0.5f + scaled.y / half.y * 0.5f, local.z};
 }
 
-glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const {
+glm::vec3 Camera::ViewportToWorld(glm::vec3 viewport) const {
   glm::vec2 half = HalfView(*this);
   glm::vec2 ndc{(viewport.x - 0.5f) * 2.0f * half.x, (viewport.y - 0.5f) * 2.0f * half.y};
   glm::vec3 local = orthographic ? glm::vec3(ndc, viewport.z) : glm::vec3(ndc * viewport.z, viewport.z);
   const Transform& t = transform();
-  return t.position() + t.rotation() * local;
+  return t.Position() + t.Rotation() * local;
 }
 
-glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
-  Rect pixels = pixelRect();
+glm::vec3 Camera::ScreenToViewport(glm::vec3 screen) const {
+  Rect pixels = PixelViewport();
   return {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z};
 }
 
-glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 viewport) const {
-  Rect pixels = pixelRect();
+glm::vec3 Camera::ViewportToScreen(glm::vec3 viewport) const {
+  Rect pixels = PixelViewport();
   return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
-glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+glm::vec3 Camera::WorldToScreen(glm::vec3 world) const { return ViewportToScreen(WorldToViewport(world)); }
 
-glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+glm::vec3 Camera::ScreenToWorld(glm::vec3 screen) const { return ViewportToWorld(ScreenToViewport(screen)); }
 
-Ray Camera::ViewportPointToRay(glm::vec2 viewport) const {
-  glm::vec3 nearPoint = ViewportToWorldPoint({viewport, nearClipPlane});
-  glm::vec3 farPoint = ViewportToWorldPoint({viewport, nearClipPlane + 1.0f});
+Ray Camera::RayThroughViewport(glm::vec2 viewport) const {
+  glm::vec3 nearPoint = ViewportToWorld({viewport, nearPlane});
+  glm::vec3 farPoint = ViewportToWorld({viewport, nearPlane + 1.0f});
   return Ray(nearPoint, farPoint - nearPoint);
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
-  return ViewportPointToRay(glm::vec2(ScreenToViewportPoint({screen, 0})));
+Ray Camera::RayThroughScreen(glm::vec2 screen) const {
+  return RayThroughViewport(glm::vec2(ScreenToViewport({screen, 0})));
 }
 
 }  // namespace Vessik::Engine

@@ -15,31 +15,32 @@ namespace Vessik::Engine {
 
 class Camera : public Component {
  public:
-  // The first enabled camera tagged "MainCamera", or null.
-  static Camera* main();
+  // The first enabled camera marked main, or null.
+  static Camera* Main();
 
-  float aspect() const;          // of its pixel rectangle
-  Rect pixelRect() const;        // the viewport in screen pixels
-  glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
-  glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const;
-  glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
-  glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
-  glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const;
-  glm::vec3 ViewportToScreenPoint(glm::vec3 viewport) const;
-  Ray ViewportPointToRay(glm::vec2 viewport) const;
-  Ray ScreenPointToRay(glm::vec2 screen) const;
+  float Aspect() const;          // of its pixel rectangle
+  Rect PixelViewport() const;        // the viewport in screen pixels
+  glm::vec3 WorldToViewport(glm::vec3 world) const;
+  glm::vec3 ViewportToWorld(glm::vec3 viewport) const;
+  glm::vec3 WorldToScreen(glm::vec3 world) const;
+  glm::vec3 ScreenToWorld(glm::vec3 screen) const;
+  glm::vec3 ScreenToViewport(glm::vec3 screen) const;
+  glm::vec3 ViewportToScreen(glm::vec3 viewport) const;
+  Ray RayThroughViewport(glm::vec2 viewport) const;
+  Ray RayThroughScreen(glm::vec2 screen) const;
   glm::mat4 ViewMatrix() const;        // world to camera space (+Z forward)
   glm::mat4 ProjectionMatrix() const;  // camera space to clip space, for the renderer
 
+  bool isMain = false;          // the camera the game's rays and fits use
   bool orthographic = false;
-  float fieldOfView = 60;       // vertical, degrees
-  float orthographicSize = 5;   // half the view height, world units
-  float nearClipPlane = 0.3f;
-  float farClipPlane = 1000;
-  Rect rect{0, 0, 1, 1};        // viewport, normalised
-  float depth = 0;              // draw order among cameras
-  Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-  int cullingMask = ~0;         // layers drawn and hit by its ray casters
+  float verticalAngle = 60;       // vertical, degrees
+  float halfHeight = 5;   // half the view height, world units
+  float nearPlane = 0.3f;
+  float farPlane = 1000;
+  Rect viewport{0, 0, 1, 1};    // normalised
+  float drawOrder = 0;          // lower draws first
+  Color clearColor{0.19f, 0.3f, 0.47f, 1};
+  int layerMask = ~0;         // layers drawn and hit by its ray casters
 };
 
 }  // namespace Vessik::Engine

@@ -8,7 +8,7 @@ namespace Vessik::Engine {
 
 WallClock::WallClock(std::optional<DateTime> simulatedStart) : simulated(simulatedStart) {}
 
-DateTime WallClock::UtcNow() const {
+DateTime WallClock::NowUtc() const {
   DateTime base;
   if (simulated) {
     base = DateTime(simulated->Ticks(), DateTimeKind::Utc);
@@ -20,13 +20,13 @@ DateTime WallClock::UtcNow() const {
   return base.Add(offset);
 }
 
-void WallClock::SetUtcNow(DateTime utc) { offset = TimeSpan{offset.ticks + (utc - UtcNow()).ticks}; }
+void WallClock::SetNowUtc(DateTime utc) { offset = TimeSpan{offset.ticks + (utc - NowUtc()).ticks}; }
 
 void WallClock::OnFrame(double unscaledSeconds) {
   if (simulated) simulated = simulated->AddSeconds(unscaledSeconds);
 }
 
-DateTime Clock::UtcNow() { return Game::Current().Wall().UtcNow(); }
+DateTime Clock::NowUtc() { return Game::Current().Wall().NowUtc(); }
 DateTime Clock::Now() { return Game::Current().Wall().Now(); }
 
 }  // namespace Vessik::Engine

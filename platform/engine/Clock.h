@@ -14,11 +14,11 @@ class WallClock {
   // No start: the system clock. A start: a simulated clock from that UTC instant.
   explicit WallClock(std::optional<DateTime> simulatedStart = std::nullopt);
 
-  DateTime UtcNow() const;
-  DateTime Now() const { return UtcNow().ToLocalTime(); }
+  DateTime NowUtc() const;
+  DateTime Now() const { return NowUtc().ToLocalTime(); }
 
   void Advance(double seconds) { offset.ticks += TimeSpan::FromSeconds(seconds).ticks; }
-  void SetUtcNow(DateTime utc);
+  void SetNowUtc(DateTime utc);
   bool IsSimulated() const { return simulated.has_value(); }
   // Called by the frame loop with the real time of each frame.
   void OnFrame(double unscaledSeconds);
@@ -30,7 +30,7 @@ class WallClock {
 
 // Static reads of the running game's wall clock.
 struct Clock {
-  static DateTime UtcNow();
+  static DateTime NowUtc();
   static DateTime Now();
 };
 

@@ -6,7 +6,7 @@
 
 namespace Vessik::Engine {
 
-Color Color::HSVToRGB(float hue, float saturation, float value) {
+Color Color::FromHsv(float hue, float saturation, float value) {
   float h = (hue - std::floor(hue)) * 6.0f;
   int sector = static_cast<int>(h) % 6;
   float f = h - std::floor(h);
@@ -23,7 +23,7 @@ Color Color::HSVToRGB(float hue, float saturation, float value) {
   }
 }
 
-void Color::RGBToHSV(const Color& color, float& hue, float& saturation, float& value) {
+void Color::ToHsv(const Color& color, float& hue, float& saturation, float& value) {
   float maximum = std::max({color.r, color.g, color.b});
   float minimum = std::min({color.r, color.g, color.b});
   float delta = maximum - minimum;

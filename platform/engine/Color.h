@@ -20,8 +20,8 @@ struct Color {
   static constexpr Color FromBytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
   // Hue, saturation and value in [0, 1]; alpha 1.
-  static Color HSVToRGB(float hue, float saturation, float value);
-  static void RGBToHSV(const Color& color, float& hue, float& saturation, float& value);
+  static Color FromHsv(float hue, float saturation, float value);
+  static void ToHsv(const Color& color, float& hue, float& saturation, float& value);
   static Color Lerp(const Color& from, const Color& to, float t);  // t clamped to [0, 1]
   // "RRGGBB" or "RRGGBBAA" (no prefix): red, green and blue from the first six
   // digits, alpha from the next two when there are exactly eight; none when

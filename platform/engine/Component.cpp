@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
 
 namespace Vessik::Engine {
@@ -12,7 +12,7 @@ Component::Component(const Component& other) : Object(other), isEnabled(other.is
 
 Transform& Component::transform() const { return owner->transform(); }
 
-const std::string& Component::name() const { return owner->name(); }
+const std::string& Component::Name() const { return owner->Name(); }
 
 void Component::SetEnabled(bool enable) {
   if (isEnabled == enable) return;
@@ -26,29 +26,29 @@ void Component::SetEnabled(bool enable) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return IsAlive() && isEnabled && owner && !owner->IsTemplate() && owner->activeInHierarchy();
+bool Component::IsEnabledAndActive() const {
+  return IsAlive() && isEnabled && owner && !owner->IsTemplate() && owner->IsActive();
 }
 
-TaskId Component::StartCoroutine(Coroutine routine) { return Game::Current().Tasks().Start(*this, std::move(routine)); }
+TaskId Component::StartTask(Coroutine routine) { return Game::Current().Tasks().Start(*this, std::move(routine)); }
 
-void Component::StopCoroutine(TaskId id) { Game::Current().Tasks().Stop(id); }
+void Component::StopTask(TaskId id) { Game::Current().Tasks().Stop(id); }
 
-void Component::StopAllCoroutines() { Game::Current().Tasks().StopAll(*this); }
+void Component::StopTasks() { Game::Current().Tasks().StopAll(*this); }
 
-TaskId Component::Invoke(std::function<void()> call, float delaySeconds, TimeBase base) {
+TaskId Component::After(float delaySeconds, std::function<void()> call, TimeBase base) {
   return Game::Current().Tasks().Delay(*this, delaySeconds, base, std::move(call));
 }
 
-TaskId Component::InvokeRepeating(std::function<void()> call, float delaySeconds, float repeatSeconds, TimeBase base) {
+TaskId Component::Every(float delaySeconds, float repeatSeconds, std::function<void()> call, TimeBase base) {
   return Game::Current().Tasks().Delay(*this, delaySeconds, base, std::move(call), repeatSeconds);
 }
 
-void Component::CancelInvoke() { Game::Current().Tasks().CancelCalls(*this); }
+void Component::CancelCalls() { Game::Current().Tasks().CancelCalls(*this); }
 
-void Component::CancelInvoke(TaskId id) { Game::Current().Tasks().CancelCall(id); }
+void Component::CancelCall(TaskId id) { Game::Current().Tasks().CancelCall(id); }
 
-std::unique_ptr<Component> Component::Clone() const {
+std::unique_ptr<Component> Component::Copy() const {
   if (!cloner) throw std::logic_error("component " + TypeName(typeid(*this)) + " can not be copied by Instantiate");
   return cloner(*this);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // Lifecycle of a component (the engine calls these; none is called twice):
-//   Awake      once, when its object is first active in the hierarchy. Objects a
-//              scene builder makes are woken after the builder returns, object
-//              by object in creation order; at run time AddComponent and
-//              Instantiate wake at once.
-//   OnEnable   right after Awake, and whenever it or its object is enabled again.
-//   Start      once, before its first Update (at the next Update phase).
-//   FixedUpdate, Update, LateUpdate  every frame while enabled and active; see Game.h.
-//   OnDisable  when it or its object is disabled, and before OnDestroy.
-//   OnDestroy  at the end of the frame in which it or its object was destroyed.
+//   OnWake       once, when its object is first active in the hierarchy. Objects a
+//                scene builder makes are woken after the builder returns, object
+//                by object in creation order; at run time Add and Instantiate
+//                wake at once.
+//   OnEnabled    right after OnWake, and whenever it or its object is enabled again.
+//   OnStart      once, before its first OnFrame (at the next frame phase).
+//   OnPhysicsStep, OnFrame, OnLateFrame  every frame while enabled and active; see Game.h.
+//   OnDisabled   when it or its object is disabled, and before OnDestroyed.
+//   OnDestroyed  at the end of the frame in which it or its object was destroyed.
 // Disabling its object stops its coroutines; destroying it ends its coroutines
 // and delayed calls at once (it reads as destroyed at once). An exception
 // escaping a hook is logged as an error and the frame goes on.
@@ -23,7 +23,7 @@
 
 namespace Vessik::Engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class World;
 
@@ -34,45 +34,44 @@ class Component : public Object {
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
-  virtual void Awake() {}
-  virtual void OnEnable() {}
-  virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
-  virtual void OnApplicationFocus(bool hasFocus) {}
-  virtual void OnApplicationPause(bool paused) {}
-  virtual void OnApplicationQuit() {}
+  virtual void OnWake() {}
+  virtual void OnEnabled() {}
+  virtual void OnStart() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnDisabled() {}
+  virtual void OnDestroyed() {}
+  virtual void OnFocusChanged(bool hasFocus) {}
+  virtual void OnPauseChanged(bool paused) {}
+  virtual void OnQuitting() {}
 
-  GameObject& gameObject() const { return *owner; }
+  SceneObject& Owner() const { return *owner; }
   Transform& transform() const;
-  const std::string& name() const;
+  const std::string& Name() const;
 
-  bool enabled() const { return isEnabled; }
+  bool IsEnabled() const { return isEnabled; }
   void SetEnabled(bool enable);
-  bool isActiveAndEnabled() const;
+  bool IsEnabledAndActive() const;
 
-  TaskId StartCoroutine(Coroutine routine);
-  void StopCoroutine(TaskId id);
-  void StopAllCoroutines();
+  TaskId StartTask(Coroutine routine);
+  void StopTask(TaskId id);
+  void StopTasks();
 
   // Delayed and repeating calls; cancelled with the component.
-  TaskId Invoke(std::function<void()> call, float delaySeconds, TimeBase base = TimeBase::Game);
-  TaskId InvokeRepeating(std::function<void()> call, float delaySeconds, float repeatSeconds,
-                         TimeBase base = TimeBase::Game);
-  void CancelInvoke();
-  void CancelInvoke(TaskId id);
+  TaskId After(float seconds, std::function<void()> call, TimeBase base = TimeBase::Game);
+  TaskId Every(float delaySeconds, float repeatSeconds, std::function<void()> call, TimeBase base = TimeBase::Game);
+  void CancelCalls();
+  void CancelCall(TaskId id);
 
-  // Copies this component for Instantiate; set by AddComponent for copyable types.
-  std::unique_ptr<Component> Clone() const;
+  // Copies this component for Instantiate; set by Add for copyable types.
+  std::unique_ptr<Component> Copy() const;
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class World;
 
-  GameObject* owner = nullptr;
+  SceneObject* owner = nullptr;
   bool isEnabled = true;
   bool awoken = false;
   bool started = false;

@@ -1,14 +1,14 @@
 #pragma once
 // Resumable per-frame tasks. A coroutine function returns Coroutine and is
-// started through its component (Component::StartCoroutine), which runs it at
+// started through its component (Component::StartTask), which runs it at
 // once up to its first co_await. It then waits on one of:
-//   co_await WaitForSeconds{s};          seconds of game time (stops at time scale 0)
-//   co_await WaitForSecondsRealtime{s};  seconds of real time
+//   co_await GameSeconds{s};          seconds of game time (stops at time scale 0)
+//   co_await RealSeconds{s};  seconds of real time
 //   co_await NextFrame{};                the next frame
-//   co_await WaitForFixedUpdate{};       after the next physics step
-//   co_await WaitForEndOfFrame{};        the end of this frame
-//   co_await WaitUntil{condition};       checked once a frame
-//   co_await WaitWhile{condition};
+//   co_await NextPhysicsStep{};       after the next physics step
+//   co_await EndOfFrame{};        the end of this frame
+//   co_await Until{condition};       checked once a frame
+//   co_await AsLongAs{condition};
 //   co_await OtherRoutine();             a nested coroutine, run to its end
 // A coroutine stops when its object is disabled or destroyed, or when stopped
 // through its component. An exception escaping it is logged as an error.
@@ -19,19 +19,19 @@
 
 namespace Vessik::Engine {
 
-struct WaitForSeconds {
+struct GameSeconds {
   float seconds;
 };
-struct WaitForSecondsRealtime {
+struct RealSeconds {
   float seconds;
 };
 struct NextFrame {};
-struct WaitForFixedUpdate {};
-struct WaitForEndOfFrame {};
-struct WaitUntil {
+struct NextPhysicsStep {};
+struct EndOfFrame {};
+struct Until {
   std::function<bool()> condition;
 };
-struct WaitWhile {
+struct AsLongAs {
   std::function<bool()> condition;
 };
 
@@ -39,7 +39,7 @@ struct TaskRecord;
 
 // What a suspended coroutine waits for.
 struct Wait {
-  enum class Kind { NextFrame, GameSeconds, RealSeconds, FixedStep, EndOfFrame, Until, Child };
+  enum class Kind { NextFrame, GameSeconds, RealSeconds, PhysicsStep, EndOfFrame, Until, Child };
   Kind kind = Kind::NextFrame;
   double until = 0;                  // for GameSeconds and RealSeconds
   std::function<bool()> condition;   // for Until (resume once it holds)
@@ -74,13 +74,13 @@ class Coroutine {
       void await_resume() const noexcept {}
     };
 
-    WaitAwaiter await_transform(WaitForSeconds w);
-    WaitAwaiter await_transform(WaitForSecondsRealtime w);
+    WaitAwaiter await_transform(GameSeconds w);
+    WaitAwaiter await_transform(RealSeconds w);
     WaitAwaiter await_transform(NextFrame);
-    WaitAwaiter await_transform(WaitForFixedUpdate);
-    WaitAwaiter await_transform(WaitForEndOfFrame);
-    WaitAwaiter await_transform(WaitUntil w);
-    WaitAwaiter await_transform(WaitWhile w);
+    WaitAwaiter await_transform(NextPhysicsStep);
+    WaitAwaiter await_transform(EndOfFrame);
+    WaitAwaiter await_transform(Until w);
+    WaitAwaiter await_transform(AsLongAs w);
     ChildAwaiter await_transform(Coroutine child);
 
     void SetWait(Wait next);

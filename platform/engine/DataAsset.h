@@ -46,12 +46,12 @@ class AssetFields {
 class DataAsset : public Object {
  public:
   ~DataAsset() override = default;
-  const std::string& name() const { return assetName; }
+  const std::string& Name() const { return assetName; }
 
   // Authored fields, read once with every other asset already made.
   virtual void ReadFields(AssetFields& fields) {}
   // The enable step: once, after every asset has read its fields.
-  virtual void OnEnable() {}
+  virtual void OnEnabled() {}
 
  private:
   friend class AssetDatabase;

@@ -19,7 +19,7 @@ Game::Game(GameOptions gameOptions)
 
 Game::~Game() {
   // Coroutine frames go before the objects their locals may refer to, and
-  // again after, for any started by the last OnDestroy hooks.
+  // again after, for any started by the last OnDestroyed hooks.
   tasks.Clear();
   scenes->UnloadEverything();
   singletons.clear();
@@ -48,20 +48,20 @@ void Game::Step(double unscaledSeconds) {
 
   Phase(FramePhase::Input).Invoke();
 
-  for (int steps = frame.TakeFixedSteps(); steps > 0; --steps) {
-    frame.fixedTime += FrameClock::FixedDeltaTime;
-    frame.inFixedStep = true;
-    world.RunFixedUpdate();
+  for (int steps = frame.TakePhysicsSteps(); steps > 0; --steps) {
+    frame.physicsSeconds += FrameClock::PhysicsStepSeconds;
+    frame.inPhysicsStep = true;
+    world.RunPhysicsStepHooks();
     Phase(FramePhase::Physics).Invoke();
-    tasks.RunFixedStep();
-    frame.inFixedStep = false;
+    tasks.RunPhysicsStep();
+    frame.inPhysicsStep = false;
   }
 
-  world.RunStartAndUpdate();
+  world.RunStartAndFrame();
   tasks.RunFrame();
   Phase(FramePhase::Tweens).Invoke();
   Phase(FramePhase::Animators).Invoke();
-  world.RunLateUpdate();
+  world.RunLateFrame();
   if (!options.headless) Phase(FramePhase::Render).Invoke();
 
   tasks.RunEndOfFrame();

@@ -8,11 +8,11 @@
 // One frame (Step), in this order:
 //   1. Input phase (touches, mouse, keys, pointer events).
 //   2. For each 0.02 s of game time that passed (none at time scale 0):
-//      FixedUpdate, the physics phase, then waits for the next physics step.
-//   3. Start of new components, then Update, in order of creation.
+//      OnPhysicsStep, the physics phase, then waits for the next physics step.
+//   3. OnStart of new components, then OnFrame, in order of creation.
 //   4. Delayed calls and coroutines on game time, then those on real time.
 //   5. Tweens phase, then animators phase.
-//   6. LateUpdate.
+//   6. OnLateFrame.
 //   7. Render phase (windowed runs only).
 //   8. End of frame: end-of-frame waits, then deferred destroys; then
 //      asynchronous scene operations advance.

@@ -13,15 +13,15 @@ struct Bounds {
   glm::vec3 center{0.0f};
   glm::vec3 size{0.0f};
 
-  glm::vec3 extents() const { return size * 0.5f; }
-  glm::vec3 min() const { return center - extents(); }
-  glm::vec3 max() const { return center + extents(); }
+  glm::vec3 HalfSize() const { return size * 0.5f; }
+  glm::vec3 min() const { return center - HalfSize(); }
+  glm::vec3 max() const { return center + HalfSize(); }
   static Bounds FromMinMax(glm::vec3 min, glm::vec3 max) { return {(min + max) * 0.5f, max - min}; }
   bool Contains(glm::vec3 point) const {
     glm::vec3 lo = min(), hi = max();
     return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y && point.z >= lo.z && point.z <= hi.z;
   }
-  void Encapsulate(glm::vec3 point) { *this = FromMinMax(glm::min(min(), point), glm::max(max(), point)); }
+  void Grow(glm::vec3 point) { *this = FromMinMax(glm::min(min(), point), glm::max(max(), point)); }
   glm::vec3 ClosestPoint(glm::vec3 point) const { return glm::clamp(point, min(), max()); }
 };
 
@@ -31,7 +31,7 @@ struct Ray {
 
   Ray() = default;
   Ray(glm::vec3 origin, glm::vec3 direction) : origin(origin), direction(glm::normalize(direction)) {}
-  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+  glm::vec3 At(float distance) const { return origin + direction * distance; }
 };
 
 struct Plane {
@@ -40,9 +40,9 @@ struct Plane {
 
   Plane() = default;
   Plane(glm::vec3 inNormal, glm::vec3 point) : normal(glm::normalize(inNormal)), distance(-glm::dot(normal, point)) {}
-  float GetDistanceToPoint(glm::vec3 point) const { return glm::dot(normal, point) + distance; }
+  float SignedDistance(glm::vec3 point) const { return glm::dot(normal, point) + distance; }
   // Distance along the ray to the plane, when the ray meets it ahead of its origin.
-  std::optional<float> Raycast(const Ray& ray) const {
+  std::optional<float> Intersect(const Ray& ray) const {
     float denominator = glm::dot(ray.direction, normal);
     if (std::abs(denominator) < 1e-7f) return std::nullopt;
     float enter = -(glm::dot(ray.origin, normal) + distance) / denominator;
@@ -54,12 +54,12 @@ struct Plane {
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: the lower-left corner
 
-  glm::vec2 position() const { return {x, y}; }
+  glm::vec2 Position() const { return {x, y}; }
   glm::vec2 size() const { return {width, height}; }
   glm::vec2 center() const { return {x + width / 2, y + height / 2}; }
-  float xMax() const { return x + width; }
-  float yMax() const { return y + height; }
-  bool Contains(glm::vec2 point) const { return point.x >= x && point.x <= xMax() && point.y >= y && point.y <= yMax(); }
+  float Right() const { return x + width; }
+  float Top() const { return y + height; }
+  bool Contains(glm::vec2 point) const { return point.x >= x && point.x <= Right() && point.y >= y && point.y <= Top(); }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

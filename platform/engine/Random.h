@@ -16,11 +16,11 @@ class RandomSource {
 
   int RangeInclusive(int min, int max);  // [min, max]; bounds swapped when reversed
   int RangeExclusive(int min, int max);  // [min, max); min when the range is empty
-  float Range(float min, float max);     // [min, max]
-  float Value() { return Range(0.0f, 1.0f); }
-  glm::vec3 InsideUnitSphere();
-  glm::vec3 OnUnitSphere();
-  glm::vec2 InsideUnitCircle();
+  float Between(float min, float max);   // [min, max]
+  float Unit() { return Between(0.0f, 1.0f); }
+  glm::vec3 PointInSphere();
+  glm::vec3 PointOnSphere();
+  glm::vec2 PointInCircle();
 
  private:
   std::mt19937_64 engine;
@@ -28,14 +28,14 @@ class RandomSource {
 
 // Static draws from the running game's random source.
 struct Random {
-  static void InitState(std::uint64_t seed);
+  static void Seed(std::uint64_t seed);
   static int RangeInclusive(int min, int max);
   static int RangeExclusive(int min, int max);
-  static float Range(float min, float max);
-  static float Value();
-  static glm::vec3 InsideUnitSphere();
-  static glm::vec3 OnUnitSphere();
-  static glm::vec2 InsideUnitCircle();
+  static float Between(float min, float max);
+  static float Unit();
+  static glm::vec3 PointInSphere();
+  static glm::vec3 PointOnSphere();
+  static glm::vec2 PointInCircle();
 };
 
 }  // namespace Vessik::Engine

@@ -9,27 +9,27 @@ Scene::Scene(std::string name, std::string path, int buildIndex)
 
 Scene::~Scene() { MarkDestroyed(); }
 
-GameObject& Scene::CreateObject(std::string name, Transform* parent) { return CreateObject(std::move(name), nullptr, parent); }
+SceneObject& Scene::CreateObject(std::string name, Transform* parent) { return CreateObject(std::move(name), nullptr, parent); }
 
-GameObject& Scene::CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
-  auto object = std::make_unique<GameObject>(std::move(name), std::move(transform), this);
-  GameObject& created = *object;
+SceneObject& Scene::CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+  auto object = std::make_unique<SceneObject>(std::move(name), std::move(transform), this);
+  SceneObject& created = *object;
   objects.push_back(std::move(object));
   if (parent) created.transform().SetParent(parent, false);
   return created;
 }
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-  std::vector<GameObject*> roots;
+std::vector<SceneObject*> Scene::Roots() const {
+  std::vector<SceneObject*> roots;
   for (const auto& object : objects) {
-    if (object->IsAlive() && !object->transform().parent()) roots.push_back(object.get());
+    if (object->IsAlive() && !object->transform().Parent()) roots.push_back(object.get());
   }
   return roots;
 }
 
-GameObject* Scene::FindRoot(std::string_view name) const {
-  for (GameObject* root : GetRootGameObjects()) {
-    if (root->name() == name) return root;
+SceneObject* Scene::FindRoot(std::string_view name) const {
+  for (SceneObject* root : Roots()) {
+    if (root->Name() == name) return root;
   }
   return nullptr;
 }

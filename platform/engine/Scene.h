@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Vessik::Engine {
 
@@ -14,17 +14,17 @@ class Scene : public Object {
   Scene(std::string name, std::string path, int buildIndex);
   ~Scene() override;
 
-  const std::string& name() const { return sceneName; }
+  const std::string& Name() const { return sceneName; }
   const std::string& path() const { return scenePath; }
-  int buildIndex() const { return index; }
-  bool isLoaded() const { return loaded && IsAlive(); }
+  int BuildIndex() const { return index; }
+  bool IsLoaded() const { return loaded && IsAlive(); }
 
-  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-  GameObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
-  std::vector<GameObject*> GetRootGameObjects() const;
+  SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+  SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
+  std::vector<SceneObject*> Roots() const;
   // A live root object by name, or null.
-  GameObject* FindRoot(std::string_view name) const;
-  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+  SceneObject* FindRoot(std::string_view name) const;
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
  private:
   friend class World;
@@ -34,7 +34,7 @@ class Scene : public Object {
   std::string scenePath;
   int index;
   bool loaded = false;
-  std::vector<std::unique_ptr<GameObject>> objects;  // every object of the scene, children included
+  std::vector<std::unique_ptr<SceneObject>> objects;  // every object of the scene, children included
 };
 
 }  // namespace Vessik::Engine

@@ -12,35 +12,35 @@ constexpr float ProgressPerFrame = 0.3f;  // a held load reaches 0.9 in three fr
 constexpr float HeldProgress = 0.9f;
 }  // namespace
 
-SceneManager::SceneManager() : keptScene(std::make_unique<Scene>("DontDestroyOnLoad", "", -1)) { keptScene->loaded = true; }
+SceneManager::SceneManager() : keptScene(std::make_unique<Scene>("KeepAcrossLoads", "", -1)) { keptScene->loaded = true; }
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::SetBuildScenes(std::vector<SceneDefinition> definitions) { table = std::move(definitions); }
+void SceneManager::SetTable(std::vector<SceneDefinition> definitions) { table = std::move(definitions); }
 
-std::string SceneManager::GetScenePathByBuildIndex(int buildIndex) const {
-  return buildIndex >= 0 && buildIndex < sceneCountInBuildSettings() ? table[buildIndex].path : std::string();
+std::string SceneManager::PathOf(int buildIndex) const {
+  return buildIndex >= 0 && buildIndex < TableSize() ? table[buildIndex].path : std::string();
 }
 
-std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) const {
-  return buildIndex >= 0 && buildIndex < sceneCountInBuildSettings() ? table[buildIndex].name : std::string();
+std::string SceneManager::NameOf(int buildIndex) const {
+  return buildIndex >= 0 && buildIndex < TableSize() ? table[buildIndex].name : std::string();
 }
 
-int SceneManager::GetBuildIndex(std::string_view nameOrPath) const {
-  for (int i = 0; i < sceneCountInBuildSettings(); ++i) {
+int SceneManager::IndexOf(std::string_view nameOrPath) const {
+  for (int i = 0; i < TableSize(); ++i) {
     if (table[i].name == nameOrPath || table[i].path == nameOrPath) return i;
   }
   return -1;
 }
 
-Scene& SceneManager::Build(int buildIndex, LoadSceneMode mode) {
-  if (mode == LoadSceneMode::Single) {
+Scene& SceneManager::Build(int buildIndex, bool additive) {
+  if (!additive) {
     for (Scene* loaded : LoadedScenes()) Unload(*loaded);
   }
   const SceneDefinition& definition = table[buildIndex];
   scenes.push_back(std::make_unique<Scene>(definition.name, definition.path, buildIndex));
   Scene& scene = *scenes.back();
-  if (mode == LoadSceneMode::Single || !activeScene) ChangeActive(&scene);
+  if (!additive || !activeScene) ChangeActive(&scene);
   {
     World::WakeHold hold(Game::Current().Objects());
     Guarded("building scene " + definition.name, [&] {
@@ -48,44 +48,44 @@ Scene& SceneManager::Build(int buildIndex, LoadSceneMode mode) {
     });
   }
   scene.loaded = true;
-  sceneLoaded.Invoke(scene, mode);
+  loaded.Invoke(scene, additive);
   return scene;
 }
 
-Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-  if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+Scene* SceneManager::Load(int buildIndex, bool additive) {
+  if (buildIndex < 0 || buildIndex >= TableSize()) {
     Log::Error("Scene with build index {} is not in the scene table", buildIndex);
     return nullptr;
   }
-  return &Build(buildIndex, mode);
+  return &Build(buildIndex, additive);
 }
 
-Scene* SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
-  int index = GetBuildIndex(nameOrPath);
+Scene* SceneManager::Load(std::string_view nameOrPath, bool additive) {
+  int index = IndexOf(nameOrPath);
   if (index < 0) {
     Log::Error("Scene '{}' is not in the scene table", nameOrPath);
     return nullptr;
   }
-  return LoadScene(index, mode);
+  return Load(index, additive);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-  if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+std::shared_ptr<SceneLoad> SceneManager::LoadAsync(int buildIndex, bool additive) {
+  if (buildIndex < 0 || buildIndex >= TableSize()) {
     Log::Error("Scene with build index {} is not in the scene table", buildIndex);
     return nullptr;
   }
-  auto operation = std::make_shared<AsyncOperation>();
-  pendingLoads.push_back({buildIndex, mode, operation});
+  auto operation = std::make_shared<SceneLoad>();
+  pendingLoads.push_back({buildIndex, additive, operation});
   return operation;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
-  int index = GetBuildIndex(nameOrPath);
+std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view nameOrPath, bool additive) {
+  int index = IndexOf(nameOrPath);
   if (index < 0) {
     Log::Error("Scene '{}' is not in the scene table", nameOrPath);
     return nullptr;
   }
-  return LoadSceneAsync(index, mode);
+  return LoadAsync(index, additive);
 }
 
 void SceneManager::Unload(Scene& scene) {
@@ -95,17 +95,17 @@ void SceneManager::Unload(Scene& scene) {
   scenes.erase(it);
   leaving->loaded = false;
   auto& world = Game::Current().Objects();
-  for (GameObject* root : leaving->GetRootGameObjects()) world.MarkDestroyed(*root);
-  unloaded.push_back(std::move(leaving));
-  Scene& gone = *unloaded.back();
+  for (SceneObject* root : leaving->Roots()) world.MarkDestroyed(*root);
+  unloading.push_back(std::move(leaving));
+  Scene& gone = *unloading.back();
   if (activeScene.Get() == &gone) ChangeActive(scenes.empty() ? nullptr : scenes.front().get());
-  sceneUnloaded.Invoke(gone);
+  unloaded.Invoke(gone);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
-  auto operation = std::make_shared<AsyncOperation>();
-  if (!scene.isLoaded()) {
-    Log::Warning("Scene '{}' is not loaded and can not be unloaded", scene.name());
+std::shared_ptr<SceneLoad> SceneManager::UnloadAsync(Scene& scene) {
+  auto operation = std::make_shared<SceneLoad>();
+  if (!scene.IsLoaded()) {
+    Log::Warning("Scene '{}' is not loaded and can not be unloaded", scene.Name());
     return nullptr;
   }
   operation->scene = scene;
@@ -114,14 +114,14 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
   return operation;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view nameOrPath) {
-  Scene* scene = GetSceneByName(nameOrPath);
-  if (!scene) scene = GetSceneByPath(nameOrPath);
+std::shared_ptr<SceneLoad> SceneManager::UnloadAsync(std::string_view nameOrPath) {
+  Scene* scene = FindByName(nameOrPath);
+  if (!scene) scene = FindByPath(nameOrPath);
   if (!scene) {
     Log::Warning("Scene '{}' is not loaded and can not be unloaded", nameOrPath);
     return nullptr;
   }
-  return UnloadSceneAsync(*scene);
+  return UnloadAsync(*scene);
 }
 
 Scene& SceneManager::CreateScene(std::string name) {
@@ -133,7 +133,7 @@ Scene& SceneManager::CreateScene(std::string name) {
 }
 
 bool SceneManager::SetActiveScene(Scene& scene) {
-  if (!scene.isLoaded() || &scene == keptScene.get()) return false;
+  if (!scene.IsLoaded() || &scene == keptScene.get()) return false;
   ChangeActive(&scene);
   return true;
 }
@@ -142,37 +142,37 @@ void SceneManager::ChangeActive(Scene* scene) {
   Scene* previous = activeScene.Get();
   if (previous == scene) return;
   activeScene = scene;
-  activeSceneChanged.Invoke(previous, scene);
+  activeChanged.Invoke(previous, scene);
 }
 
 Scene& SceneManager::ActiveOrDefaultScene() {
-  if (Scene* active = GetActiveScene()) return *active;
+  if (Scene* active = ActiveScene()) return *active;
   return CreateScene("Untitled");
 }
 
-int SceneManager::sceneCount() const { return static_cast<int>(scenes.size()); }
+int SceneManager::LoadedCount() const { return static_cast<int>(scenes.size()); }
 
-Scene* SceneManager::GetSceneAt(int index) const {
-  return index >= 0 && index < sceneCount() ? scenes[index].get() : nullptr;
+Scene* SceneManager::LoadedAt(int index) const {
+  return index >= 0 && index < LoadedCount() ? scenes[index].get() : nullptr;
 }
 
-Scene* SceneManager::GetSceneByName(std::string_view name) const {
+Scene* SceneManager::FindByName(std::string_view name) const {
   for (const auto& scene : scenes) {
-    if (scene->name() == name) return scene.get();
+    if (scene->Name() == name) return scene.get();
   }
   return nullptr;
 }
 
-Scene* SceneManager::GetSceneByPath(std::string_view path) const {
+Scene* SceneManager::FindByPath(std::string_view path) const {
   for (const auto& scene : scenes) {
     if (!path.empty() && scene->path() == path) return scene.get();
   }
   return nullptr;
 }
 
-Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
+Scene* SceneManager::FindByIndex(int buildIndex) const {
   for (const auto& scene : scenes) {
-    if (scene->buildIndex() == buildIndex) return scene.get();
+    if (scene->BuildIndex() == buildIndex) return scene.get();
   }
   return nullptr;
 }
@@ -188,40 +188,40 @@ void SceneManager::AdvanceOperations() {
   pendingUnloads.clear();
   for (auto& operation : unloads) {
     operation->progress = 1;
-    operation->isDone = true;
+    operation->done = true;
     operation->completed.Invoke(*operation);
   }
 
   auto loads = std::move(pendingLoads);
   pendingLoads.clear();
   for (auto& load : loads) {
-    AsyncOperation& operation = *load.operation;
+    SceneLoad& operation = *load.operation;
     if (operation.progress < HeldProgress) {
       operation.progress = std::min(HeldProgress, operation.progress + ProgressPerFrame);
       pendingLoads.push_back(load);
       continue;
     }
-    if (!operation.allowSceneActivation) {
+    if (!operation.activationAllowed) {
       pendingLoads.push_back(load);
       continue;
     }
-    Scene& scene = Build(load.buildIndex, load.mode);
+    Scene& scene = Build(load.buildIndex, load.additive);
     operation.scene = scene;
     operation.progress = 1;
-    operation.isDone = true;
+    operation.done = true;
     operation.completed.Invoke(operation);
   }
 }
 
-void SceneManager::FreeUnloadedScenes() { unloaded.clear(); }
+void SceneManager::FreeUnloadedScenes() { unloading.clear(); }
 
 void SceneManager::UnloadEverything() {
   std::vector<std::unique_ptr<Scene>> all;
   for (auto& scene : scenes) all.push_back(std::move(scene));
-  for (auto& scene : unloaded) all.push_back(std::move(scene));
+  for (auto& scene : unloading) all.push_back(std::move(scene));
   all.push_back(std::move(keptScene));
   scenes.clear();
-  unloaded.clear();
+  unloading.clear();
   pendingLoads.clear();
   Game::Current().Objects().DestroyEverything(all);
   all.clear();

@@ -1,14 +1,14 @@
 #pragma once
 // The scene table and the loaded scenes.
 // - A load builds the scene with its builder under a wake hold, then wakes the
-//   new objects, marks the scene loaded and raises sceneLoaded (a single load
+//   new objects, marks the scene loaded and raises loaded (a single load
 //   has made it the active scene by then; an additive load leaves the active
 //   scene alone).
 // - A single load first unloads every loaded scene (not the one kept for
-//   DontDestroyOnLoad).
+//   KeepAcrossLoads).
 // - An asynchronous load advances after the end of each frame: its progress
-//   climbs to 0.9 and stays there while allowSceneActivation is false; once
-//   allowed, the next advance activates it (progress 1, isDone, completed).
+//   climbs to 0.9 and stays there while activationAllowed is false; once
+//   allowed, the next advance activates it (progress 1, done, completed).
 // - An unload marks the scene's objects destroyed at once; they go at the end
 //   of the frame.
 #include <functional>
@@ -22,7 +22,6 @@
 
 namespace Vessik::Engine {
 
-enum class LoadSceneMode { Single, Additive };
 
 struct SceneDefinition {
   std::string name;
@@ -30,17 +29,17 @@ struct SceneDefinition {
   std::function<void(Scene&)> build;  // makes the scene's objects and sets their authored fields
 };
 
-class AsyncOperation {
+class SceneLoad {
  public:
   float progress = 0;
-  bool isDone = false;
-  bool allowSceneActivation = true;
-  Event<AsyncOperation&> completed;
+  bool done = false;
+  bool activationAllowed = true;
+  Event<SceneLoad&> completed;
   ObjectRef<Scene> scene;  // set once the scene exists
 
   // Hears `completed`, or runs at once when the operation is already done.
-  Connection OnCompleted(const Object& owner, std::function<void(AsyncOperation&)> handler) {
-    if (isDone) {
+  Connection OnCompleted(const Object& owner, std::function<void(SceneLoad&)> handler) {
+    if (done) {
       handler(*this);
       return {};
     }
@@ -53,39 +52,39 @@ class SceneManager {
   SceneManager();
   ~SceneManager();
 
-  void SetBuildScenes(std::vector<SceneDefinition> table);
-  int sceneCountInBuildSettings() const { return static_cast<int>(table.size()); }
+  void SetTable(std::vector<SceneDefinition> table);
+  int TableSize() const { return static_cast<int>(table.size()); }
   // Path and name of a build index; empty for an index outside the table.
-  std::string GetScenePathByBuildIndex(int buildIndex) const;
-  std::string GetSceneNameByBuildIndex(int buildIndex) const;
+  std::string PathOf(int buildIndex) const;
+  std::string NameOf(int buildIndex) const;
   // Build index of a scene name or path, or -1.
-  int GetBuildIndex(std::string_view nameOrPath) const;
+  int IndexOf(std::string_view nameOrPath) const;
 
-  Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-  Scene* LoadScene(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
-  std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene& scene);
-  std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view nameOrPath);
+  Scene* Load(int buildIndex, bool additive = false);
+  Scene* Load(std::string_view nameOrPath, bool additive = false);
+  std::shared_ptr<SceneLoad> LoadAsync(int buildIndex, bool additive = false);
+  std::shared_ptr<SceneLoad> LoadAsync(std::string_view nameOrPath, bool additive = false);
+  std::shared_ptr<SceneLoad> UnloadAsync(Scene& scene);
+  std::shared_ptr<SceneLoad> UnloadAsync(std::string_view nameOrPath);
   // An empty scene made at run time (not from the table).
   Scene& CreateScene(std::string name);
 
-  Scene* GetActiveScene() const { return activeScene.Get(); }
+  Scene* ActiveScene() const { return activeScene.Get(); }
   bool SetActiveScene(Scene& scene);
   // The active scene, or a new empty one when none is loaded.
   Scene& ActiveOrDefaultScene();
-  Scene& DontDestroyOnLoadScene() { return *keptScene; }
+  Scene& KeptScene() { return *keptScene; }
 
-  int sceneCount() const;
-  Scene* GetSceneAt(int index) const;
-  Scene* GetSceneByName(std::string_view name) const;
-  Scene* GetSceneByPath(std::string_view path) const;
-  Scene* GetSceneByBuildIndex(int buildIndex) const;
+  int LoadedCount() const;
+  Scene* LoadedAt(int index) const;
+  Scene* FindByName(std::string_view name) const;
+  Scene* FindByPath(std::string_view path) const;
+  Scene* FindByIndex(int buildIndex) const;
   std::vector<Scene*> LoadedScenes() const;
 
-  Event<Scene&, LoadSceneMode> sceneLoaded;
-  Event<Scene&> sceneUnloaded;
-  Event<Scene*, Scene*> activeSceneChanged;
+  Event<Scene&, bool> loaded;
+  Event<Scene&> unloaded;
+  Event<Scene*, Scene*> activeChanged;
 
   // Frame loop: advance asynchronous operations, then free unloaded scenes.
   void AdvanceOperations();
@@ -95,21 +94,21 @@ class SceneManager {
  private:
   struct PendingLoad {
     int buildIndex;
-    LoadSceneMode mode;
-    std::shared_ptr<AsyncOperation> operation;
+    bool additive;
+    std::shared_ptr<SceneLoad> operation;
   };
 
-  Scene& Build(int buildIndex, LoadSceneMode mode);
+  Scene& Build(int buildIndex, bool additive);
   void Unload(Scene& scene);
   void ChangeActive(Scene* scene);
 
   std::vector<SceneDefinition> table;
   std::vector<std::unique_ptr<Scene>> scenes;    // loaded, in load order
-  std::vector<std::unique_ptr<Scene>> unloaded;  // waiting for their objects to go
+  std::vector<std::unique_ptr<Scene>> unloading;  // waiting for their objects to go
   std::unique_ptr<Scene> keptScene;
   ObjectRef<Scene> activeScene;
   std::vector<PendingLoad> pendingLoads;
-  std::vector<std::shared_ptr<AsyncOperation>> pendingUnloads;
+  std::vector<std::shared_ptr<SceneLoad>> pendingUnloads;
 };
 
 }  // namespace Vessik::Engine

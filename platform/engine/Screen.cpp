@@ -5,9 +5,9 @@
 namespace Vessik::Engine {
 
 ScreenState& Screen::State() { return Game::Current().Module<ScreenState>(); }
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-float Screen::dpi() { return State().dpi; }
-Rect Screen::safeArea() { return State().safeArea; }
+int Screen::Width() { return State().width; }
+int Screen::Height() { return State().height; }
+float Screen::Density() { return State().density; }
+Rect Screen::SafeArea() { return State().safeArea; }
 
 }  // namespace Vessik::Engine

@@ -5,17 +5,17 @@
 
 namespace Vessik::Engine {
 
-enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+enum class Orientation { Undetermined, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
 class ScreenState {
  public:
   int width = 1080;
   int height = 1920;
-  float dpi = 420;
+  float density = 420;  // dots per inch
   Rect safeArea{0, 0, 1080, 1920};
-  int targetFrameRate = -1;
-  bool neverSleep = false;
-  DeviceOrientation deviceOrientation = DeviceOrientation::Portrait;  // from the device's sensors
+  int frameRate = -1;   // frames per second asked for; -1: the platform's default
+  bool keepAwake = false;
+  Orientation orientation = Orientation::Portrait;  // from the device's sensors
 
   void SetSize(int newWidth, int newHeight) {
     width = newWidth;
@@ -26,10 +26,10 @@ class ScreenState {
 
 // Static reads of the running game's screen.
 struct Screen {
-  static int width();
-  static int height();
-  static float dpi();
-  static Rect safeArea();
+  static int Width();
+  static int Height();
+  static float Density();
+  static Rect SafeArea();
   static ScreenState& State();
 };
 

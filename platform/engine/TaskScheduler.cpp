@@ -25,8 +25,8 @@ void Coroutine::promise_type::unhandled_exception() {
 }
 
 void Coroutine::promise_type::SetWait(Wait next) {
-  next.setOnFrame = Time::frameCount();
-  if (next.kind == Wait::Kind::FixedStep) next.until = static_cast<double>(Game::Current().Tasks().FixedStepCount());
+  next.setOnFrame = Time::FrameNumber();
+  if (next.kind == Wait::Kind::PhysicsStep) next.until = static_cast<double>(Game::Current().Tasks().PhysicsStepCount());
   wait = std::move(next);
 }
 
@@ -40,23 +40,23 @@ Wait MakeWait(Wait::Kind kind, double until = 0, std::function<bool()> condition
 }
 }  // namespace
 
-auto Coroutine::promise_type::await_transform(WaitForSeconds w) -> WaitAwaiter {
-  return {*this, MakeWait(Wait::Kind::GameSeconds, Time::timeAsDouble() + w.seconds)};
+auto Coroutine::promise_type::await_transform(GameSeconds w) -> WaitAwaiter {
+  return {*this, MakeWait(Wait::Kind::GameSeconds, Time::GameTimePrecise() + w.seconds)};
 }
-auto Coroutine::promise_type::await_transform(WaitForSecondsRealtime w) -> WaitAwaiter {
-  return {*this, MakeWait(Wait::Kind::RealSeconds, Time::unscaledTimeAsDouble() + w.seconds)};
+auto Coroutine::promise_type::await_transform(RealSeconds w) -> WaitAwaiter {
+  return {*this, MakeWait(Wait::Kind::RealSeconds, Time::RealTimePrecise() + w.seconds)};
 }
 auto Coroutine::promise_type::await_transform(NextFrame) -> WaitAwaiter { return {*this, MakeWait(Wait::Kind::NextFrame)}; }
-auto Coroutine::promise_type::await_transform(WaitForFixedUpdate) -> WaitAwaiter {
-  return {*this, MakeWait(Wait::Kind::FixedStep)};
+auto Coroutine::promise_type::await_transform(NextPhysicsStep) -> WaitAwaiter {
+  return {*this, MakeWait(Wait::Kind::PhysicsStep)};
 }
-auto Coroutine::promise_type::await_transform(WaitForEndOfFrame) -> WaitAwaiter {
+auto Coroutine::promise_type::await_transform(EndOfFrame) -> WaitAwaiter {
   return {*this, MakeWait(Wait::Kind::EndOfFrame)};
 }
-auto Coroutine::promise_type::await_transform(WaitUntil w) -> WaitAwaiter {
+auto Coroutine::promise_type::await_transform(Until w) -> WaitAwaiter {
   return {*this, MakeWait(Wait::Kind::Until, 0, std::move(w.condition))};
 }
-auto Coroutine::promise_type::await_transform(WaitWhile w) -> WaitAwaiter {
+auto Coroutine::promise_type::await_transform(AsLongAs w) -> WaitAwaiter {
   return {*this, MakeWait(Wait::Kind::Until, 0, [c = std::move(w.condition)] { return !c(); })};
 }
 auto Coroutine::promise_type::await_transform(Coroutine child) -> ChildAwaiter {
@@ -142,7 +142,7 @@ TaskId TaskScheduler::Delay(const Object& owner, double seconds, TimeBase base, 
                             double repeatSeconds) {
   TaskId id = nextId++;
   calls.push_back(DelayedCall{id, owner.Token(), &owner, base, Time::Now(base) + seconds, repeatSeconds,
-                              std::move(call), Time::frameCount()});
+                              std::move(call), Time::FrameNumber()});
   return id;
 }
 
@@ -165,13 +165,13 @@ bool TaskScheduler::HasCalls(const Object& owner) const {
 
 bool TaskScheduler::IsReady(const TaskRecord& task, TimeBase group) const {
   const Wait& wait = task.handle.promise().wait;
-  if (wait.kind == Wait::Kind::FixedStep || wait.kind == Wait::Kind::EndOfFrame) return false;
+  if (wait.kind == Wait::Kind::PhysicsStep || wait.kind == Wait::Kind::EndOfFrame) return false;
   if ((wait.kind == Wait::Kind::RealSeconds) != (group == TimeBase::Real)) return false;
-  if (Time::frameCount() <= wait.setOnFrame) return false;
+  if (Time::FrameNumber() <= wait.setOnFrame) return false;
   switch (wait.kind) {
     case Wait::Kind::NextFrame: return true;
-    case Wait::Kind::GameSeconds: return Time::timeAsDouble() >= wait.until;
-    case Wait::Kind::RealSeconds: return Time::unscaledTimeAsDouble() >= wait.until;
+    case Wait::Kind::GameSeconds: return Time::GameTimePrecise() >= wait.until;
+    case Wait::Kind::RealSeconds: return Time::RealTimePrecise() >= wait.until;
     case Wait::Kind::Until: return wait.condition();
     case Wait::Kind::Child: return !wait.child || wait.child->finished;
     default: return false;
@@ -212,7 +212,7 @@ void TaskScheduler::ResumeParentsOfFinishedChildren() {
       if (task->finished || task->running || !Alive(task->ownerToken)) continue;
       const Wait& wait = task->handle.promise().wait;
       if (wait.kind != Wait::Kind::Child || !wait.child || !wait.child->finished) continue;
-      if (Time::frameCount() <= wait.setOnFrame) continue;
+      if (Time::FrameNumber() <= wait.setOnFrame) continue;
       Resume(*task);
       resumed = true;
     }
@@ -228,13 +228,13 @@ void TaskScheduler::RunCalls(TimeBase group) {
       call.cancelled = true;
       continue;
     }
-    if (Time::frameCount() <= call.setOnFrame || Time::Now(group) < call.due) continue;
+    if (Time::FrameNumber() <= call.setOnFrame || Time::Now(group) < call.due) continue;
     auto action = call.call;  // the list may grow while it runs
     if (call.repeat < 0) {
       call.cancelled = true;
     } else {
       call.due = std::max(call.due + call.repeat, Time::Now(group) - call.repeat);
-      call.setOnFrame = Time::frameCount();
+      call.setOnFrame = Time::FrameNumber();
     }
     try {
       action();
@@ -246,14 +246,14 @@ void TaskScheduler::RunCalls(TimeBase group) {
   }
 }
 
-void TaskScheduler::RunFixedStep() {
-  ++fixedSteps;
+void TaskScheduler::RunPhysicsStep() {
+  ++physicsSteps;
   const std::size_t count = tasks.size();
   for (std::size_t i = 0; i < count; ++i) {
     auto task = tasks[i];
     if (task->finished || task->running || !Alive(task->ownerToken)) continue;
     const Wait& wait = task->handle.promise().wait;
-    if (wait.kind == Wait::Kind::FixedStep && fixedSteps > static_cast<long>(wait.until)) Resume(*task);
+    if (wait.kind == Wait::Kind::PhysicsStep && physicsSteps > static_cast<long>(wait.until)) Resume(*task);
   }
   Purge();
 }

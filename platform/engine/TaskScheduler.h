@@ -2,7 +2,7 @@
 // Runs the coroutines and delayed calls of a game. Each task belongs to an
 // owner object and is dropped, unrun, once the owner reads as destroyed.
 // Frame order: fixed-step waits resume after each physics step; then, after
-// Update, game-time tasks and calls, then real-time ones; end-of-frame waits
+// OnFrame, game-time tasks and calls, then real-time ones; end-of-frame waits
 // at the end of the frame.
 #include <coroutine>
 #include <cstdint>
@@ -47,10 +47,10 @@ class TaskScheduler {
   void CancelCalls(const Object& owner);
   bool HasCalls(const Object& owner) const;
 
-  void RunFixedStep();
+  void RunPhysicsStep();
   void RunFrame();
   void RunEndOfFrame();
-  long FixedStepCount() const { return fixedSteps; }
+  long PhysicsStepCount() const { return physicsSteps; }
 
  private:
   struct DelayedCall {
@@ -77,7 +77,7 @@ class TaskScheduler {
   std::vector<std::shared_ptr<TaskRecord>> tasks;
   std::vector<DelayedCall> calls;
   TaskId nextId = 1;
-  long fixedSteps = 0;
+  long physicsSteps = 0;
 };
 
 }  // namespace Vessik::Engine

@@ -7,20 +7,20 @@
 namespace Vessik::Engine {
 
 void FrameClock::BeginFrame(double unscaledSeconds) {
-  ++frameCount;
-  unscaledDeltaTime = static_cast<float>(unscaledSeconds);
-  deltaTime = std::min(unscaledDeltaTime * std::max(timeScale, 0.0f), MaximumDeltaTime);
-  unscaledTime += unscaledSeconds;
-  time += deltaTime;
-  fixedBacklog += deltaTime;
+  ++frameNumber;
+  realDelta = static_cast<float>(unscaledSeconds);
+  delta = std::min(realDelta * std::max(scale, 0.0f), MaximumDelta);
+  realSeconds += unscaledSeconds;
+  gameSeconds += delta;
+  fixedBacklog += delta;
 }
 
-int FrameClock::TakeFixedSteps() {
+int FrameClock::TakePhysicsSteps() {
   // A little slack so that 1/60 s frames give exactly five steps per 0.1 s.
   constexpr double slack = 1e-6;
   int steps = 0;
-  while (fixedBacklog + slack >= FixedDeltaTime) {
-    fixedBacklog -= FixedDeltaTime;
+  while (fixedBacklog + slack >= PhysicsStepSeconds) {
+    fixedBacklog -= PhysicsStepSeconds;
     ++steps;
   }
   return steps;
@@ -30,20 +30,20 @@ namespace {
 FrameClock& Frame() { return Game::Current().Frame(); }
 }  // namespace
 
-float Time::deltaTime() {
+float Time::Delta() {
   auto& clock = Frame();
-  return clock.inFixedStep ? FrameClock::FixedDeltaTime : clock.deltaTime;
+  return clock.inPhysicsStep ? FrameClock::PhysicsStepSeconds : clock.delta;
 }
-float Time::unscaledDeltaTime() { return Frame().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(timeAsDouble()); }
-float Time::unscaledTime() { return static_cast<float>(Frame().unscaledTime); }
-double Time::timeAsDouble() {
+float Time::RealDelta() { return Frame().realDelta; }
+float Time::GameTime() { return static_cast<float>(GameTimePrecise()); }
+float Time::RealTime() { return static_cast<float>(Frame().realSeconds); }
+double Time::GameTimePrecise() {
   auto& clock = Frame();
-  return clock.inFixedStep ? clock.fixedTime : clock.time;
+  return clock.inPhysicsStep ? clock.physicsSeconds : clock.gameSeconds;
 }
-double Time::unscaledTimeAsDouble() { return Frame().unscaledTime; }
-long Time::frameCount() { return Frame().frameCount; }
-float Time::timeScale() { return Frame().timeScale; }
-void Time::SetTimeScale(float scale) { Frame().timeScale = std::max(scale, 0.0f); }
+double Time::RealTimePrecise() { return Frame().realSeconds; }
+long Time::FrameNumber() { return Frame().frameNumber; }
+float Time::Scale() { return Frame().scale; }
+void Time::SetScale(float scale) { Frame().scale = std::max(scale, 0.0f); }
 
 }  // namespace Vessik::Engine

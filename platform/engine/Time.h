@@ -1,6 +1,7 @@
 #pragma once
-// Frame time of the current game. deltaTime is unscaledDeltaTime × timeScale,
-// capped at MaximumDeltaTime; inside a fixed step it reads the fixed step.
+// Frame time of the current game. The game frame time is the real frame time
+// × the time scale, capped at MaximumDelta; inside a physics step it reads the
+// physics step.
 
 namespace Vessik::Engine {
 
@@ -8,21 +9,21 @@ enum class TimeBase { Game, Real };
 
 class FrameClock {
  public:
-  static constexpr float MaximumDeltaTime = 1.0f / 3.0f;
-  static constexpr float FixedDeltaTime = 0.02f;
+  static constexpr float MaximumDelta = 1.0f / 3.0f;
+  static constexpr float PhysicsStepSeconds = 0.02f;
 
   void BeginFrame(double unscaledSeconds);
-  // Number of fixed steps that the game time of this frame owes.
-  int TakeFixedSteps();
+  // Number of physics steps that the game time of this frame owes.
+  int TakePhysicsSteps();
 
-  float timeScale = 1.0f;
-  float deltaTime = 0;
-  float unscaledDeltaTime = 0;
-  double time = 0;          // game seconds since start
-  double unscaledTime = 0;  // real seconds since start
-  double fixedTime = 0;     // game seconds covered by fixed steps
-  long frameCount = 0;
-  bool inFixedStep = false;
+  float scale = 1.0f;
+  float delta = 0;           // game seconds of this frame
+  float realDelta = 0;       // real seconds of this frame
+  double gameSeconds = 0;    // since start
+  double realSeconds = 0;    // since start
+  double physicsSeconds = 0; // game seconds covered by physics steps
+  long frameNumber = 0;
+  bool inPhysicsStep = false;
 
  private:
   double fixedBacklog = 0;
@@ -30,17 +31,17 @@ class FrameClock {
 
 // Static reads of the running game's frame clock.
 struct Time {
-  static float deltaTime();
-  static float unscaledDeltaTime();
-  static float fixedDeltaTime() { return FrameClock::FixedDeltaTime; }
-  static float time();
-  static float unscaledTime();
-  static double timeAsDouble();
-  static double unscaledTimeAsDouble();
-  static long frameCount();
-  static float timeScale();
-  static void SetTimeScale(float scale);
-  static double Now(TimeBase base) { return base == TimeBase::Game ? timeAsDouble() : unscaledTimeAsDouble(); }
+  static float Delta();
+  static float RealDelta();
+  static float PhysicsStep() { return FrameClock::PhysicsStepSeconds; }
+  static float GameTime();
+  static float RealTime();
+  static double GameTimePrecise();
+  static double RealTimePrecise();
+  static long FrameNumber();
+  static float Scale();
+  static void SetScale(float scale);
+  static double Now(TimeBase base) { return base == TimeBase::Game ? GameTimePrecise() : RealTimePrecise(); }
 };
 
 }  // namespace Vessik::Engine

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Scene.h"
 
 namespace Vessik::Engine {
@@ -56,44 +56,44 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parentTransform) return;
   for (Transform* at = parent; at; at = at->parentTransform) {
     if (at == this) {
-      Log::Error("Can not parent {} under its own child", name());
+      Log::Error("Can not parent {} under its own child", Name());
       return;
     }
   }
   Transform* previousParent = parentTransform;
-  glm::vec3 worldPosition = position();
-  glm::quat worldRotation = rotation();
-  glm::vec3 worldScale = lossyScale();
-  bool wasActive = gameObject().activeInHierarchy();
+  glm::vec3 worldPosition = Position();
+  glm::quat worldRotation = Rotation();
+  glm::vec3 worldScale = WorldScale();
+  bool wasActive = Owner().IsActive();
 
   Detach();
   if (parent) {
     parentTransform = parent;
     parent->children.push_back(this);
-    Scene* target = parent->gameObject().scene();
-    if (target && target != gameObject().scene()) Game::Current().Objects().MoveToScene(gameObject(), *target);
+    Scene* target = parent->Owner().OwningScene();
+    if (target && target != Owner().OwningScene()) Game::Current().Objects().MoveToScene(Owner(), *target);
   }
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
-    glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
+    glm::vec3 parentScale = parent ? parent->WorldScale() : glm::vec3(1.0f);
     auto safeDivide = [](float a, float b) { return std::abs(b) < 1e-8f ? a : a / b; };
     localScl = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                 safeDivide(worldScale.z, parentScale.z)};
   }
   OnParentChanged(previousParent, worldPositionStays);
 
-  GameObject& object = gameObject();
+  SceneObject& object = Owner();
   if (object.IsTemplate() || !object.IsAlive()) return;
-  bool isActive = object.activeInHierarchy();
+  bool isActive = object.IsActive();
   if (isActive && !wasActive) Game::Current().Objects().OnActivated(object);
   if (!isActive && wasActive) Game::Current().Objects().OnDeactivated(object);
 }
 
-int Transform::GetSiblingIndex() const {
+int Transform::SiblingIndex() const {
   if (!parentTransform) {
-    auto roots = gameObject().scene() ? gameObject().scene()->GetRootGameObjects() : std::vector<GameObject*>{};
-    auto it = std::find(roots.begin(), roots.end(), &gameObject());
+    auto roots = Owner().OwningScene() ? Owner().OwningScene()->Roots() : std::vector<SceneObject*>{};
+    auto it = std::find(roots.begin(), roots.end(), &Owner());
     return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
   }
   auto& siblings = parentTransform->children;
@@ -115,7 +115,7 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
     for (Transform* child : at->children) {
-      if (child->gameObject().IsAlive() && child->gameObject().name() == part) {
+      if (child->Owner().IsAlive() && child->Owner().Name() == part) {
         next = child;
         break;
       }
@@ -134,66 +134,55 @@ bool Transform::IsChildOf(const Transform& other) const {
   return false;
 }
 
-Transform& Transform::root() {
+Transform& Transform::Root() {
   Transform* at = this;
   while (at->parentTransform) at = at->parentTransform;
   return *at;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRot); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRot = EulerToQuat(degrees); }
+glm::vec3 Transform::LocalAngles() const { return QuatToEuler(localRot); }
+void Transform::SetLocalAngles(glm::vec3 degrees) { localRot = EulerToQuat(degrees); }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+glm::mat4 Transform::LocalToWorld() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1.0f), localScl);
-  return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+  return parentTransform ? parentTransform->LocalToWorld() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
-glm::vec3 Transform::position() const {
-  return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
+glm::vec3 Transform::Position() const {
+  return parentTransform ? parentTransform->PointToWorld(localPos) : localPos;
 }
 
 void Transform::SetPosition(glm::vec3 world) {
-  localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+  localPos = parentTransform ? parentTransform->PointToLocal(world) : world;
 }
 
-glm::quat Transform::rotation() const { return parentTransform ? parentTransform->rotation() * localRot : localRot; }
+glm::quat Transform::Rotation() const { return parentTransform ? parentTransform->Rotation() * localRot : localRot; }
 
 void Transform::SetRotation(glm::quat world) {
-  localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * world : world);
+  localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->Rotation()) * world : world);
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::Angles() const { return QuatToEuler(Rotation()); }
+void Transform::SetAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
 
-glm::vec3 Transform::lossyScale() const { return parentTransform ? parentTransform->lossyScale() * localScl : localScl; }
+glm::vec3 Transform::WorldScale() const { return parentTransform ? parentTransform->WorldScale() * localScl : localScl; }
 
-glm::vec3 Transform::TransformPoint(glm::vec3 local) const { return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f)); }
+glm::vec3 Transform::PointToWorld(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
 
-glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+glm::vec3 Transform::PointToLocal(glm::vec3 world) const {
+  return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return rotation() * local; }
-glm::vec3 Transform::InverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
-glm::vec3 Transform::TransformVector(glm::vec3 local) const { return glm::vec3(localToWorldMatrix() * glm::vec4(local, 0.0f)); }
+glm::vec3 Transform::DirectionToWorld(glm::vec3 local) const { return Rotation() * local; }
+glm::vec3 Transform::DirectionToLocal(glm::vec3 world) const { return glm::inverse(Rotation()) * world; }
+glm::vec3 Transform::VectorToWorld(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 0.0f)); }
 
-void Transform::Translate(glm::vec3 offset, Space space) {
-  SetPosition(position() + (space == Space::Self ? TransformDirection(offset) : offset));
-}
+void Transform::Turn(glm::vec3 eulerDegrees) { SetLocalRotation(localRot * EulerToQuat(eulerDegrees)); }
 
-void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
-  glm::quat delta = EulerToQuat(eulerDegrees);
-  if (space == Space::Self) {
-    SetLocalRotation(localRot * delta);
-  } else {
-    SetRotation(delta * rotation());
-  }
-}
-
-void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
-  glm::vec3 direction = worldTarget - position();
+void Transform::Face(glm::vec3 worldTarget, glm::vec3 worldUp) {
+  glm::vec3 direction = worldTarget - Position();
   if (glm::length(direction) < 1e-6f) return;
   direction = glm::normalize(direction);
   glm::vec3 right = glm::cross(worldUp, direction);

@@ -17,22 +17,22 @@ void Hook(Component& component, const char* hook, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("Exception in {}.{} on {}: {}", TypeName(typeid(component)), hook, component.gameObject().name(), e.what());
+    Log::Error("Exception in {}.{} on {}: {}", TypeName(typeid(component)), hook, component.Owner().Name(), e.what());
   } catch (...) {
     Log::Error("Unknown exception in {}.{}", TypeName(typeid(component)), hook);
   }
 }
 
 bool CanRun(const Component* component) {
-  return component && component->IsAlive() && component->enabled() && component->gameObject().activeInHierarchy();
+  return component && component->IsAlive() && component->IsEnabled() && component->Owner().IsActive();
 }
 
-void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
   out.push_back(&root);
-  for (Transform* child : root.transform().Children()) CollectSubtree(child->gameObject(), out);
+  for (Transform* child : root.transform().Children()) CollectSubtree(child->Owner(), out);
 }
 
-std::vector<Component*> ComponentsOf(const GameObject& object) {
+std::vector<Component*> ComponentsOf(const SceneObject& object) {
   std::vector<Component*> found;
   for (const auto& component : object.Components()) found.push_back(component.get());
   return found;
@@ -44,7 +44,7 @@ World::~World() = default;
 void World::OnAttached(Component& component) {
   component.liveIndex = live.size();
   live.push_back(&component);
-  if (!component.gameObject().activeInHierarchy()) return;
+  if (!component.Owner().IsActive()) return;
   if (wakeHolds > 0) {
     waiting.emplace_back(component);
   } else {
@@ -53,14 +53,14 @@ void World::OnAttached(Component& component) {
 }
 
 void World::Wake(Component& component) {
-  if (!component.IsAlive() || !component.gameObject().activeInHierarchy()) return;
+  if (!component.IsAlive() || !component.Owner().IsActive()) return;
   if (!component.awoken) {
     component.awoken = true;
-    Hook(component, "Awake", [&] { component.Awake(); });
+    Hook(component, "OnWake", [&] { component.OnWake(); });
   }
-  if (component.IsAlive() && component.isEnabled && !component.enableHooked && component.gameObject().activeInHierarchy()) {
+  if (component.IsAlive() && component.isEnabled && !component.enableHooked && component.Owner().IsActive()) {
     component.enableHooked = true;
-    Hook(component, "OnEnable", [&] { component.OnEnable(); });
+    Hook(component, "OnEnabled", [&] { component.OnEnabled(); });
   }
 }
 
@@ -69,8 +69,8 @@ void World::ReleaseWakeHold() {
   auto batch = std::move(waiting);
   waiting.clear();
   std::stable_sort(batch.begin(), batch.end(), [](const ObjectRef<Component>& a, const ObjectRef<Component>& b) {
-    long sa = a ? a->gameObject().sequence() : 0;
-    long sb = b ? b->gameObject().sequence() : 0;
+    long sa = a ? a->Owner().CreationOrder() : 0;
+    long sb = b ? b->Owner().CreationOrder() : 0;
     return sa < sb;
   });
   for (auto& component : batch) {
@@ -78,11 +78,11 @@ void World::ReleaseWakeHold() {
   }
 }
 
-void World::OnActivated(GameObject& object) {
-  std::vector<GameObject*> subtree;
+void World::OnActivated(SceneObject& object) {
+  std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
-  for (GameObject* at : subtree) {
-    if (!at->activeInHierarchy()) continue;
+  for (SceneObject* at : subtree) {
+    if (!at->IsActive()) continue;
     for (Component* component : ComponentsOf(*at)) {
       if (wakeHolds > 0) {
         waiting.emplace_back(*component);
@@ -93,11 +93,11 @@ void World::OnActivated(GameObject& object) {
   }
 }
 
-void World::OnDeactivated(GameObject& object) {
-  std::vector<GameObject*> subtree;
+void World::OnDeactivated(SceneObject& object) {
+  std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   auto& tasks = Game::Current().Tasks();
-  for (GameObject* at : subtree) {
+  for (SceneObject* at : subtree) {
     for (Component* component : ComponentsOf(*at)) {
       if (component->enableHooked) CallOnDisable(*component);
       tasks.StopAll(*component);
@@ -106,7 +106,7 @@ void World::OnDeactivated(GameObject& object) {
 }
 
 void World::EnableComponent(Component& component) {
-  if (!component.awoken || !component.gameObject().activeInHierarchy()) return;
+  if (!component.awoken || !component.Owner().IsActive()) return;
   if (wakeHolds > 0) {
     waiting.emplace_back(component);
   } else {
@@ -120,14 +120,14 @@ void World::DisableComponent(Component& component) {
 
 void World::CallOnDisable(Component& component) {
   component.enableHooked = false;
-  Hook(component, "OnDisable", [&] { component.OnDisable(); });
+  Hook(component, "OnDisabled", [&] { component.OnDisabled(); });
 }
 
-void World::MarkDestroyed(GameObject& object) {
+void World::MarkDestroyed(SceneObject& object) {
   if (!object.IsAlive()) return;
-  std::vector<GameObject*> subtree;
+  std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
-  for (GameObject* at : subtree) {
+  for (SceneObject* at : subtree) {
     if (!at->IsAlive()) continue;
     for (Component* component : ComponentsOf(*at)) {
       if (!component->IsAlive()) continue;
@@ -144,8 +144,8 @@ void World::MarkDestroyed(GameObject& object) {
 
 void World::MarkDestroyed(Component& component) {
   if (!component.IsAlive()) return;
-  if (&component == &component.gameObject().transform()) {
-    Log::Error("A transform can not be destroyed on its own: destroy its object ({})", component.gameObject().name());
+  if (&component == &component.Owner().transform()) {
+    Log::Error("A transform can not be destroyed on its own: destroy its object ({})", component.Owner().Name());
     return;
   }
   component.MarkDestroyed();
@@ -170,29 +170,29 @@ void World::RunDestroys() {
 
 void World::FinishDestroy(Component& component) {
   if (component.enableHooked) CallOnDisable(component);
-  if (component.awoken) Hook(component, "OnDestroy", [&] { component.OnDestroy(); });
-  auto& owned = component.gameObject().components;
+  if (component.awoken) Hook(component, "OnDestroyed", [&] { component.OnDestroyed(); });
+  auto& owned = component.Owner().components;
   std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
-void World::FinishDestroy(GameObject& object) {
-  std::vector<GameObject*> subtree;
+void World::FinishDestroy(SceneObject& object) {
+  std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
-  for (GameObject* at : subtree) {
+  for (SceneObject* at : subtree) {
     for (Component* component : ComponentsOf(*at)) {
       if (component->enableHooked) CallOnDisable(*component);
-      if (component->awoken) Hook(*component, "OnDestroy", [&] { component->OnDestroy(); });
+      if (component->awoken) Hook(*component, "OnDestroyed", [&] { component->OnDestroyed(); });
     }
   }
   // Hooks may have added children; collect again before freeing.
   subtree.clear();
   CollectSubtree(object, subtree);
   object.transform().Detach();
-  for (GameObject* at : subtree) {
-    auto& owner = at->IsTemplate() ? templates : at->scene()->objects;
+  for (SceneObject* at : subtree) {
+    auto& owner = at->IsTemplate() ? templates : at->OwningScene()->objects;
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& o) { return o.get() == at; });
     if (it == owner.end()) continue;
-    std::unique_ptr<GameObject> freed = std::move(*it);
+    std::unique_ptr<SceneObject> freed = std::move(*it);
     owner.erase(it);
     for (const auto& component : freed->components) {
       if (component->liveIndex < live.size() && live[component->liveIndex] == component.get()) {
@@ -209,14 +209,14 @@ void World::Compact() {
   for (std::size_t i = 0; i < live.size(); ++i) live[i]->liveIndex = i;
 }
 
-void World::MoveToScene(GameObject& root, Scene& scene) {
+void World::MoveToScene(SceneObject& root, Scene& scene) {
   if (root.IsTemplate()) {
-    Log::Error("A template can not be moved into a scene; instantiate it instead ({})", root.name());
+    Log::Error("A template can not be moved into a scene; instantiate it instead ({})", root.Name());
     return;
   }
-  std::vector<GameObject*> subtree;
+  std::vector<SceneObject*> subtree;
   CollectSubtree(root, subtree);
-  for (GameObject* at : subtree) {
+  for (SceneObject* at : subtree) {
     Scene* from = at->owningScene;
     if (from == &scene) continue;
     auto it = std::find_if(from->objects.begin(), from->objects.end(), [&](const auto& o) { return o.get() == at; });
@@ -227,39 +227,39 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
   }
 }
 
-GameObject& World::AddTemplate(std::unique_ptr<GameObject> object) {
+SceneObject& World::AddTemplate(std::unique_ptr<SceneObject> object) {
   templates.push_back(std::move(object));
   return *templates.back();
 }
 
-void World::RunFixedUpdate() {
+void World::RunPhysicsStepHooks() {
   const std::size_t count = live.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = live[i];
-    if (CanRun(component) && component->started) Hook(*component, "FixedUpdate", [&] { component->FixedUpdate(); });
+    if (CanRun(component) && component->started) Hook(*component, "OnPhysicsStep", [&] { component->OnPhysicsStep(); });
   }
 }
 
-void World::RunStartAndUpdate() {
+void World::RunStartAndFrame() {
   const std::size_t count = live.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = live[i];
     if (CanRun(component) && component->awoken && !component->started) {
       component->started = true;
-      Hook(*component, "Start", [&] { component->Start(); });
+      Hook(*component, "OnStart", [&] { component->OnStart(); });
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = live[i];
-    if (CanRun(component) && component->started) Hook(*component, "Update", [&] { component->Update(); });
+    if (CanRun(component) && component->started) Hook(*component, "OnFrame", [&] { component->OnFrame(); });
   }
 }
 
-void World::RunLateUpdate() {
+void World::RunLateFrame() {
   const std::size_t count = live.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = live[i];
-    if (CanRun(component) && component->started) Hook(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    if (CanRun(component) && component->started) Hook(*component, "OnLateFrame", [&] { component->OnLateFrame(); });
   }
 }
 
@@ -272,20 +272,20 @@ void World::Broadcast(const char* hook, F&& call) {
 }
 
 void World::BroadcastFocus(bool hasFocus) {
-  Broadcast("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(hasFocus); });
+  Broadcast("OnFocusChanged", [&](Component& c) { c.OnFocusChanged(hasFocus); });
 }
 
 void World::BroadcastPause(bool paused) {
-  Broadcast("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
+  Broadcast("OnPauseChanged", [&](Component& c) { c.OnPauseChanged(paused); });
 }
 
 void World::BroadcastQuit() {
-  Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+  Broadcast("OnQuitting", [](Component& c) { c.OnQuitting(); });
 }
 
 void World::DestroyEverything(std::vector<std::unique_ptr<Scene>>& scenes) {
   for (auto& scene : scenes) {
-    for (GameObject* root : scene->GetRootGameObjects()) MarkDestroyed(*root);
+    for (SceneObject* root : scene->Roots()) MarkDestroyed(*root);
   }
   RunDestroys();
   for (auto& scene : scenes) scene->objects.clear();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Vessik::Engine {
@@ -33,24 +33,24 @@ class World {
   };
 
   // Frame phases.
-  void RunFixedUpdate();
-  void RunStartAndUpdate();
-  void RunLateUpdate();
+  void RunPhysicsStepHooks();
+  void RunStartAndFrame();
+  void RunLateFrame();
   void RunDestroys();
   void BroadcastFocus(bool hasFocus);
   void BroadcastPause(bool paused);
   void BroadcastQuit();
 
-  // Used by GameObject, Component, Transform and the scene manager.
+  // Used by SceneObject, Component, Transform and the scene manager.
   void OnAttached(Component& component);
-  void OnActivated(GameObject& object);
-  void OnDeactivated(GameObject& object);
+  void OnActivated(SceneObject& object);
+  void OnDeactivated(SceneObject& object);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
-  void MarkDestroyed(GameObject& object);
+  void MarkDestroyed(SceneObject& object);
   void MarkDestroyed(Component& component);
-  void MoveToScene(GameObject& root, Scene& scene);
-  GameObject& AddTemplate(std::unique_ptr<GameObject> object);
+  void MoveToScene(SceneObject& root, Scene& scene);
+  SceneObject& AddTemplate(std::unique_ptr<SceneObject> object);
   long NextSequence() { return ++sequence; }
   // Removes every object of the game at once (the game is ending).
   void DestroyEverything(std::vector<std::unique_ptr<Scene>>& scenes);
@@ -63,7 +63,7 @@ class World {
   void ReleaseWakeHold();
   void Wake(Component& component);
   void CallOnDisable(Component& component);
-  void FinishDestroy(GameObject& object);
+  void FinishDestroy(SceneObject& object);
   void FinishDestroy(Component& component);
   void Compact();
 
@@ -72,11 +72,11 @@ class World {
   // Marked objects and components in marking order. Plain pointers: a marked
   // one is never marked again, and only its own FinishDestroy frees it.
   struct Doomed {
-    GameObject* object = nullptr;
+    SceneObject* object = nullptr;
     Component* component = nullptr;
   };
   std::vector<Doomed> doomed;
-  std::vector<std::unique_ptr<GameObject>> templates;
+  std::vector<std::unique_ptr<SceneObject>> templates;
   int wakeHolds = 0;
   long sequence = 0;
   bool compactNeeded = false;

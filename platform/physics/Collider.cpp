@@ -7,9 +7,9 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 namespace Vessik::Engine::Physics {
 
@@ -18,7 +18,7 @@ Bounds BoundsOfPoints(const glm::mat4& toWorld, const std::vector<glm::vec3>& po
   if (points.empty()) return {glm::vec3(toWorld[3]), glm::vec3(0.0f)};
   glm::vec3 first = glm::vec3(toWorld * glm::vec4(points.front(), 1.0f));
   Bounds bounds{first, glm::vec3(0.0f)};
-  for (const glm::vec3& point : points) bounds.Encapsulate(glm::vec3(toWorld * glm::vec4(point, 1.0f)));
+  for (const glm::vec3& point : points) bounds.Grow(glm::vec3(toWorld * glm::vec4(point, 1.0f)));
   return bounds;
 }
 
@@ -32,24 +32,24 @@ std::vector<glm::vec3> BoxCorners(glm::vec3 center, glm::vec3 size) {
 }
 }  // namespace
 
-void Collider::OnEnable() { Game::Current().Module<PhysicsWorld>().Add(*this); }
+void Collider::OnEnabled() { Game::Current().Module<PhysicsWorld>().Add(*this); }
 
-void Collider::OnDisable() {
+void Collider::OnDisabled() {
   if (auto* world = Game::Current().FindModule<PhysicsWorld>()) world->Remove(*this);
 }
 
-Bounds Collider::bounds() const {
+Bounds Collider::WorldBounds() const {
   const Transform& t = transform();
   Shape shape = GetShape();
-  glm::vec3 scale = glm::abs(t.lossyScale());
+  glm::vec3 scale = glm::abs(t.WorldScale());
   switch (shape.kind) {
     case Kind::Box:
-      return BoundsOfPoints(t.localToWorldMatrix(), BoxCorners(shape.center, shape.size));
+      return BoundsOfPoints(t.LocalToWorld(), BoxCorners(shape.center, shape.size));
     case Kind::ConvexMesh:
-      return BoundsOfPoints(t.localToWorldMatrix(), shape.vertices ? *shape.vertices : std::vector<glm::vec3>{});
+      return BoundsOfPoints(t.LocalToWorld(), shape.vertices ? *shape.vertices : std::vector<glm::vec3>{});
     case Kind::Sphere: {
       float radius = shape.radius * std::max({scale.x, scale.y, scale.z});
-      return {t.TransformPoint(shape.center), glm::vec3(2 * radius)};
+      return {t.PointToWorld(shape.center), glm::vec3(2 * radius)};
     }
     case Kind::Capsule: {
       int axis = std::clamp(shape.direction, 0, 2);
@@ -57,8 +57,8 @@ Bounds Collider::bounds() const {
       float halfSegment = std::max(0.0f, shape.height * scale[axis] * 0.5f - radius);
       glm::vec3 localAxis(0.0f);
       localAxis[axis] = 1;
-      glm::vec3 middle = t.TransformPoint(shape.center);
-      glm::vec3 offset = t.rotation() * localAxis * halfSegment;
+      glm::vec3 middle = t.PointToWorld(shape.center);
+      glm::vec3 offset = t.Rotation() * localAxis * halfSegment;
       Bounds bounds = Bounds::FromMinMax(glm::min(middle - offset, middle + offset), glm::max(middle - offset, middle + offset));
       bounds.size += glm::vec3(2 * radius);
       return bounds;
@@ -67,14 +67,14 @@ Bounds Collider::bounds() const {
   return {};
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  for (const GameObject* at = &gameObject(); at;) {
+RigidBody* Collider::Body() const {
+  for (const SceneObject* at = &Owner(); at;) {
     for (const auto& component : at->Components()) {
-      auto* body = dynamic_cast<Rigidbody*>(component.get());
-      if (body && body->isActiveAndEnabled()) return body;
+      auto* body = dynamic_cast<RigidBody*>(component.get());
+      if (body && body->IsEnabledAndActive()) return body;
     }
-    Transform* parent = at->transform().parent();
-    at = parent ? &parent->gameObject() : nullptr;
+    Transform* parent = at->transform().Parent();
+    at = parent ? &parent->Owner() : nullptr;
   }
   return nullptr;
 }

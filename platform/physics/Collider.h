@@ -1,9 +1,9 @@
 #pragma once
 // A collider gives its object a shape for contacts, triggers and ray casts.
-// It belongs to the nearest enabled Rigidbody on its object or above it (its
+// It belongs to the nearest enabled RigidBody on its object or above it (its
 // attached rigid body) and moves with that body; without one it is static and
 // follows its transform. A trigger collider makes no contacts: it reports
-// overlaps to ITriggerHandler components (see ContactHandlers.h).
+// overlaps to TriggerListener components (see ContactHandlers.h).
 // Changes to the fields, the transform, the layer and the parent are picked
 // up at the next physics step or query. Disabling, deactivating or destroying
 // a collider takes it out of physics silently: no trigger exit is raised.
@@ -18,7 +18,7 @@
 
 namespace Vessik::Engine::Physics {
 
-class Rigidbody;
+class RigidBody;
 
 class Collider : public Component {
  public:
@@ -37,16 +37,16 @@ class Collider : public Component {
     bool operator==(const Shape&) const = default;
   };
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   virtual Shape GetShape() const = 0;
   // The world-space box around the shape, whether or not the collider is enabled.
-  Bounds bounds() const;
+  Bounds WorldBounds() const;
   // The rigid body this collider moves with, or null (static).
-  Rigidbody* attachedRigidbody() const;
+  RigidBody* Body() const;
 
-  bool isTrigger = false;  // overlaps only, reported to ITriggerHandler
+  bool isTrigger = false;  // overlaps only, reported to TriggerListener
 };
 
 }  // namespace Vessik::Engine::Physics

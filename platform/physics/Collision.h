@@ -5,10 +5,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 namespace Vessik::Engine::Physics {
 
@@ -20,11 +20,11 @@ struct ContactPoint {
 
 struct Collision {
   ObjectRef<Collider> collider;    // the other collider
-  ObjectRef<Rigidbody> rigidbody;  // the other collider's body; empty when it is static
+  ObjectRef<RigidBody> rigidbody;  // the other collider's body; empty when it is static
   std::vector<ContactPoint> contacts;
   glm::vec3 relativeVelocity{0.0f};  // the other body's velocity minus this one's, before the step
 
-  GameObject& gameObject() const { return collider->gameObject(); }
+  SceneObject& Owner() const { return collider->Owner(); }
 };
 
 }  // namespace Vessik::Engine::Physics

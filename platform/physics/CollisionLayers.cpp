@@ -9,11 +9,11 @@ const std::string NoName;
 }  // namespace
 
 CollisionLayers::CollisionLayers() {
-  SetNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"});
+  SetNames({"Default"});
   CollideAll();
 }
 
-int CollisionLayers::NameToLayer(std::string_view name) const {
+int CollisionLayers::LayerNamed(std::string_view name) const {
   if (name.empty()) return -1;
   for (int layer = 0; layer < Count; ++layer) {
     if (names[layer] == name) return layer;
@@ -21,7 +21,7 @@ int CollisionLayers::NameToLayer(std::string_view name) const {
   return -1;
 }
 
-const std::string& CollisionLayers::LayerToName(int layer) const { return Valid(layer) ? names[layer] : NoName; }
+const std::string& CollisionLayers::NameOfLayer(int layer) const { return Valid(layer) ? names[layer] : NoName; }
 
 bool CollisionLayers::Collide(int a, int b) const {
   if (!Valid(a) || !Valid(b)) return false;
@@ -32,7 +32,7 @@ std::uint32_t CollisionLayers::CollisionMask(int layer) const { return Valid(lay
 
 void CollisionLayers::IgnoreCollision(int a, int b, bool ignore) {
   if (!Valid(a) || !Valid(b)) {
-    Log::Error("IgnoreLayerCollision: layers must lie in 0 to 31 (got {} and {})", a, b);
+    Log::Error("SetLayerPairIgnored: layers must lie in 0 to 31 (got {} and {})", a, b);
     return;
   }
   if (ignore) {

@@ -1,7 +1,7 @@
 #pragma once
 // The 32 named layers of a game and which layers collide with which (a
 // module: Game::Module<CollisionLayers>()). Layer 0 is "Default"; every
-// pair collides until the settings or IgnoreLayerCollision say otherwise.
+// pair collides until the settings or SetLayerPairIgnored say otherwise.
 // Contacts, triggers and the body filters of the physics world follow this
 // table; ray casts follow only their own layer mask.
 #include <array>
@@ -19,9 +19,9 @@ class CollisionLayers {
   CollisionLayers();
 
   // -1 for a name no layer has (the empty name included).
-  int NameToLayer(std::string_view name) const;
+  int LayerNamed(std::string_view name) const;
   // The empty string for an unnamed layer or one outside 0 to 31.
-  const std::string& LayerToName(int layer) const;
+  const std::string& NameOfLayer(int layer) const;
 
   bool Collide(int a, int b) const;
   // Bit i set when `layer` collides with layer i.

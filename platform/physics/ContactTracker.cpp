@@ -3,25 +3,25 @@
 #include <exception>
 #include <iterator>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeName.h"
-#include "platform/physics/ContactHandlers.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ContactListeners.h"
+#include "platform/physics/RigidBody.h"
 
 namespace Vessik::Engine::Physics {
 
 namespace {
 // The objects that hear about `receiver`'s contacts: its own, then its body's.
-std::vector<ObjectRef<GameObject>> Receivers(Collider& receiver) {
-  std::vector<ObjectRef<GameObject>> objects{receiver.gameObject()};
-  if (Rigidbody* body = receiver.attachedRigidbody(); body && &body->gameObject() != &receiver.gameObject()) {
-    objects.emplace_back(body->gameObject());
+std::vector<ObjectRef<SceneObject>> Receivers(Collider& receiver) {
+  std::vector<ObjectRef<SceneObject>> objects{receiver.Owner()};
+  if (RigidBody* body = receiver.Body(); body && &body->Owner() != &receiver.Owner()) {
+    objects.emplace_back(body->Owner());
   }
   return objects;
 }
 
-bool InPhysics(const ObjectRef<Collider>& collider) { return collider && collider->isActiveAndEnabled(); }
+bool InPhysics(const ObjectRef<Collider>& collider) { return collider && collider->IsEnabledAndActive(); }
 
 // Calls `call` on every enabled component of the receivers that implements
 // Handler, while both colliders stay in physics.
@@ -34,13 +34,13 @@ void Notify(const ObjectRef<Collider>& receiver, const ObjectRef<Collider>& othe
     for (const auto& component : object->Components()) components.emplace_back(component.get());
     for (const auto& component : components) {
       if (!InPhysics(receiver) || !InPhysics(other)) return;
-      if (!component || !component->isActiveAndEnabled()) continue;
+      if (!component || !component->IsEnabledAndActive()) continue;
       auto* handler = dynamic_cast<Handler*>(component.Get());
       if (!handler) continue;
       try {
         call(*handler);
       } catch (const std::exception& e) {
-        Log::Error("Exception in {}.{} on {}: {}", TypeName(typeid(*component)), what, object->name(), e.what());
+        Log::Error("Exception in {}.{} on {}: {}", TypeName(typeid(*component)), what, object->Name(), e.what());
       } catch (...) {
         Log::Error("Unknown exception in {}.{}", TypeName(typeid(*component)), what);
       }
@@ -48,15 +48,15 @@ void Notify(const ObjectRef<Collider>& receiver, const ObjectRef<Collider>& othe
   }
 }
 
-void NotifyTrigger(const ContactTracker::Pair& pair, void (ITriggerHandler::*hook)(Collider&), const char* what) {
-  Notify<ITriggerHandler>(pair.a, pair.b, what, [&](ITriggerHandler& handler) { (handler.*hook)(*pair.b); });
-  Notify<ITriggerHandler>(pair.b, pair.a, what, [&](ITriggerHandler& handler) { (handler.*hook)(*pair.a); });
+void NotifyTrigger(const ContactTracker::Pair& pair, void (TriggerListener::*hook)(Collider&), const char* what) {
+  Notify<TriggerListener>(pair.a, pair.b, what, [&](TriggerListener& handler) { (handler.*hook)(*pair.b); });
+  Notify<TriggerListener>(pair.b, pair.a, what, [&](TriggerListener& handler) { (handler.*hook)(*pair.a); });
 }
 
 Collision SeenFrom(const ObjectRef<Collider>& other, std::vector<ContactPoint> points, glm::vec3 relativeVelocity) {
   Collision collision;
   collision.collider = other;
-  if (other) collision.rigidbody = other->attachedRigidbody();
+  if (other) collision.rigidbody = other->Body();
   collision.contacts = std::move(points);
   collision.relativeVelocity = relativeVelocity;
   return collision;
@@ -68,8 +68,8 @@ void NotifyCollision(const ContactTracker::Contact& contact) {
   std::vector<ContactPoint> flipped = contact.points;
   for (auto& point : flipped) point.normal = -point.normal;
   Collision forB = SeenFrom(pair.a, std::move(flipped), contact.velocityA - contact.velocityB);
-  Notify<ICollisionHandler>(pair.a, pair.b, "OnCollisionEnter", [&](ICollisionHandler& h) { h.OnCollisionEnter(forA); });
-  Notify<ICollisionHandler>(pair.b, pair.a, "OnCollisionEnter", [&](ICollisionHandler& h) { h.OnCollisionEnter(forB); });
+  Notify<CollisionListener>(pair.a, pair.b, "OnCollisionEntered", [&](CollisionListener& h) { h.OnCollisionEntered(forA); });
+  Notify<CollisionListener>(pair.b, pair.a, "OnCollisionEntered", [&](CollisionListener& h) { h.OnCollisionEntered(forB); });
 }
 }  // namespace
 
@@ -94,9 +94,9 @@ void ContactTracker::Deliver(const std::vector<Pair>& overlaps, const std::vecto
   // collider out of physics finds its pairs to forget.
   overlapping = std::move(nowOverlapping);
 
-  for (const Pair& pair : exits) NotifyTrigger(pair, &ITriggerHandler::OnTriggerExit, "OnTriggerExit");
-  for (const Pair& pair : enters) NotifyTrigger(pair, &ITriggerHandler::OnTriggerEnter, "OnTriggerEnter");
-  for (const Pair& pair : stays) NotifyTrigger(pair, &ITriggerHandler::OnTriggerStay, "OnTriggerStay");
+  for (const Pair& pair : exits) NotifyTrigger(pair, &TriggerListener::OnTriggerExited, "OnTriggerExited");
+  for (const Pair& pair : enters) NotifyTrigger(pair, &TriggerListener::OnTriggerEntered, "OnTriggerEntered");
+  for (const Pair& pair : stays) NotifyTrigger(pair, &TriggerListener::OnTriggerStaying, "OnTriggerStaying");
   for (const Contact& contact : newContacts) NotifyCollision(contact);
 }
 

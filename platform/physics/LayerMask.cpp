@@ -9,16 +9,16 @@ namespace {
 CollisionLayers& Layers() { return Game::Current().Module<CollisionLayers>(); }
 }  // namespace
 
-int LayerMask::NameToLayer(std::string_view name) { return Layers().NameToLayer(name); }
+int LayerMask::LayerNamed(std::string_view name) { return Layers().LayerNamed(name); }
 
-const std::string& LayerMask::LayerToName(int layer) { return Layers().LayerToName(layer); }
+const std::string& LayerMask::NameOfLayer(int layer) { return Layers().NameOfLayer(layer); }
 
-int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
+int LayerMask::Of(std::initializer_list<std::string_view> layerNames) {
   unsigned mask = 0;
   for (std::string_view name : layerNames) {
-    int layer = NameToLayer(name);
+    int layer = LayerNamed(name);
     if (layer < 0) {
-      Log::Error("LayerMask.GetMask: no layer is named '{}'", name);
+      Log::Error("LayerMask.Of: no layer is named '{}'", name);
       continue;
     }
     mask |= 1u << layer;

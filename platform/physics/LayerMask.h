@@ -8,10 +8,10 @@ namespace Vessik::Engine::Physics {
 
 struct LayerMask {
   // -1 when no layer has the name.
-  static int NameToLayer(std::string_view name);
-  static const std::string& LayerToName(int layer);
+  static int LayerNamed(std::string_view name);
+  static const std::string& NameOfLayer(int layer);
   // The mask of the named layers; an unknown name adds nothing and is logged.
-  static int GetMask(std::initializer_list<std::string_view> layerNames);
+  static int Of(std::initializer_list<std::string_view> layerNames);
 };
 
 }  // namespace Vessik::Engine::Physics

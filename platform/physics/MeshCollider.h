@@ -12,7 +12,7 @@ class MeshCollider : public Collider {
  public:
   Shape GetShape() const override { return {.kind = Kind::ConvexMesh, .vertices = &points, .version = version}; }
 
-  const std::vector<glm::vec3>& vertices() const { return points; }
+  const std::vector<glm::vec3>& Vertices() const { return points; }
   // Own space, before scale; the hull is rebuilt at the next step or query.
   void SetVertices(std::vector<glm::vec3> value) {
     points = std::move(value);

@@ -11,20 +11,20 @@ PhysicsWorld& World() { return Game::Current().Module<PhysicsWorld>(); }
 CollisionLayers& Layers() { return Game::Current().Module<CollisionLayers>(); }
 }  // namespace
 
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-  return World().Raycast(ray, maxDistance, layerMask, triggers);
+std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers) {
+  return World().CastRay(ray, maxDistance, layerMask, includeTriggers);
 }
 
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-  return World().RaycastAll(ray, maxDistance, layerMask, triggers);
+std::vector<RayHit> CastRayAll(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers) {
+  return World().CastRayAll(ray, maxDistance, layerMask, includeTriggers);
 }
 
-glm::vec3 gravity() { return World().gravity(); }
+glm::vec3 Gravity() { return World().Gravity(); }
 
 void SetGravity(glm::vec3 acceleration) { World().SetGravity(acceleration); }
 
-void IgnoreLayerCollision(int layerA, int layerB, bool ignore) { Layers().IgnoreCollision(layerA, layerB, ignore); }
+void SetLayerPairIgnored(int layerA, int layerB, bool ignore) { Layers().IgnoreCollision(layerA, layerB, ignore); }
 
-bool GetIgnoreLayerCollision(int layerA, int layerB) { return !Layers().Collide(layerA, layerB); }
+bool IsLayerPairIgnored(int layerA, int layerB) { return !Layers().Collide(layerA, layerB); }
 
 }  // namespace Vessik::Engine::Physics

@@ -10,15 +10,15 @@ void PhysicsSettings::ReadFields(AssetFields& fields) {
   fields("layers", layers)("ignoredCollisions", ignoredCollisions)("gravity", gravity);
 }
 
-void PhysicsSettings::OnEnable() {
+void PhysicsSettings::OnEnabled() {
   auto& table = Game::Current().Module<CollisionLayers>();
   if (!layers.empty()) table.SetNames(layers);
   table.CollideAll();
   for (const auto& pair : ignoredCollisions) {
-    int a = pair.size() == 2 ? table.NameToLayer(pair[0]) : -1;
-    int b = pair.size() == 2 ? table.NameToLayer(pair[1]) : -1;
+    int a = pair.size() == 2 ? table.LayerNamed(pair[0]) : -1;
+    int b = pair.size() == 2 ? table.LayerNamed(pair[1]) : -1;
     if (a < 0 || b < 0) {
-      Log::Error("{}: an ignored collision must name two known layers; one entry is skipped", name());
+      Log::Error("{}: an ignored collision must name two known layers; one entry is skipped", Name());
       continue;
     }
     table.IgnoreCollision(a, b);
@@ -26,7 +26,7 @@ void PhysicsSettings::OnEnable() {
   if (gravity.size() == 3) {
     SetGravity({gravity[0], gravity[1], gravity[2]});
   } else {
-    Log::Error("{}: gravity must have three numbers; the current gravity is kept", name());
+    Log::Error("{}: gravity must have three numbers; the current gravity is kept", Name());
   }
 }
 

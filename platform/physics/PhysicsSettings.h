@@ -12,7 +12,7 @@ namespace Vessik::Engine::Physics {
 class PhysicsSettings : public DataAsset {
  public:
   void ReadFields(AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   std::vector<std::string> layers;                        // index = layer number, at most 32
   std::vector<std::vector<std::string>> ignoredCollisions;  // pairs of layer names

@@ -11,7 +11,7 @@
 #include <LinearMath/btTransformUtil.h>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionLayers.h"
 #include "platform/physics/ContactTracker.h"
@@ -20,7 +20,7 @@ namespace Vessik::Engine::Physics {
 
 namespace {
 
-constexpr float StepSeconds = FrameClock::FixedDeltaTime;
+constexpr float StepSeconds = FrameClock::PhysicsStepSeconds;
 constexpr float StepSlack = 1e-6f;             // as the frame clock's
 constexpr float LongestRay = 1e5f;             // world units
 constexpr float ContactDistance = 0.01f;       // a contact point this close counts as touching
@@ -50,7 +50,7 @@ class Dispatcher : public btCollisionDispatcher {
   }
 };
 
-// Unity-style drag (v scaled by 1 / (1 + drag × dt) per step) as Bullet damping.
+// Drag (v scaled by 1 / (1 + drag × dt) per step) as Bullet damping.
 float Damping(float drag) {
   if (drag <= 0) return 0;
   return std::clamp(1.0f - std::pow(1.0f + drag * StepSeconds, -1.0f / StepSeconds), 0.0f, 1.0f);
@@ -63,11 +63,11 @@ float Damping(float drag) {
 void RelativePose(const Transform& child, const Transform& ancestor, glm::vec3 center, glm::vec3& position, glm::quat& rotation) {
   glm::vec3 point = center;
   glm::quat turn(1, 0, 0, 0);
-  for (const Transform* at = &child; at && at != &ancestor; at = at->parent()) {
-    point = at->localPosition() + at->localRotation() * (at->localScale() * point);
-    turn = at->localRotation() * turn;
+  for (const Transform* at = &child; at && at != &ancestor; at = at->Parent()) {
+    point = at->LocalPosition() + at->LocalRotation() * (at->LocalScale() * point);
+    turn = at->LocalRotation() * turn;
   }
-  position = ancestor.lossyScale() * point;
+  position = ancestor.WorldScale() * point;
   rotation = turn;
 }
 
@@ -100,7 +100,7 @@ struct PhysicsWorld::Impl {
 
   struct BodyEntry {
     std::uint64_t id = 0;
-    Rigidbody* rigidbody = nullptr;
+    RigidBody* rigidbody = nullptr;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     bool hasParts = false;
@@ -111,7 +111,6 @@ struct PhysicsWorld::Impl {
     int layer = 0;
     glm::vec3 recordedPosition{0.0f};  // the transform as last written or read
     glm::quat recordedRotation{1, 0, 0, 0};
-    btTransform previous = btTransform::getIdentity();  // before the last step
     glm::vec3 velocityBeforeStep{0.0f};
     std::vector<Push> waitingPushes;  // made before the body exists
   };
@@ -143,7 +142,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::unordered_map<const Collider*, ColliderEntry*> colliderIndex;
-  std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
+  std::unordered_map<const RigidBody*, BodyEntry*> bodyIndex;
   std::vector<std::unique_ptr<ColliderEntry>> addedColliders;  // pending while a step delivers
   std::vector<std::unique_ptr<BodyEntry>> addedBodies;
   std::vector<ColliderEntry*> leavingColliders;
@@ -179,7 +178,7 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void AddBody(Rigidbody& rigidbody) {
+  void AddBody(RigidBody& rigidbody) {
     if (bodyIndex.contains(&rigidbody)) return;
     auto entry = std::make_unique<BodyEntry>();
     entry->id = nextId++;
@@ -188,7 +187,7 @@ struct PhysicsWorld::Impl {
     (stepping ? addedBodies : bodies).push_back(std::move(entry));
   }
 
-  void RemoveBody(Rigidbody& rigidbody) {
+  void RemoveBody(RigidBody& rigidbody) {
     auto it = bodyIndex.find(&rigidbody);
     if (it == bodyIndex.end()) return;
     BodyEntry* entry = it->second;
@@ -229,7 +228,7 @@ struct PhysicsWorld::Impl {
     addedBodies.clear();
   }
 
-  BodyEntry* FindBody(const Rigidbody* rigidbody) const {
+  BodyEntry* FindBody(const RigidBody* rigidbody) const {
     if (!rigidbody) return nullptr;
     auto it = bodyIndex.find(rigidbody);
     return it == bodyIndex.end() || it->second->leaving ? nullptr : it->second;
@@ -287,8 +286,8 @@ struct PhysicsWorld::Impl {
 
   void PlaceObject(ColliderEntry& entry, bool force) {
     const Transform& t = entry.collider->transform();
-    glm::vec3 position = t.TransformPoint(entry.shape.center);
-    glm::quat rotation = t.rotation();
+    glm::vec3 position = t.PointToWorld(entry.shape.center);
+    glm::quat rotation = t.Rotation();
     if (!force && position == entry.posedPosition && rotation == entry.posedRotation) return;
     entry.posedPosition = position;
     entry.posedRotation = rotation;
@@ -344,7 +343,7 @@ struct PhysicsWorld::Impl {
     }
     entry.hasParts = !parts.empty();
 
-    Rigidbody& rigidbody = *entry.rigidbody;
+    RigidBody& rigidbody = *entry.rigidbody;
     const Transform& t = rigidbody.transform();
     if (!entry.body) {
       btRigidBody::btRigidBodyConstructionInfo info(rigidbody.bodyMass, nullptr, shape);
@@ -352,16 +351,15 @@ struct PhysicsWorld::Impl {
       entry.body->setUserPointer(&entry);
       entry.body->setUserIndex(BodyObject);
       entry.body->setSleepingThresholds(0.1f, 0.1f);
-      Record(entry, t.position(), t.rotation());
+      Record(entry, t.Position(), t.Rotation());
       entry.body->setWorldTransform(BulletPose(entry.recordedPosition, entry.recordedRotation));
       entry.body->setInterpolationWorldTransform(entry.body->getWorldTransform());
-      entry.previous = entry.body->getWorldTransform();
       entry.body->setLinearVelocity(ToBullet(rigidbody.linearVelocity));
       entry.body->setAngularVelocity(ToBullet(rigidbody.spin));
     } else {
       entry.body->setCollisionShape(shape);
     }
-    entry.layer = rigidbody.gameObject().layer();
+    entry.layer = rigidbody.Owner().Layer();
     ApplyBodySettings(entry);
     AddToWorld(entry);
     entry.rebuild = false;
@@ -390,7 +388,7 @@ struct PhysicsWorld::Impl {
   }
 
   void ApplyBodySettings(BodyEntry& entry) {
-    Rigidbody& rigidbody = *entry.rigidbody;
+    RigidBody& rigidbody = *entry.rigidbody;
     btRigidBody& body = *entry.body;
     bool wasKinematic = body.isKinematicObject();
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -417,29 +415,27 @@ struct PhysicsWorld::Impl {
       AddToWorld(entry);
     }
     body.setDamping(Damping(rigidbody.linearDrag), Damping(rigidbody.rotationalDrag));
-    auto frozen = [&](RigidbodyConstraints c) { return HasConstraint(rigidbody.frozen, c) ? 0.0f : 1.0f; };
-    body.setLinearFactor(btVector3(frozen(RigidbodyConstraints::FreezePositionX), frozen(RigidbodyConstraints::FreezePositionY),
-                                   frozen(RigidbodyConstraints::FreezePositionZ)));
-    body.setAngularFactor(btVector3(frozen(RigidbodyConstraints::FreezeRotationX), frozen(RigidbodyConstraints::FreezeRotationY),
-                                    frozen(RigidbodyConstraints::FreezeRotationZ)));
+    auto free = [](bool locked) { return locked ? 0.0f : 1.0f; };
+    const LockedAxes& locked = rigidbody.locked;
+    body.setLinearFactor(btVector3(free(locked.positionX), free(locked.positionY), free(locked.positionZ)));
+    body.setAngularFactor(btVector3(free(locked.rotationX), free(locked.rotationY), free(locked.rotationZ)));
     ApplyContinuous(entry);
     ApplyGravity(entry);
   }
 
   // The body takes its transform's pose, at rest: what a kinematic switch
-  // keeps, including an interpolated pose the transform shows.
+  // keeps, including an extrapolated pose the transform shows.
   void HoldAtTransform(BodyEntry& entry) {
     const Transform& t = entry.rigidbody->transform();
-    Record(entry, t.position(), t.rotation());
+    Record(entry, t.Position(), t.Rotation());
     btTransform pose = BulletPose(entry.recordedPosition, entry.recordedRotation);
     entry.body->setWorldTransform(pose);
     entry.body->setInterpolationWorldTransform(pose);
-    entry.previous = pose;
   }
 
   void ApplyContinuous(BodyEntry& entry) {
     btRigidBody& body = *entry.body;
-    if (entry.rigidbody->detectionMode == CollisionDetectionMode::Discrete || !entry.hasParts) {
+    if (!entry.rigidbody->continuous || !entry.hasParts) {
       body.setCcdMotionThreshold(0);
       body.setCcdSweptSphereRadius(0);
       return;
@@ -469,17 +465,14 @@ struct PhysicsWorld::Impl {
     float mass = entry.rigidbody->bodyMass;
     btVector3 v = ToBullet(push.vector);
     if (push.torque) {
-      switch (push.mode) {
-        case ForceMode::Force: body.applyTorque(v); break;
-        case ForceMode::Acceleration:
-          body.setAngularVelocity(body.getAngularVelocity() + v * StepSeconds * body.getAngularFactor());
-          break;
-        case ForceMode::Impulse: body.applyTorqueImpulse(v); break;
-        case ForceMode::VelocityChange: body.setAngularVelocity(body.getAngularVelocity() + v * body.getAngularFactor()); break;
+      switch (push.kind) {
+        case PushKind::Force: body.applyTorque(v); break;
+        case PushKind::Impulse: body.applyTorqueImpulse(v); break;
+        case PushKind::VelocityChange: body.setAngularVelocity(body.getAngularVelocity() + v * body.getAngularFactor()); break;
       }
     } else {
-      bool continuous = push.mode == ForceMode::Force || push.mode == ForceMode::Acceleration;
-      if (push.mode == ForceMode::Acceleration || push.mode == ForceMode::VelocityChange) v *= mass;
+      bool continuous = push.kind == PushKind::Force;
+      if (push.kind == PushKind::VelocityChange) v *= mass;
       if (push.atPoint) {
         btVector3 arm = ToBullet(*push.atPoint) - body.getCenterOfMassPosition();
         continuous ? body.applyForce(v, arm) : body.applyImpulse(v, arm);
@@ -502,12 +495,12 @@ struct PhysicsWorld::Impl {
 
   void SyncCollider(ColliderEntry& entry, bool refilter) {
     Collider& collider = *entry.collider;
-    if (!entry.InPhysics()) return;  // destroyed this frame; it leaves at its OnDisable
+    if (!entry.InPhysics()) return;  // destroyed this frame; it leaves at its OnDisabled
     BodyEntry* body = AttachedBody(entry);
     bool trigger = collider.isTrigger;
     Collider::Shape shape = collider.GetShape();
-    glm::vec3 scale = glm::abs(collider.transform().lossyScale());
-    int layer = collider.gameObject().layer();
+    glm::vec3 scale = glm::abs(collider.transform().WorldScale());
+    int layer = collider.Owner().Layer();
 
     bool reshape = !entry.shapeObject || !(shape == entry.shape) || scale != entry.scale;
     bool regroup = body != entry.body || trigger != entry.trigger;
@@ -546,15 +539,15 @@ struct PhysicsWorld::Impl {
   BodyEntry* AttachedBody(const ColliderEntry& entry) const {
     const BodyEntry* current = entry.body;
     if (current && !current->leaving && current->rigidbody->IsAlive() &&
-        &current->rigidbody->gameObject() == &entry.collider->gameObject()) {
+        &current->rigidbody->Owner() == &entry.collider->Owner()) {
       return entry.body;
     }
-    return FindBody(entry.collider->attachedRigidbody());
+    return FindBody(entry.collider->Body());
   }
 
   void SyncBody(BodyEntry& entry, bool refilter) {
     if (entry.leaving || !entry.rigidbody->IsAlive()) return;
-    if (entry.body && (refilter || entry.rigidbody->gameObject().layer() != entry.layer)) Dismantle(entry);
+    if (entry.body && (refilter || entry.rigidbody->Owner().Layer() != entry.layer)) Dismantle(entry);
     if (entry.rebuild) Build(entry);
     FollowTransform(entry);
   }
@@ -562,14 +555,13 @@ struct PhysicsWorld::Impl {
   // A transform moved by game code since the last step teleports its body.
   void FollowTransform(BodyEntry& entry) {
     const Transform& t = entry.rigidbody->transform();
-    glm::vec3 position = t.position();
-    glm::quat rotation = t.rotation();
+    glm::vec3 position = t.Position();
+    glm::quat rotation = t.Rotation();
     if (position == entry.recordedPosition && rotation == entry.recordedRotation) return;
     Record(entry, position, rotation);
     btTransform pose = BulletPose(position, rotation);
     entry.body->setWorldTransform(pose);
     entry.body->setInterpolationWorldTransform(pose);
-    entry.previous = pose;
     entry.moved = false;
     entry.body->activate(true);
   }
@@ -581,7 +573,6 @@ struct PhysicsWorld::Impl {
     Sync();
     for (auto& entry : bodies) {
       if (!entry->body) continue;
-      entry->previous = entry->body->getWorldTransform();
       entry->velocityBeforeStep = ToGlm(entry->body->getLinearVelocity());
     }
     world.stepSimulation(StepSeconds, 0, StepSeconds);
@@ -604,7 +595,7 @@ struct PhysicsWorld::Impl {
       Transform& t = entry->rigidbody->transform();
       t.SetPosition(ToGlm(body.getWorldTransform().getOrigin()));
       t.SetRotation(ToGlm(body.getWorldTransform().getRotation()));
-      Record(*entry, t.position(), t.rotation());
+      Record(*entry, t.Position(), t.Rotation());
     }
   }
 
@@ -760,38 +751,32 @@ struct PhysicsWorld::Impl {
     return contacts;
   }
 
-  // ---- interpolation ----
+  // ---- extrapolation ----
 
   // Game time past the last step, in steps.
   float Alpha() const {
     const FrameClock& clock = game.Frame();
-    return std::clamp(static_cast<float>((clock.time - clock.fixedTime) / StepSeconds), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>((clock.gameSeconds - clock.physicsSeconds) / StepSeconds), 0.0f, 1.0f);
   }
 
   bool StepDue() const {
     const FrameClock& clock = game.Frame();
-    return clock.time - clock.fixedTime + StepSlack >= StepSeconds;
+    return clock.gameSeconds - clock.physicsSeconds + StepSlack >= StepSeconds;
   }
 
-  void Interpolate() {
+  void Extrapolate() {
     float alpha = Alpha();
     for (auto& entry : bodies) {
-      RigidbodyInterpolation mode = entry->rigidbody->interpolationMode;
-      if (mode == RigidbodyInterpolation::None || !entry->body || entry->leaving || !entry->rigidbody->IsAlive()) continue;
+      if (!entry->body || entry->leaving || !entry->rigidbody->IsAlive() || !entry->rigidbody->extrapolate) continue;
       btRigidBody& body = *entry->body;
       if (body.isKinematicObject() || !body.isActive()) continue;
       btTransform shown;
-      if (mode == RigidbodyInterpolation::Interpolate) {
-        shown.setOrigin(entry->previous.getOrigin().lerp(body.getWorldTransform().getOrigin(), alpha));
-        shown.setRotation(entry->previous.getRotation().slerp(body.getWorldTransform().getRotation(), alpha));
-      } else {
-        btTransformUtil::integrateTransform(body.getWorldTransform(), body.getLinearVelocity(), body.getAngularVelocity(),
-                                            alpha * StepSeconds, shown);
-      }
+      btTransformUtil::integrateTransform(body.getWorldTransform(), body.getLinearVelocity(), body.getAngularVelocity(),
+                                          alpha * StepSeconds, shown);
       Transform& t = entry->rigidbody->transform();
       t.SetPosition(ToGlm(shown.getOrigin()));
       t.SetRotation(ToGlm(shown.getRotation()));
-      Record(*entry, t.position(), t.rotation());
+      Record(*entry, t.Position(), t.Rotation());
     }
   }
 
@@ -801,12 +786,12 @@ struct PhysicsWorld::Impl {
     const Impl& impl;
     btVector3 from, to;
     int layerMask;
-    QueryTriggerInteraction triggers;
+    bool includeTriggers;
     bool all;
-    std::vector<RaycastHit> hits;
+    std::vector<RayHit> hits;
 
-    RayTest(const Impl& impl, btVector3 from, btVector3 to, int layerMask, QueryTriggerInteraction triggers, bool all)
-        : impl(impl), from(from), to(to), layerMask(layerMask), triggers(triggers), all(all) {}
+    RayTest(const Impl& impl, btVector3 from, btVector3 to, int layerMask, bool includeTriggers, bool all)
+        : impl(impl), from(from), to(to), layerMask(layerMask), includeTriggers(includeTriggers), all(all) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -817,11 +802,11 @@ struct PhysicsWorld::Impl {
       int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
       ColliderEntry* entry = impl.PartOf(result.m_collisionObject, part);
       if (!entry || !entry->InPhysics()) return m_closestHitFraction;
-      if (!((static_cast<unsigned>(layerMask) >> entry->collider->gameObject().layer()) & 1u)) return m_closestHitFraction;
-      if (entry->trigger && triggers == QueryTriggerInteraction::Ignore) return m_closestHitFraction;
+      if (!((static_cast<unsigned>(layerMask) >> entry->collider->Owner().Layer()) & 1u)) return m_closestHitFraction;
+      if (entry->trigger && !includeTriggers) return m_closestHitFraction;
       btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                             : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-      RaycastHit hit;
+      RayHit hit;
       hit.collider = entry->collider;
       hit.point = ToGlm(from.lerp(to, result.m_hitFraction));
       hit.normal = glm::normalize(ToGlm(normal));
@@ -838,19 +823,19 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool all) {
+  std::vector<RayHit> Cast(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers, bool all) {
     if (!stepping) Sync();
     float length = std::clamp(maxDistance, 0.0f, LongestRay);
     if (length <= 0) return {};
     btVector3 from = ToBullet(ray.origin);
     btVector3 to = ToBullet(ray.origin + glm::normalize(ray.direction) * length);
-    RayTest test(*this, from, to, layerMask, triggers, all);
+    RayTest test(*this, from, to, layerMask, includeTriggers, all);
     world.rayTest(from, to, test);
-    std::stable_sort(test.hits.begin(), test.hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(test.hits.begin(), test.hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return std::move(test.hits);
   }
 
-  BodyEntry* Live(const Rigidbody& rigidbody) const {
+  BodyEntry* Live(const RigidBody& rigidbody) const {
     BodyEntry* entry = FindBody(&rigidbody);
     return entry && entry->body ? entry : nullptr;
   }
@@ -859,10 +844,10 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(Game& game) : impl(std::make_unique<Impl>(game)) {
   physicsPhase = game.Phase(FramePhase::Physics).Subscribe([this] {
     Step();
-    if (!impl->StepDue()) impl->Interpolate();
+    if (!impl->StepDue()) impl->Extrapolate();
   });
   inputPhase = game.Phase(FramePhase::Input).Subscribe([this] {
-    if (!impl->StepDue()) impl->Interpolate();
+    if (!impl->StepDue()) impl->Extrapolate();
   });
 }
 
@@ -872,7 +857,7 @@ void PhysicsWorld::Step() { impl->Simulate(); }
 
 long PhysicsWorld::StepCount() const { return impl->steps; }
 
-glm::vec3 PhysicsWorld::gravity() const { return ToGlm(impl->world.getGravity()); }
+glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(impl->world.getGravity()); }
 
 void PhysicsWorld::SetGravity(glm::vec3 acceleration) {
   impl->world.setGravity(ToBullet(acceleration));
@@ -881,36 +866,36 @@ void PhysicsWorld::SetGravity(glm::vec3 acceleration) {
   }
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-  auto hits = impl->Cast(ray, maxDistance, layerMask, triggers, false);
+std::optional<RayHit> PhysicsWorld::CastRay(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers) {
+  auto hits = impl->Cast(ray, maxDistance, layerMask, includeTriggers, false);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-  return impl->Cast(ray, maxDistance, layerMask, triggers, true);
+std::vector<RayHit> PhysicsWorld::CastRayAll(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers) {
+  return impl->Cast(ray, maxDistance, layerMask, includeTriggers, true);
 }
 
 void PhysicsWorld::Add(Collider& collider) { impl->AddCollider(collider); }
 void PhysicsWorld::Remove(Collider& collider) { impl->RemoveCollider(collider); }
-void PhysicsWorld::Add(Rigidbody& body) { impl->AddBody(body); }
-void PhysicsWorld::Remove(Rigidbody& body) { impl->RemoveBody(body); }
+void PhysicsWorld::Add(RigidBody& body) { impl->AddBody(body); }
+void PhysicsWorld::Remove(RigidBody& body) { impl->RemoveBody(body); }
 
-void PhysicsWorld::ApplySettings(Rigidbody& body) {
+void PhysicsWorld::ApplySettings(RigidBody& body) {
   if (auto* entry = impl->Live(body)) impl->ApplyBodySettings(*entry);
 }
 
-glm::vec3 PhysicsWorld::Velocity(const Rigidbody& body) const {
+glm::vec3 PhysicsWorld::Velocity(const RigidBody& body) const {
   auto* entry = impl->Live(body);
   return entry ? ToGlm(entry->body->getLinearVelocity()) : body.linearVelocity;
 }
 
-glm::vec3 PhysicsWorld::AngularVelocity(const Rigidbody& body) const {
+glm::vec3 PhysicsWorld::AngularVelocity(const RigidBody& body) const {
   auto* entry = impl->Live(body);
   return entry ? ToGlm(entry->body->getAngularVelocity()) : body.spin;
 }
 
-void PhysicsWorld::SetVelocity(Rigidbody& body, glm::vec3 linear, glm::vec3 angular) {
+void PhysicsWorld::SetVelocity(RigidBody& body, glm::vec3 linear, glm::vec3 angular) {
   auto* entry = impl->Live(body);
   if (!entry || entry->body->isKinematicObject()) return;
   entry->body->setLinearVelocity(ToBullet(linear));
@@ -918,7 +903,7 @@ void PhysicsWorld::SetVelocity(Rigidbody& body, glm::vec3 linear, glm::vec3 angu
   entry->body->activate(true);
 }
 
-bool PhysicsWorld::Pose(const Rigidbody& body, glm::vec3& position, glm::quat& rotation) const {
+bool PhysicsWorld::Pose(const RigidBody& body, glm::vec3& position, glm::quat& rotation) const {
   auto* entry = impl->Live(body);
   if (!entry) return false;
   position = ToGlm(entry->body->getWorldTransform().getOrigin());
@@ -926,7 +911,7 @@ bool PhysicsWorld::Pose(const Rigidbody& body, glm::vec3& position, glm::quat& r
   return true;
 }
 
-void PhysicsWorld::Teleport(Rigidbody& body) {
+void PhysicsWorld::Teleport(RigidBody& body) {
   auto* entry = impl->Live(body);
   if (!entry) return;
   impl->HoldAtTransform(*entry);
@@ -934,7 +919,7 @@ void PhysicsWorld::Teleport(Rigidbody& body) {
   entry->body->activate(true);
 }
 
-bool PhysicsWorld::Move(Rigidbody& body, std::optional<glm::vec3> position, std::optional<glm::quat> rotation) {
+bool PhysicsWorld::Move(RigidBody& body, std::optional<glm::vec3> position, std::optional<glm::quat> rotation) {
   auto* entry = impl->Live(body);
   if (!entry || !entry->body->isKinematicObject()) return false;
   if (!entry->moved) impl->FollowTransform(*entry);
@@ -947,7 +932,7 @@ bool PhysicsWorld::Move(Rigidbody& body, std::optional<glm::vec3> position, std:
   return true;
 }
 
-void PhysicsWorld::Apply(Rigidbody& body, const Push& push) {
+void PhysicsWorld::Apply(RigidBody& body, const Push& push) {
   auto it = impl->bodyIndex.find(&body);
   if (it == impl->bodyIndex.end()) return;  // out of the world: nothing to push
   Impl::BodyEntry& entry = *it->second;
@@ -958,12 +943,12 @@ void PhysicsWorld::Apply(Rigidbody& body, const Push& push) {
   }
 }
 
-bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
+bool PhysicsWorld::IsSleeping(const RigidBody& body) const {
   auto* entry = impl->Live(body);
   return entry && entry->body->getActivationState() == ISLAND_SLEEPING;
 }
 
-void PhysicsWorld::WakeUp(Rigidbody& body) {
+void PhysicsWorld::Wake(RigidBody& body) {
   if (auto* entry = impl->Live(body)) entry->body->activate(true);
 }
 

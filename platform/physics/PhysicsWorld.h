@@ -1,8 +1,8 @@
 #pragma once
 // The physics world of a game (a module: Game::Module<PhysicsWorld>()), a
-// Bullet dynamics world behind the Collider and Rigidbody components.
-// - It steps in the physics phase, once per fixed step of game time
-//   (FrameClock::FixedDeltaTime, after every FixedUpdate), so never at time
+// Bullet dynamics world behind the Collider and RigidBody components.
+// - It steps in the physics phase, once per physics step of game time
+//   (FrameClock::PhysicsStepSeconds, after every OnPhysicsStep), so never at time
 //   scale 0.
 // - A step: brings in what changed since the last one (components added or
 //   removed, transforms, scales, shapes, layers, parents); simulates; writes
@@ -11,7 +11,7 @@
 // - Components added or removed while a step delivers go on a pending list,
 //   taken in once delivery is over. A query outside a step brings everything
 //   in first, so a ray cast sees what was just made or moved.
-// - Interpolated bodies get their in-between pose written at the start of a
+// - Extrapolating bodies get their in-between pose written at the start of a
 //   frame that takes no step, and after the last step of one that does.
 #include <cstdint>
 #include <memory>
@@ -23,8 +23,8 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Geometry.h"
-#include "platform/physics/RaycastHit.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RayHit.h"
+#include "platform/physics/RigidBody.h"
 
 namespace Vessik::Engine {
 class Game;
@@ -41,43 +41,44 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // One fixed step; the physics phase calls it.
+  // One physics step; the physics phase calls it.
   void Step();
   long StepCount() const;
 
-  glm::vec3 gravity() const;
+  glm::vec3 Gravity() const;
   void SetGravity(glm::vec3 acceleration);
 
   // Hits within `maxDistance` of the ray's origin on the layers of
   // `layerMask` (the layer of each collider's own object).
-  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers);
+  std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers);
   // Every hit, nearest first.
-  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers);
+  std::vector<RayHit> CastRayAll(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers);
 
   // Called by the components.
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  void Add(Rigidbody& body);
-  void Remove(Rigidbody& body);
-  void ApplySettings(Rigidbody& body);
-  glm::vec3 Velocity(const Rigidbody& body) const;
-  glm::vec3 AngularVelocity(const Rigidbody& body) const;
-  void SetVelocity(Rigidbody& body, glm::vec3 linear, glm::vec3 angular);
+  void Add(RigidBody& body);
+  void Remove(RigidBody& body);
+  void ApplySettings(RigidBody& body);
+  glm::vec3 Velocity(const RigidBody& body) const;
+  glm::vec3 AngularVelocity(const RigidBody& body) const;
+  void SetVelocity(RigidBody& body, glm::vec3 linear, glm::vec3 angular);
   // The body's pose in the simulation, when it has one there.
-  bool Pose(const Rigidbody& body, glm::vec3& position, glm::quat& rotation) const;
-  void Teleport(Rigidbody& body);  // to its transform
+  bool Pose(const RigidBody& body, glm::vec3& position, glm::quat& rotation) const;
+  void Teleport(RigidBody& body);  // to its transform
   // A kinematic body in the world goes there over the next step (what is not
   // given stays, a teleport of its transform included); false otherwise.
-  bool Move(Rigidbody& body, std::optional<glm::vec3> position, std::optional<glm::quat> rotation);
+  bool Move(RigidBody& body, std::optional<glm::vec3> position, std::optional<glm::quat> rotation);
+  enum class PushKind { Force, Impulse, VelocityChange };
   struct Push {
     glm::vec3 vector{0.0f};
-    ForceMode mode = ForceMode::Force;
+    PushKind kind = PushKind::Force;
     bool torque = false;
     std::optional<glm::vec3> atPoint;  // world; forces only
   };
-  void Apply(Rigidbody& body, const Push& push);
-  bool IsSleeping(const Rigidbody& body) const;
-  void WakeUp(Rigidbody& body);
+  void Apply(RigidBody& body, const Push& push);
+  bool IsSleeping(const RigidBody& body) const;
+  void Wake(RigidBody& body);
 
  private:
   struct Impl;

@@ -15,7 +15,7 @@ AnalyticsService& AnalyticsService::Current() {
 
 std::string_view ToString(ProgressionStatus status) {
   switch (status) {
-    case ProgressionStatus::Start: return "Start";
+    case ProgressionStatus::Start: return "OnStart";
     case ProgressionStatus::Complete: return "Complete";
     case ProgressionStatus::Fail: return "Fail";
   }

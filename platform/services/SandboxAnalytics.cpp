@@ -50,7 +50,7 @@ void SandboxAnalytics::AdRevenue(const AdImpression& impression) {
 
 void SandboxAnalytics::Append(const nlohmann::json& line) {
   if (path.empty()) return;
-  nlohmann::json stamped{{"time", Clock::UtcNow().ToIsoString()}};
+  nlohmann::json stamped{{"time", Clock::NowUtc().ToIsoString()}};
   stamped.update(line);
   std::ofstream out(path, std::ios::app);
   out << stamped.dump() << '\n';

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Game.h"
 #include "platform/tween/SequenceNode.h"
-#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace Vessik::Engine::Tweens {
 
@@ -10,7 +10,7 @@ Sequence::Sequence(std::shared_ptr<SequenceNode> node) : Tween(std::move(node)) 
 
 Sequence Sequence::Create() {
   auto node = std::make_shared<SequenceNode>();
-  Game::Current().Module<TweenManager>().Add(node);
+  Game::Current().Module<TweenRunner>().Add(node);
   return Sequence(std::move(node));
 }
 
@@ -41,18 +41,18 @@ Sequence& Sequence::PrependInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-  if (node) Timeline()->InsertCallback(Timeline()->Duration(), std::move(callback));
+Sequence& Sequence::AppendCall(std::function<void()> callback) {
+  if (node) Timeline()->InsertCall(Timeline()->Duration(), std::move(callback));
   return *this;
 }
 
-Sequence& Sequence::PrependCallback(std::function<void()> callback) {
-  if (node) Timeline()->InsertCallback(0, std::move(callback));
+Sequence& Sequence::PrependCall(std::function<void()> callback) {
+  if (node) Timeline()->InsertCall(0, std::move(callback));
   return *this;
 }
 
-Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
-  if (node) Timeline()->InsertCallback(atSeconds, std::move(callback));
+Sequence& Sequence::InsertCall(float atSeconds, std::function<void()> callback) {
+  if (node) Timeline()->InsertCall(atSeconds, std::move(callback));
   return *this;
 }
 

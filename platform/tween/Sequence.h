@@ -24,9 +24,9 @@ class Sequence : public Tween {
   Sequence& AppendInterval(float seconds);
   // Moves everything already added later by `seconds`.
   Sequence& PrependInterval(float seconds);
-  Sequence& AppendCallback(std::function<void()> callback);
-  Sequence& PrependCallback(std::function<void()> callback);
-  Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
+  Sequence& AppendCall(std::function<void()> callback);
+  Sequence& PrependCall(std::function<void()> callback);
+  Sequence& InsertCall(float atSeconds, std::function<void()> callback);
 
  private:
   explicit Sequence(std::shared_ptr<SequenceNode> node);

@@ -32,7 +32,7 @@ bool SequenceNode::Insert(double at, const std::shared_ptr<TweenNode>& tween) {
   return true;
 }
 
-bool SequenceNode::InsertCallback(double at, std::function<void()> callback) {
+bool SequenceNode::InsertCall(double at, std::function<void()> callback) {
   if (!CanBuild()) return false;
   at = std::max(at, 0.0);
   lastInsertTime = at;
@@ -77,7 +77,7 @@ void SequenceNode::RenderSpan(double from, double to, bool fresh, bool fireCallb
     RenderTimeline(Timeline(loop, at - loopStart), Timeline(loop, until - loopStart), fresh, fireCallbacks);
     if (killed || renderGeneration != generation || until == to) return;
     at = until;
-    if (loopType == LoopType::Restart) {
+    if (loopStyle == LoopStyle::FromStart) {
       if (forward) {
         RewindChildren();
       } else {

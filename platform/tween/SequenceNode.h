@@ -23,7 +23,7 @@ class SequenceNode : public TweenNode {
   // Building; refused once the sequence has started or is nested itself.
   bool Insert(double at, const std::shared_ptr<TweenNode>& tween);
   bool Join(const std::shared_ptr<TweenNode>& tween) { return Insert(lastInsertTime, tween); }
-  bool InsertCallback(double at, std::function<void()> callback);
+  bool InsertCall(double at, std::function<void()> callback);
   bool AppendInterval(double seconds);
   bool PrependInterval(double seconds);
   double lastInsertTime = 0;  // where Join places the next tween

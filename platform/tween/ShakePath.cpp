@@ -12,10 +12,10 @@ namespace Vessik::Engine::Tweens {
 
 namespace {
 glm::vec3 Turn(glm::vec3 direction, float maxDegrees, RandomSource& random) {
-  glm::vec3 axis = glm::cross(direction, random.OnUnitSphere());
+  glm::vec3 axis = glm::cross(direction, random.PointOnSphere());
   if (glm::length(axis) < 1e-4f) axis = glm::cross(direction, glm::vec3(0, 0, 1));
   if (glm::length(axis) < 1e-4f) axis = glm::vec3(1, 0, 0);
-  float angle = glm::radians(random.Range(0.0f, std::clamp(maxDegrees, 0.0f, 180.0f)));
+  float angle = glm::radians(random.Between(0.0f, std::clamp(maxDegrees, 0.0f, 180.0f)));
   return glm::normalize(glm::angleAxis(angle, glm::normalize(axis)) * direction);
 }
 }  // namespace
@@ -25,7 +25,7 @@ ShakePath::ShakePath(float duration, glm::vec3 strength, int vibrato, float rand
   RandomSource random(seed);
   int segments = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
   points.assign(segments + 1, glm::vec3(0.0f));
-  glm::vec3 direction = random.OnUnitSphere();
+  glm::vec3 direction = random.PointOnSphere();
   for (int k = 1; k < segments; ++k) {
     float decay = fadeOut ? 1.0f - static_cast<float>(k) / segments : 1.0f;
     points[k] = strength * direction * decay;

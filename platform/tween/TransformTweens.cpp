@@ -13,11 +13,11 @@ namespace {
 Tween Vector(Transform& transform, glm::vec3 end, float duration, glm::vec3 (Transform::*get)() const,
              void (Transform::*set)(glm::vec3)) {
   Transform* target = &transform;
-  return To<glm::vec3>([target, get] { return (target->*get)(); }, [target, set](glm::vec3 v) { (target->*set)(v); },
+  return Animate<glm::vec3>([target, get] { return (target->*get)(); }, [target, set](glm::vec3 v) { (target->*set)(v); },
                        end, duration, target);
 }
 
-Tween Rotation(Transform& transform, glm::vec3 euler, float duration, RotateMode mode, bool world) {
+Tween Rotation(Transform& transform, glm::vec3 euler, float duration, Turn mode, bool world) {
   struct Range {
     glm::quat from, to;
     glm::vec3 fromEuler, toEuler;
@@ -25,13 +25,13 @@ Tween Rotation(Transform& transform, glm::vec3 euler, float duration, RotateMode
   auto range = std::make_shared<Range>();
   Transform* target = &transform;
   auto capture = [=](bool relative) {
-    range->from = world ? target->rotation() : target->localRotation();
+    range->from = world ? target->Rotation() : target->LocalRotation();
     range->fromEuler = Transform::QuatToEuler(range->from);
     range->toEuler = relative ? range->fromEuler + euler : euler;
     range->to = Transform::EulerToQuat(range->toEuler);
   };
   auto apply = [=](float t) {
-    glm::quat value = mode == RotateMode::Fast
+    glm::quat value = mode == Turn::Shortest
                           ? glm::slerp(range->from, range->to, t)
                           : Transform::EulerToQuat(Detail::Lerp(range->fromEuler, range->toEuler, t));
     if (world) {
@@ -59,28 +59,28 @@ Tween Shake(Transform& transform, float duration, glm::vec3 strength, int vibrat
 }  // namespace
 
 Tween MoveTo(Transform& transform, glm::vec3 world, float duration) {
-  return Vector(transform, world, duration, &Transform::position, &Transform::SetPosition);
+  return Vector(transform, world, duration, &Transform::Position, &Transform::SetPosition);
 }
 
 Tween LocalMoveTo(Transform& transform, glm::vec3 local, float duration) {
-  return Vector(transform, local, duration, &Transform::localPosition, &Transform::SetLocalPosition);
+  return Vector(transform, local, duration, &Transform::LocalPosition, &Transform::SetLocalPosition);
 }
 
 Tween LocalMoveYTo(Transform& transform, float y, float duration) {
   Transform* target = &transform;
-  return To<float>([target] { return target->localPosition().y; },
+  return Animate<float>([target] { return target->LocalPosition().y; },
                    [target](float value) {
-                     glm::vec3 local = target->localPosition();
+                     glm::vec3 local = target->LocalPosition();
                      target->SetLocalPosition({local.x, value, local.z});
                    },
                    y, duration, target);
 }
 
-Tween RotateTo(Transform& transform, glm::vec3 worldEuler, float duration, RotateMode mode) {
+Tween RotateTo(Transform& transform, glm::vec3 worldEuler, float duration, Turn mode) {
   return Rotation(transform, worldEuler, duration, mode, true);
 }
 
-Tween LocalRotateTo(Transform& transform, glm::vec3 localEuler, float duration, RotateMode mode) {
+Tween LocalRotateTo(Transform& transform, glm::vec3 localEuler, float duration, Turn mode) {
   return Rotation(transform, localEuler, duration, mode, false);
 }
 
@@ -88,12 +88,12 @@ Tween RotateTo(Transform& transform, glm::quat world, float duration) {
   Transform* target = &transform;
   auto from = std::make_shared<glm::quat>();
   return Detail::Launch(
-      duration, [target, from](bool) { *from = target->rotation(); },
+      duration, [target, from](bool) { *from = target->Rotation(); },
       [target, from, world](float t) { target->SetRotation(glm::slerp(*from, world, t)); }, target);
 }
 
 Tween ScaleTo(Transform& transform, glm::vec3 scale, float duration) {
-  return Vector(transform, scale, duration, &Transform::localScale, &Transform::SetLocalScale);
+  return Vector(transform, scale, duration, &Transform::LocalScale, &Transform::SetLocalScale);
 }
 
 Tween ScaleTo(Transform& transform, float scale, float duration) { return ScaleTo(transform, glm::vec3(scale), duration); }
@@ -102,7 +102,7 @@ Tween ShakePosition(Transform& transform, float duration, glm::vec3 strength, in
                     bool fadeOut) {
   Transform* target = &transform;
   return Shake(
-      transform, duration, strength, vibrato, randomness, fadeOut, [target] { return target->localPosition(); },
+      transform, duration, strength, vibrato, randomness, fadeOut, [target] { return target->LocalPosition(); },
       [target](glm::vec3 origin, glm::vec3 offset) { target->SetLocalPosition(origin + offset); });
 }
 
@@ -110,7 +110,7 @@ Tween ShakeRotation(Transform& transform, float duration, glm::vec3 degrees, int
                     bool fadeOut) {
   Transform* target = &transform;
   return Shake(
-      transform, duration, degrees, vibrato, randomness, fadeOut, [target] { return target->localRotation(); },
+      transform, duration, degrees, vibrato, randomness, fadeOut, [target] { return target->LocalRotation(); },
       [target](glm::quat origin, glm::vec3 offset) { target->SetLocalRotation(origin * Transform::EulerToQuat(offset)); });
 }
 
@@ -118,7 +118,7 @@ Tween ShakeScale(Transform& transform, float duration, glm::vec3 strength, int v
                  bool fadeOut) {
   Transform* target = &transform;
   return Shake(
-      transform, duration, strength, vibrato, randomness, fadeOut, [target] { return target->localScale(); },
+      transform, duration, strength, vibrato, randomness, fadeOut, [target] { return target->LocalScale(); },
       [target](glm::vec3 origin, glm::vec3 offset) { target->SetLocalScale(origin + offset); });
 }
 

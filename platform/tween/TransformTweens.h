@@ -11,17 +11,17 @@
 
 namespace Vessik::Engine::Tweens {
 
-enum class RotateMode {
-  Fast,           // the shortest way to the end rotation
-  FastBeyond360,  // the Euler angles themselves move, so 720 degrees is two full turns
+enum class Turn {
+  Shortest,       // the shortest way to the end rotation
+  ThroughAngles,  // the Euler angles themselves move, so 720 degrees is two full turns
 };
 
 Tween MoveTo(Transform& transform, glm::vec3 world, float duration);
 Tween LocalMoveTo(Transform& transform, glm::vec3 local, float duration);
 Tween LocalMoveYTo(Transform& transform, float y, float duration);
 
-Tween RotateTo(Transform& transform, glm::vec3 worldEuler, float duration, RotateMode mode = RotateMode::Fast);
-Tween LocalRotateTo(Transform& transform, glm::vec3 localEuler, float duration, RotateMode mode = RotateMode::Fast);
+Tween RotateTo(Transform& transform, glm::vec3 worldEuler, float duration, Turn mode = Turn::Shortest);
+Tween LocalRotateTo(Transform& transform, glm::vec3 localEuler, float duration, Turn mode = Turn::Shortest);
 Tween RotateTo(Transform& transform, glm::quat world, float duration);
 
 Tween ScaleTo(Transform& transform, glm::vec3 scale, float duration);

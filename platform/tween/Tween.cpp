@@ -1,23 +1,23 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/tween/Tweener.h"
+#include "platform/tween/ValueTween.h"
 
 namespace Vessik::Engine::Tweens {
 
-Tween& Tween::SetDelay(float seconds) {
+Tween& Tween::WithDelay(float seconds) {
   if (node && !node->nested) node->delay = seconds > 0 ? seconds : 0;
   return *this;
 }
 
-Tween& Tween::SetEase(Ease ease) {
+Tween& Tween::WithEase(Ease ease) {
   if (node) node->ease = ease;
   return *this;
 }
 
-Tween& Tween::SetLoops(int loops, LoopType type) {
+Tween& Tween::WithLoops(int loops, LoopStyle type) {
   if (node && !node->nested) {
     node->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-    node->loopType = type;
+    node->loopStyle = type;
   }
   return *this;
 }
@@ -27,27 +27,27 @@ Tween& Tween::SetTimeBase(TimeBase base) {
   return *this;
 }
 
-Tween& Tween::SetRelative(bool relative) {
-  if (auto* tweener = dynamic_cast<Tweener*>(node.get()); tweener && !tweener->started) tweener->relative = relative;
+Tween& Tween::AsOffset(bool relative) {
+  if (auto* tweener = dynamic_cast<ValueTween*>(node.get()); tweener && !tweener->started) tweener->relative = relative;
   return *this;
 }
 
-Tween& Tween::SetAutoKill(bool autoKill) {
-  if (node) node->autoKill = autoKill;
+Tween& Tween::KillWhenComplete(bool killWhenComplete) {
+  if (node) node->killWhenComplete = killWhenComplete;
   return *this;
 }
 
-Tween& Tween::SetTarget(const Object& target) {
+Tween& Tween::WithTarget(const Object& target) {
   if (node) node->target = target.Token();
   return *this;
 }
 
-Tween& Tween::SetLink(const Object& owner) {
+Tween& Tween::OwnedBy(const Object& owner) {
   if (node) node->link = owner.Token();
   return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::WhenComplete(std::function<void()> callback) {
   if (node) node->onComplete = std::move(callback);
   return *this;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A handle on one tween or sequence. Tweens start playing on their own: they
 // first step in the next tween phase (the same frame for a tween made during
-// Update), game-time ones by deltaTime and real-time ones by
-// unscaledDeltaTime, and take their start values at their first step after
+// OnFrame), game-time ones by the game frame time and real-time ones by
+// the real frame time, and take their start values at their first step after
 // the delay. A tween stops, without touching
 // anything, once its target or its link is destroyed; it is killed when it
 // completes unless auto-kill is off. The default ease is linear.
@@ -30,20 +30,20 @@ class Tween {
   bool IsComplete() const { return node && node->complete; }
   float Duration() const { return node ? static_cast<float>(node->Duration()) : 0.0f; }  // one loop
 
-  Tween& SetDelay(float seconds);
-  Tween& SetEase(Ease ease);
+  Tween& WithDelay(float seconds);
+  Tween& WithEase(Ease ease);
   // `loops` -1 plays without end.
-  Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  Tween& WithLoops(int loops, LoopStyle type = LoopStyle::FromStart);
   Tween& SetTimeBase(TimeBase base);
   // The end value becomes an offset from the start value.
-  Tween& SetRelative(bool relative = true);
-  Tween& SetAutoKill(bool autoKill);
+  Tween& AsOffset(bool relative = true);
+  Tween& KillWhenComplete(bool killWhenComplete);
   // Kill(target) reaches this tween; a destroyed target stops it.
-  Tween& SetTarget(const Object& target);
+  Tween& WithTarget(const Object& target);
   // The tween also stops, untouched, once `owner` is destroyed.
-  Tween& SetLink(const Object& owner);
+  Tween& OwnedBy(const Object& owner);
   // Runs when the last loop ends (also through Complete).
-  Tween& OnComplete(std::function<void()> callback);
+  Tween& WhenComplete(std::function<void()> callback);
 
   void Play();
   void Pause();

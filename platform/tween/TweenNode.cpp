@@ -60,7 +60,7 @@ void TweenNode::Advance(double seconds) {
   if (position < full) return;
   complete = true;
   Call(onComplete);
-  if (renderGeneration == generation && complete && autoKill) MarkKilled();
+  if (renderGeneration == generation && complete && killWhenComplete) MarkKilled();
 }
 
 void TweenNode::Complete() {
@@ -77,7 +77,7 @@ void TweenNode::Complete() {
   position = full;
   complete = true;
   Call(onComplete);
-  if (renderGeneration == generation && complete && autoKill) MarkKilled();
+  if (renderGeneration == generation && complete && killWhenComplete) MarkKilled();
 }
 
 void TweenNode::Kill(bool completeFirst) {
@@ -130,7 +130,7 @@ int TweenNode::ArrivalLoop(double full, bool forward) const { return DepartureLo
 double TweenNode::Timeline(int loop, double local) const {
   double duration = Duration();
   local = std::clamp(local, 0.0, duration);
-  bool backward = loopType == LoopType::Yoyo && loop % 2 == 1;
+  bool backward = loopStyle == LoopStyle::BackAndForth && loop % 2 == 1;
   return backward ? duration - local : local;
 }
 

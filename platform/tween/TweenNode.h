@@ -15,9 +15,9 @@
 
 namespace Vessik::Engine::Tweens {
 
-enum class LoopType {
-  Restart,  // every loop plays from the start again
-  Yoyo,     // every other loop plays backwards
+enum class LoopStyle {
+  FromStart,     // every loop plays from the start again
+  BackAndForth,  // every other loop plays backwards
 };
 
 class TweenNode {
@@ -58,10 +58,10 @@ class TweenNode {
   // Settings.
   double delay = 0;  // seconds before the first loop
   int loops = 1;     // -1: endless
-  LoopType loopType = LoopType::Restart;
+  LoopStyle loopStyle = LoopStyle::FromStart;
   Ease ease = Ease::Linear;
   TimeBase timeBase = TimeBase::Game;  // a nested node follows its sequence
-  bool autoKill = true;                // killed once complete
+  bool killWhenComplete = true;                // killed once complete
   std::shared_ptr<const LifeToken> target;  // the animated object: stops, untouched, once it dies
   std::shared_ptr<const LifeToken> link;    // an owner the tween also dies with
   std::function<void()> onComplete;

@@ -2,7 +2,7 @@
 // The tween module's map. Make a tween with a shortcut (TransformTweens.h,
 // WidgetTweens.h) or with To over a getter and setter; put tweens together
 // with Sequence; stop them through their handle or by target with Kill.
-// Every tween belongs to the running game's TweenManager.
+// Every tween belongs to the running game's TweenRunner.
 #include <functional>
 #include <memory>
 
@@ -44,7 +44,7 @@ inline Color Offset(const Color& start, const Color& by) {
 // Tweens a value through its getter and setter (float, glm vectors, Color).
 // The start value is read when the tween starts.
 template <typename T>
-Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
+Tween Animate(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
          const Object* target = nullptr) {
   auto range = std::make_shared<std::pair<T, T>>(end, end);
   auto capture = [range, getter = std::move(getter), end](bool relative) {

@@ -8,19 +8,19 @@
 #include "platform/engine/Color.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Drawable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Vessik::Engine::Tweens {
 
-Tween AnchorPosTo(Widgets::RectTransform& rect, glm::vec2 anchored, float duration);
-Tween AnchorPosXTo(Widgets::RectTransform& rect, float x, float duration);
-Tween AnchorPosYTo(Widgets::RectTransform& rect, float y, float duration);
+Tween AnchoredPositionTo(Widgets::RectTransform& rect, glm::vec2 anchored, float duration);
+Tween AnchoredXTo(Widgets::RectTransform& rect, float x, float duration);
+Tween AnchoredYTo(Widgets::RectTransform& rect, float y, float duration);
 Tween SizeTo(Widgets::RectTransform& rect, glm::vec2 sizeDelta, float duration);
 
-Tween FadeTo(Widgets::Graphic& graphic, float alpha, float duration);
-Tween ColorTo(Widgets::Graphic& graphic, Color color, float duration);
+Tween FadeTo(Widgets::Drawable& graphic, float alpha, float duration);
+Tween ColorTo(Widgets::Drawable& graphic, Color color, float duration);
 Tween FadeTo(Widgets::CanvasGroup& group, float alpha, float duration);
 Tween FillTo(Widgets::Image& image, float amount, float duration);
 

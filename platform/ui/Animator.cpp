@@ -3,45 +3,45 @@
 #include <algorithm>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
-#include "platform/ui/IAnimationEventHandler.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/AnimationEventListener.h"
 
 namespace Vessik::Engine::Widgets {
 
-int Animator::StringToHash(std::string_view name) {
+int Animator::Hash(std::string_view name) {
   std::uint32_t hash = 2166136261u;
   for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   return static_cast<int>(hash);
 }
 
-void Animator::OnEnable() {
+void Animator::OnEnabled() {
   phase = Game::Current().Phase(FramePhase::Animators).Subscribe(*this, [this] { Tick(); });
   if (current.empty() && !states.empty()) Enter(states.front());
 }
 
-void Animator::OnDisable() { phase.Disconnect(); }
+void Animator::OnDisabled() { phase.Disconnect(); }
 
-const AnimatorState* Animator::Find(std::string_view name) const {
-  auto found = std::find_if(states.begin(), states.end(), [name](const AnimatorState& s) { return s.name == name; });
+const AnimationState* Animator::Find(std::string_view name) const {
+  auto found = std::find_if(states.begin(), states.end(), [name](const AnimationState& s) { return s.name == name; });
   return found == states.end() ? nullptr : &*found;
 }
 
 void Animator::Play(std::string_view state) {
-  const AnimatorState* found = Find(state);
+  const AnimationState* found = Find(state);
   if (!found) {
-    Log::Warning("Animator on {} has no state {}", name(), state);
+    Log::Warning("Animator on {} has no state {}", Name(), state);
     return;
   }
   Enter(*found);
 }
 
-void Animator::SetTrigger(std::string_view trigger) { SetTrigger(StringToHash(trigger)); }
+void Animator::Fire(std::string_view trigger) { Fire(Hash(trigger)); }
 
-void Animator::SetTrigger(int triggerHash) { triggers.insert(triggerHash); }
+void Animator::Fire(int triggerHash) { triggers.insert(triggerHash); }
 
-void Animator::ResetTrigger(std::string_view trigger) { triggers.erase(StringToHash(trigger)); }
+void Animator::ClearTrigger(std::string_view trigger) { triggers.erase(Hash(trigger)); }
 
-void Animator::Enter(const AnimatorState& state) {
+void Animator::Enter(const AnimationState& state) {
   current = state.name;
   time = 0;
   fresh = true;
@@ -51,14 +51,14 @@ void Animator::Enter(const AnimatorState& state) {
 void Animator::Tick() {
   if (current.empty() && !states.empty()) Enter(states.front());
   TakeTriggers();
-  Advance(timeBase == TimeBase::Game ? Time::deltaTime() : Time::unscaledDeltaTime());
+  Advance(timeBase == TimeBase::Game ? Time::Delta() : Time::RealDelta());
 }
 
 void Animator::TakeTriggers() {
   for (const auto& transition : transitions) {
-    int hash = StringToHash(transition.trigger);
+    int hash = Hash(transition.trigger);
     if (!triggers.contains(hash) || (!transition.from.empty() && transition.from != current)) continue;
-    if (const AnimatorState* target = Find(transition.to)) {
+    if (const AnimationState* target = Find(transition.to)) {
       triggers.erase(hash);
       Enter(*target);
       return;
@@ -68,7 +68,7 @@ void Animator::TakeTriggers() {
 
 void Animator::Advance(double seconds) {
   int entered = entries;
-  while (const AnimatorState* state = Find(current)) {
+  while (const AnimationState* state = Find(current)) {
     double end = std::max(state->length, 0.0f);
     double target = time + seconds;
     double until = std::min(target, end);
@@ -76,7 +76,7 @@ void Animator::Advance(double seconds) {
     if (!IsAlive() || entered != entries) return;
     time = until;
     if (target < end || (!state->loop && state->next.empty())) return;
-    const AnimatorState* following = state->loop ? state : Find(state->next);
+    const AnimationState* following = state->loop ? state : Find(state->next);
     if (!following || (following == state && end <= 0)) return;
     seconds = target - end;
     Enter(*following);
@@ -84,7 +84,7 @@ void Animator::Advance(double seconds) {
   }
 }
 
-void Animator::Fire(const AnimatorState& state, double from, double to) {
+void Animator::Fire(const AnimationState& state, double from, double to) {
   bool includeStart = fresh;
   fresh = false;
   int entered = entries;
@@ -98,10 +98,10 @@ void Animator::Fire(const AnimatorState& state, double from, double to) {
 
 void Animator::Send(const std::string& function) {
   bool heard = false;
-  for (auto* handler : gameObject().GetComponents<IAnimationEventHandler>()) {
+  for (auto* handler : Owner().GetAll<AnimationEventListener>()) {
     heard = handler->OnAnimationEvent(function) || heard;
   }
-  if (!heard) Log::Warning("Animation event {} on {} has no handler", function, name());
+  if (!heard) Log::Warning("Animation event {} on {} has no handler", function, Name());
 }
 
 }  // namespace Vessik::Engine::Widgets

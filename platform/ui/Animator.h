@@ -2,7 +2,7 @@
 // A stand-in animation state machine, enough for the game's logic to run
 // headless: named states with lengths, triggers that move between them, and
 // timed events that call named handlers on the components of its object
-// (IAnimationEventHandler). It starts in its first state (when enabled, or at
+// (AnimationEventListener). It starts in its first state (when enabled, or at
 // its first frame when its states came later) and advances in the animators
 // phase of every frame while enabled, on game or real time. An
 // event fires when the state's time reaches it (an event at 0 on entering);
@@ -20,20 +20,20 @@
 
 namespace Vessik::Engine::Widgets {
 
-struct AnimationEvent {
+struct AnimationCue {
   float time = 0;        // seconds into the state
   std::string function;  // handler name
 };
 
-struct AnimatorState {
+struct AnimationState {
   std::string name;
   float length = 1;  // seconds
   bool loop = false;
   std::string next;  // taken at the end when it does not loop; empty: hold
-  std::vector<AnimationEvent> events;
+  std::vector<AnimationCue> events;
 };
 
-struct AnimatorTransition {
+struct AnimationTransition {
   std::string trigger;
   std::string from;  // empty: any state
   std::string to;
@@ -42,31 +42,31 @@ struct AnimatorTransition {
 class Animator : public Component {
  public:
   // A stable number for a state or trigger name.
-  static int StringToHash(std::string_view name);
+  static int Hash(std::string_view name);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   // Enters `state` at its start; an unknown name is logged and ignored.
   void Play(std::string_view state);
-  void SetTrigger(std::string_view trigger);
-  void SetTrigger(int triggerHash);
-  void ResetTrigger(std::string_view trigger);
-  const std::string& currentState() const { return current; }
+  void Fire(std::string_view trigger);
+  void Fire(int triggerHash);
+  void ClearTrigger(std::string_view trigger);
+  const std::string& CurrentState() const { return current; }
   bool IsInState(std::string_view state) const { return current == state; }
-  float stateTime() const { return static_cast<float>(time); }  // seconds into the current state
+  float StateTime() const { return static_cast<float>(time); }  // seconds into the current state
 
-  std::vector<AnimatorState> states;  // the first is where it starts
-  std::vector<AnimatorTransition> transitions;
+  std::vector<AnimationState> states;  // the first is where it starts
+  std::vector<AnimationTransition> transitions;
   TimeBase timeBase = TimeBase::Game;
 
  private:
-  const AnimatorState* Find(std::string_view name) const;
+  const AnimationState* Find(std::string_view name) const;
   void Tick();
-  void Enter(const AnimatorState& state);
+  void Enter(const AnimationState& state);
   void TakeTriggers();
   void Advance(double seconds);
-  void Fire(const AnimatorState& state, double from, double to);
+  void Fire(const AnimationState& state, double from, double to);
   void Send(const std::string& function);
 
   Connection phase;

@@ -1,28 +1,28 @@
 #include "platform/ui/Button.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Vessik::Engine::Widgets {
 
-bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(Owner()); }
 
-void Button::OnDisable() { pressed = hovered = false; }
+void Button::OnDisabled() { pressed = hovered = false; }
 
-void Button::OnPointerDown(PointerEventData& eventData) {
+void Button::OnPointerDown(PointerEvent& eventData) {
   if (eventData.button == 0 && IsInteractable()) pressed = true;
 }
 
-void Button::OnPointerUp(PointerEventData& eventData) {
+void Button::OnPointerUp(PointerEvent& eventData) {
   if (eventData.button == 0) pressed = false;
 }
 
-void Button::OnPointerEnter(PointerEventData&) { hovered = true; }
+void Button::OnPointerEnter(PointerEvent&) { hovered = true; }
 
-void Button::OnPointerExit(PointerEventData&) { hovered = false; }
+void Button::OnPointerExit(PointerEvent&) { hovered = false; }
 
-void Button::OnPointerClick(PointerEventData& eventData) {
-  if (eventData.button != 0 || !isActiveAndEnabled() || !IsInteractable()) return;
+void Button::OnClick(PointerEvent& eventData) {
+  if (eventData.button != 0 || !IsEnabledAndActive() || !IsInteractable()) return;
   onClick.Invoke();
 }
 

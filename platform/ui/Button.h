@@ -9,28 +9,28 @@
 
 namespace Vessik::Engine::Widgets {
 
-using ButtonClickedEvent = SceneEvent<>;
+using ClickEvent = SceneEvent<>;
 
 class Button : public Component,
-               public IPointerDownHandler,
-               public IPointerUpHandler,
-               public IPointerEnterHandler,
-               public IPointerExitHandler,
-               public IPointerClickHandler {
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerEnterHandler,
+               public PointerExitHandler,
+               public ClickHandler {
  public:
-  void OnDisable() override;
-  void OnPointerDown(PointerEventData& eventData) override;
-  void OnPointerUp(PointerEventData& eventData) override;
-  void OnPointerEnter(PointerEventData& eventData) override;
-  void OnPointerExit(PointerEventData& eventData) override;
-  void OnPointerClick(PointerEventData& eventData) override;
+  void OnDisabled() override;
+  void OnPointerDown(PointerEvent& eventData) override;
+  void OnPointerUp(PointerEvent& eventData) override;
+  void OnPointerEnter(PointerEvent& eventData) override;
+  void OnPointerExit(PointerEvent& eventData) override;
+  void OnClick(PointerEvent& eventData) override;
 
   bool IsInteractable() const;
-  bool isPressed() const { return pressed; }
-  bool isHovered() const { return hovered; }
+  bool IsPressed() const { return pressed; }
+  bool IsHovered() const { return hovered; }
 
   bool interactable = true;
-  ButtonClickedEvent onClick;
+  ClickEvent onClick;
 
  private:
   bool pressed = false;

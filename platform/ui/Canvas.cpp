@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Canvases.h"
@@ -9,44 +9,44 @@
 
 namespace Vessik::Engine::Widgets {
 
-void Canvas::Awake() {
-  if (!rectTransform()) Log::Error("Canvas {} needs a rectangle transform; its object was made with a plain one", name());
+void Canvas::OnWake() {
+  if (!Rectangle()) Log::Error("Canvas {} needs a rectangle transform; its object was made with a plain one", Name());
 }
 
-void Canvas::OnEnable() {
+void Canvas::OnEnabled() {
   Game::Current().Module<Canvases>().Add(*this);
   FitToScreen();
 }
 
-void Canvas::OnDisable() { Game::Current().Module<Canvases>().Remove(*this); }
+void Canvas::OnDisabled() { Game::Current().Module<Canvases>().Remove(*this); }
 
-void Canvas::Update() { FitToScreen(); }
+void Canvas::OnFrame() { FitToScreen(); }
 
 void Canvas::SetSortingOrder(int value) {
   order = value;
   Game::Current().Module<Canvases>().Raise(*this);
 }
 
-float Canvas::scaleFactor() const {
-  auto* scaler = gameObject().GetComponent<CanvasScaler>();
-  if (scaler && scaler->enabled()) return scaler->ScaleFactor({Screen::width(), Screen::height()});
+float Canvas::ScaleFactor() const {
+  auto* scaler = Owner().Get<CanvasScaler>();
+  if (scaler && scaler->IsEnabled()) return scaler->ScaleFactor({Screen::Width(), Screen::Height()});
   return fixedScaleFactor;
 }
 
-bool Canvas::isRootCanvas() const {
-  for (Transform* at = transform().parent(); at; at = at->parent()) {
-    if (at->gameObject().GetComponent<Canvas>()) return false;
+bool Canvas::IsRoot() const {
+  for (Transform* at = transform().Parent(); at; at = at->Parent()) {
+    if (at->Owner().Get<Canvas>()) return false;
   }
   return true;
 }
 
-RectTransform* Canvas::rectTransform() const { return RectTransform::Of(*this); }
+RectTransform* Canvas::Rectangle() const { return RectTransform::Of(*this); }
 
 void Canvas::FitToScreen() {
-  RectTransform* rect = rectTransform();
-  if (!rect || !isRootCanvas()) return;
-  glm::vec2 screen(Screen::width(), Screen::height());
-  float factor = scaleFactor();
+  RectTransform* rect = Rectangle();
+  if (!rect || !IsRoot()) return;
+  glm::vec2 screen(Screen::Width(), Screen::Height());
+  float factor = ScaleFactor();
   if (factor <= 0) factor = 1;
   rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
   rect->SetPivot(glm::vec2(0.5f));

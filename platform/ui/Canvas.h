@@ -14,19 +14,19 @@ class RectTransform;
 
 class Canvas : public Component {
  public:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Update() override;
+  void OnWake() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnFrame() override;
 
-  int sortingOrder() const { return order; }
+  int SortingOrder() const { return order; }
   // Also raises the canvas above others of the same order.
   void SetSortingOrder(int value);
   // Screen pixels per canvas unit: the scaler's when an enabled one sits
   // beside it, else `fixedScaleFactor`.
-  float scaleFactor() const;
-  bool isRootCanvas() const;
-  RectTransform* rectTransform() const;
+  float ScaleFactor() const;
+  bool IsRoot() const;
+  RectTransform* Rectangle() const;
   // Places a root canvas over the screen as it is now.
   void FitToScreen();
 

@@ -1,13 +1,13 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Vessik::Engine::Widgets {
 
-bool CanvasGroup::AllowsInteraction(const GameObject& object) {
-  for (const Transform* at = &object.transform(); at; at = at->parent()) {
-    for (auto* group : at->gameObject().GetComponents<CanvasGroup>()) {
-      if (group->enabled() && !group->interactable) return false;
+bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
+  for (const Transform* at = &object.transform(); at; at = at->Parent()) {
+    for (auto* group : at->Owner().GetAll<CanvasGroup>()) {
+      if (group->IsEnabled() && !group->interactable) return false;
     }
   }
   return true;

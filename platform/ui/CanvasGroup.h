@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 
 namespace Vessik::Engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Vessik::Engine::Widgets {
@@ -13,11 +13,11 @@ namespace Vessik::Engine::Widgets {
 class CanvasGroup : public Component {
  public:
   // False when an enabled group on `object` or above it is not interactable.
-  static bool AllowsInteraction(const GameObject& object);
+  static bool AllowsInteraction(const SceneObject& object);
 
   float alpha = 1;             // 0 to 1, drawing only
   bool interactable = true;
-  bool blocksRaycasts = true;  // false: nothing under it is hit
+  bool takesPointer = true;  // false: nothing under it is hit
 };
 
 }  // namespace Vessik::Engine::Widgets

@@ -13,7 +13,7 @@ class CanvasScaler : public Component {
   float ScaleFactor(glm::vec2 screenSize) const;
 
   glm::vec2 referenceResolution{800, 600};  // canvas units
-  float matchWidthOrHeight = 0;              // 0 to 1
+  float widthHeightBlend = 0;              // 0 to 1
 };
 
 }  // namespace Vessik::Engine::Widgets

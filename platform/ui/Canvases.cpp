@@ -8,10 +8,10 @@
 
 namespace Vessik::Engine::Widgets {
 
-Canvases::Canvases(Game& game) : game(game), raycaster(*this) { game.Module<PointerRaycasters>().Add(raycaster); }
+Canvases::Canvases(Game& game) : game(game), picker(*this) { game.Module<PointerPickers>().Add(picker); }
 
 Canvases::~Canvases() {
-  if (auto* raycasters = game.FindModule<PointerRaycasters>()) raycasters->Remove(raycaster);
+  if (auto* pickers = game.FindModule<PointerPickers>()) pickers->Remove(picker);
 }
 
 void Canvases::Add(Canvas& canvas) {
@@ -29,10 +29,10 @@ std::vector<Canvas*> Canvases::RootsBottomFirst() const {
   std::vector<Canvas*> roots;
   for (const auto& held : enabled) {
     Canvas* canvas = held.Get();
-    if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+    if (canvas && canvas->IsEnabledAndActive() && canvas->IsRoot()) roots.push_back(canvas);
   }
   std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
     return a->raisedAt < b->raisedAt;
   });
   return roots;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/ObjectRef.h"
-#include "platform/ui/CanvasRaycaster.h"
+#include "platform/ui/CanvasPicker.h"
 
 namespace Vessik::Engine {
 class Game;
@@ -34,7 +34,7 @@ class Canvases {
   Game& game;
   std::vector<ObjectRef<Canvas>> enabled;
   long raises = 0;
-  CanvasRaycaster raycaster;
+  CanvasPicker picker;
 };
 
 }  // namespace Vessik::Engine::Widgets

@@ -15,7 +15,7 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  const std::string& name() const { return fontName; }
+  const std::string& Name() const { return fontName; }
   float Advance(char32_t codepoint, float size) const;
   float Kerning(char32_t left, char32_t right, float size) const;
   float Ascent(float size) const;

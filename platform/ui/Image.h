@@ -1,28 +1,26 @@
 #pragma once
-// An element that shows a sprite tinted by its colour. A sliced image
-// stretches the sprite's centre and keeps its border insets (nine-slice); a
-// fill method shows only `fillAmount` of the image, growing from its fill
-// origin (sliced images fill too). Behaviour only: the renderer draws it.
+// An element that shows a sprite tinted by its colour. A nine-slice image
+// stretches the sprite's centre and keeps its border insets; a fill shows
+// only `FillAmount` of the image, growing from its start edge (nine-slice
+// images fill too). Behaviour only: the renderer draws it.
 #include <memory>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Drawable.h"
 #include "platform/ui/Sprite.h"
 
 namespace Vessik::Engine::Widgets {
 
-class Image : public Graphic {
+class Image : public Drawable {
  public:
-  enum class Type { Simple, Sliced };
-  enum class FillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
+  enum class Fill { Whole, Horizontal, Vertical, Radial };
 
-  float fillAmount() const { return fill; }
+  float FillAmount() const { return fill; }
   void SetFillAmount(float value);  // clamped to [0, 1]
 
   std::shared_ptr<const Sprite> sprite;  // none: a plain rectangle of the colour
-  Type type = Type::Simple;
-  FillMethod fillMethod = FillMethod::None;
-  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: the starting corner or edge
-  bool fillClockwise = true;
+  bool nineSlice = false;
+  Fill fillStyle = Fill::Whole;
+  bool fillFromEnd = false;  // horizontal: from the right; vertical: from the top; radial: anticlockwise from the top
 
  private:
   float fill = 1;

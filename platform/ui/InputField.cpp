@@ -1,6 +1,6 @@
 #include "platform/ui/InputField.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Vessik::Engine::Widgets {
@@ -25,33 +25,33 @@ std::string_view Cut(std::string_view text, std::size_t limit) {
 }
 }  // namespace
 
-void InputField::Start() { Show(); }
+void InputField::OnStart() { Show(); }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisabled() { Unfocus(); }
 
-void InputField::OnPointerClick(PointerEventData& eventData) {
-  if (eventData.button == 0) ActivateInputField();
+void InputField::OnClick(PointerEvent& eventData) {
+  if (eventData.button == 0) Focus();
 }
 
 void InputField::SetText(std::string text) {
-  value = characterLimit > 0 ? std::string(Cut(text, characterLimit)) : std::move(text);
+  value = maxCharacters > 0 ? std::string(Cut(text, maxCharacters)) : std::move(text);
   Show();
 }
 
-void InputField::ActivateInputField() {
-  if (interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject())) focused = true;
+void InputField::Focus() {
+  if (interactable && IsEnabledAndActive() && CanvasGroup::AllowsInteraction(Owner())) focused = true;
 }
 
-void InputField::DeactivateInputField() {
+void InputField::Unfocus() {
   if (!focused) return;
   focused = false;
-  onEndEdit.Invoke(value);
+  editEnded.Invoke(value);
 }
 
 void InputField::AppendText(std::string_view typed) {
   if (!focused) return;
-  if (characterLimit > 0) {
-    std::size_t room = static_cast<std::size_t>(characterLimit) - std::min<std::size_t>(CountCharacters(value), characterLimit);
+  if (maxCharacters > 0) {
+    std::size_t room = static_cast<std::size_t>(maxCharacters) - std::min<std::size_t>(CountCharacters(value), maxCharacters);
     typed = Cut(typed, room);
   }
   value += typed;
@@ -67,7 +67,7 @@ void InputField::DeleteLastCharacter() {
 }
 
 void InputField::Show() {
-  if (textComponent) textComponent->text = value;
+  if (label) label->text = value;
 }
 
 }  // namespace Vessik::Engine::Widgets

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text entry. A click focuses it while it is interactable; typed
 // text goes in while it is focused; ending the edit (deactivating, a submit,
-// or the field being disabled) raises onEndEdit with the text. `textComponent`
+// or the field being disabled) raises editEnded with the text. `label`
 // shows the text.
 #include <string>
 #include <string_view>
@@ -14,26 +14,26 @@
 
 namespace Vessik::Engine::Widgets {
 
-class InputField : public Component, public IPointerClickHandler {
+class InputField : public Component, public ClickHandler {
  public:
-  void Start() override;
-  void OnDisable() override;
-  void OnPointerClick(PointerEventData& eventData) override;
+  void OnStart() override;
+  void OnDisabled() override;
+  void OnClick(PointerEvent& eventData) override;
 
   const std::string& text() const { return value; }
   // Sets the text without an end of edit; cut to the character limit.
   void SetText(std::string text);
-  bool isFocused() const { return focused; }
-  void ActivateInputField();
-  void DeactivateInputField();
+  bool IsFocused() const { return focused; }
+  void Focus();
+  void Unfocus();
   // Typing while focused: adds `typed` (UTF-8) within the character limit, or removes the last character.
   void AppendText(std::string_view typed);
   void DeleteLastCharacter();
 
   bool interactable = true;
-  int characterLimit = 0;  // characters; 0: no limit
-  ObjectRef<Text> textComponent;
-  SceneEvent<std::string> onEndEdit;
+  int maxCharacters = 0;  // characters; 0: no limit
+  ObjectRef<Text> label;
+  SceneEvent<std::string> editEnded;
 
  private:
   void Show();

@@ -8,11 +8,11 @@ namespace Vessik::Engine::Widgets {
 
 class LayoutElement : public Component {
  public:
-  bool ignoreLayout = false;
+  bool excluded = false;
   float preferredWidth = -1;   // canvas units
   float preferredHeight = -1;  // canvas units
-  float flexibleWidth = 0;     // share of the room left over
-  float flexibleHeight = 0;
+  float growWidth = 0;     // share of the room left over
+  float growHeight = 0;
 };
 
 }  // namespace Vessik::Engine::Widgets

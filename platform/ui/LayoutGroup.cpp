@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -19,26 +19,26 @@ struct Child {
 };
 
 float Preferred(const Child& child, int axis) {
-  if (child.element && child.element->enabled()) {
+  if (child.element && child.element->IsEnabled()) {
     float preferred = axis == 0 ? child.element->preferredWidth : child.element->preferredHeight;
     if (preferred >= 0) return preferred;
   }
-  if (child.text && child.text->enabled()) return axis == 0 ? child.text->preferredWidth() : child.text->preferredHeight();
+  if (child.text && child.text->IsEnabled()) return axis == 0 ? child.text->PreferredWidth() : child.text->PreferredHeight();
   // A plain rectangle asks for nothing: its current size is the group's own
   // last output and would feed back frame after frame.
   return 0;
 }
 
 float Flexible(const Child& child, int axis) {
-  if (!child.element || !child.element->enabled()) return 0;
-  return std::max(axis == 0 ? child.element->flexibleWidth : child.element->flexibleHeight, 0.0f);
+  if (!child.element || !child.element->IsEnabled()) return 0;
+  return std::max(axis == 0 ? child.element->growWidth : child.element->growHeight, 0.0f);
 }
 
 // Puts the child's edge `edge` units in from the group's left (axis 0) or top (axis 1) edge.
 void Place(RectTransform& rect, int axis, float edge, float size) {
-  rect.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
-  glm::vec2 anchored = rect.anchoredPosition();
-  anchored[axis] = axis == 0 ? edge + size * rect.pivot().x : -edge - size * (1 - rect.pivot().y);
+  rect.SetSizeAlong(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+  glm::vec2 anchored = rect.AnchoredPosition();
+  anchored[axis] = axis == 0 ? edge + size * rect.Pivot().x : -edge - size * (1 - rect.Pivot().y);
   rect.SetAnchoredPosition(anchored);
 }
 }  // namespace
@@ -49,17 +49,17 @@ void LayoutGroup::SetLayout() {
   std::vector<Child> children;
   for (Transform* transform : self->Children()) {
     auto* rect = dynamic_cast<RectTransform*>(transform);
-    GameObject& object = transform->gameObject();
-    if (!rect || !object.IsAlive() || !object.activeSelf()) continue;
-    auto* element = object.GetComponent<LayoutElement>();
-    if (element && element->enabled() && element->ignoreLayout) continue;
-    children.push_back({rect, element, object.GetComponent<Text>(), rect->size()});
+    SceneObject& object = transform->Owner();
+    if (!rect || !object.IsAlive() || !object.IsActiveSelf()) continue;
+    auto* element = object.Get<LayoutElement>();
+    if (element && element->IsEnabled() && element->excluded) continue;
+    children.push_back({rect, element, object.Get<Text>(), rect->size()});
   }
   if (children.empty()) return;
   for (auto& child : children) child.rect->SetAnchors({0, 1}, {0, 1});
 
-  int column = static_cast<int>(childAlignment) % 3;
-  int row = static_cast<int>(childAlignment) / 3;
+  int column = static_cast<int>(alignment) % 3;
+  int row = static_cast<int>(alignment) / 3;
   glm::vec2 alignment(column * 0.5f, row * 0.5f);  // from the left and from the top
   glm::vec2 size = self->size();
   glm::vec2 start(padding.left, padding.top);
@@ -68,8 +68,8 @@ void LayoutGroup::SetLayout() {
 
   // Widths first: a text's preferred height depends on its width.
   for (int axis = 0; axis < 2; ++axis) {
-    bool control = axis == 0 ? childControlWidth : childControlHeight;
-    bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    bool control = axis == 0 ? controlChildWidth : controlChildHeight;
+    bool expand = axis == 0 ? expandChildWidth : expandChildHeight;
     if (axis != mainAxis) {
       for (auto& child : children) {
         float preferred = Preferred(child, axis);
@@ -79,21 +79,21 @@ void LayoutGroup::SetLayout() {
       }
       continue;
     }
-    std::vector<float> extents, shares;
+    std::vector<float> HalfSize, shares;
     float total = spacing * static_cast<float>(children.size() - 1);
     float shareSum = 0;
     for (auto& child : children) {
-      extents.push_back(control ? Preferred(child, axis) : child.ownSize[axis]);
+      HalfSize.push_back(control ? Preferred(child, axis) : child.ownSize[axis]);
       shares.push_back(expand ? std::max(Flexible(child, axis), 1.0f) : Flexible(child, axis));
-      total += extents.back();
+      total += HalfSize.back();
       shareSum += shares.back();
     }
     float room = inner[axis] - total;
     float at = start[axis];
     if (room > 0 && shareSum <= 0) at += room * alignment[axis];
     for (std::size_t i = 0; i < children.size(); ++i) {
-      float slot = extents[i] + (room > 0 && shareSum > 0 ? room * shares[i] / shareSum : 0);
-      float extent = control ? slot : extents[i];
+      float slot = HalfSize[i] + (room > 0 && shareSum > 0 ? room * shares[i] / shareSum : 0);
+      float extent = control ? slot : HalfSize[i];
       Place(*children[i].rect, axis, at + (slot - extent) * alignment[axis], extent);
       at += slot + spacing;
     }

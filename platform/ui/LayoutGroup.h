@@ -11,7 +11,7 @@
 // child alignment, filling the row's thickness when the group controls and
 // expands that axis. Runs after every frame's updates, and on SetLayout.
 #include "platform/engine/Component.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/ui/Alignment.h"
 
 namespace Vessik::Engine::Widgets {
 
@@ -21,16 +21,16 @@ class LayoutGroup : public Component {
     float left = 0, right = 0, top = 0, bottom = 0;  // canvas units
   };
 
-  void LateUpdate() override { SetLayout(); }
+  void OnLateFrame() override { SetLayout(); }
   void SetLayout();
 
   Padding padding;
   float spacing = 0;  // canvas units between neighbours
-  TextAnchor childAlignment = TextAnchor::UpperLeft;
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = true;
-  bool childForceExpandHeight = true;
+  Alignment alignment = Alignment::TopLeft;
+  bool controlChildWidth = false;
+  bool controlChildHeight = false;
+  bool expandChildWidth = true;
+  bool expandChildHeight = true;
 
  protected:
   explicit LayoutGroup(bool vertical) : vertical(vertical) {}

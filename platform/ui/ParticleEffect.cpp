@@ -2,11 +2,11 @@
 
 namespace Vessik::Engine::Widgets {
 
-void ParticleEffect::OnEnable() {
-  if (playOnAwake) Play();
+void ParticleEffect::OnEnabled() {
+  if (playWhenEnabled) Play();
 }
 
-void ParticleEffect::OnDisable() { Stop(); }
+void ParticleEffect::OnDisabled() { Stop(); }
 
 void ParticleEffect::Play() {
   playing = true;
@@ -15,9 +15,9 @@ void ParticleEffect::Play() {
 
 void ParticleEffect::Stop() { playing = false; }
 
-void ParticleEffect::Update() {
+void ParticleEffect::OnFrame() {
   if (!playing) return;
-  elapsed += timeBase == TimeBase::Game ? Time::deltaTime() : Time::unscaledDeltaTime();
+  elapsed += timeBase == TimeBase::Game ? Time::Delta() : Time::RealDelta();
   // Frame times are floats; this close to the end counts as the end.
   if (!loop && elapsed + 1e-6 >= duration) playing = false;
 }

@@ -2,7 +2,7 @@
 // A stand-in particle effect, enough for the game's logic to run headless:
 // it plays for `duration` seconds (on game or real time), or until stopped
 // when it loops, and the renderer draws it while it plays. With
-// `playOnAwake` it starts whenever it is enabled; disabling stops it.
+// `playWhenEnabled` it starts whenever it is enabled; disabling stops it.
 #include "platform/engine/Component.h"
 #include "platform/engine/Time.h"
 
@@ -10,9 +10,9 @@ namespace Vessik::Engine::Widgets {
 
 class ParticleEffect : public Component {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
-  void Update() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnFrame() override;
 
   void Play();  // from the start, also while playing
   void Stop();
@@ -21,7 +21,7 @@ class ParticleEffect : public Component {
 
   float duration = 5;  // seconds
   bool loop = false;
-  bool playOnAwake = true;
+  bool playWhenEnabled = true;
   TimeBase timeBase = TimeBase::Game;
 
  private:

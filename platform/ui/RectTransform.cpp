@@ -10,7 +10,7 @@ RectTransform::RectTransform(const RectTransform& other)
     : Transform(other), minAnchor(other.minAnchor), maxAnchor(other.maxAnchor), pivotPoint(other.pivotPoint),
       delta(other.delta) {
   // A copy starts without a parent, where the anchored position is the local one.
-  SetLocalPosition({other.anchoredPosition(), other.localPosition().z});
+  SetLocalPosition({other.AnchoredPosition(), other.LocalPosition().z});
 }
 
 RectTransform* RectTransform::Of(const Component& component) {
@@ -19,7 +19,7 @@ RectTransform* RectTransform::Of(const Component& component) {
 
 Rect RectTransform::RectOf(const Transform* transform) {
   auto* rectTransform = dynamic_cast<const RectTransform*>(transform);
-  return rectTransform ? rectTransform->rect() : Rect{};
+  return rectTransform ? rectTransform->Area() : Rect{};
 }
 
 Rect RectTransform::RectWithin(glm::vec2 parentSize) const {
@@ -30,30 +30,30 @@ Rect RectTransform::RectWithin(glm::vec2 parentSize) const {
 
 glm::vec2 RectTransform::ReferenceWithin(const Rect& parentRect) const {
   glm::vec2 anchor = minAnchor + (maxAnchor - minAnchor) * pivotPoint;
-  return parentRect.position() + parentRect.size() * anchor;
+  return parentRect.Position() + parentRect.size() * anchor;
 }
 
-Rect RectTransform::rect() const { return RectWithin(RectOf(parent()).size()); }
+Rect RectTransform::Area() const { return RectWithin(RectOf(Parent()).size()); }
 
-glm::vec2 RectTransform::anchoredPosition() const {
-  return glm::vec2(localPosition()) - ReferenceWithin(RectOf(parent()));
+glm::vec2 RectTransform::AnchoredPosition() const {
+  return glm::vec2(LocalPosition()) - ReferenceWithin(RectOf(Parent()));
 }
 
 void RectTransform::PlaceAt(glm::vec2 anchored, const Rect& parentRect) {
   glm::vec2 at = ReferenceWithin(parentRect) + anchored;
-  SetLocalPosition({at, localPosition().z});
+  SetLocalPosition({at, LocalPosition().z});
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 value) { PlaceAt(value, RectOf(parent())); }
+void RectTransform::SetAnchoredPosition(glm::vec2 value) { PlaceAt(value, RectOf(Parent())); }
 
 void RectTransform::KeepChildrenAnchored(const Rect& before) {
-  Rect after = rect();
+  Rect after = Area();
   if (after == before) return;
   for (Transform* child : Children()) {
     auto* element = dynamic_cast<RectTransform*>(child);
     if (!element) continue;
     Rect childBefore = element->RectWithin(before.size());
-    glm::vec2 anchored = glm::vec2(element->localPosition()) - element->ReferenceWithin(before);
+    glm::vec2 anchored = glm::vec2(element->LocalPosition()) - element->ReferenceWithin(before);
     element->PlaceAt(anchored, after);
     element->KeepChildrenAnchored(childBefore);
   }
@@ -61,8 +61,8 @@ void RectTransform::KeepChildrenAnchored(const Rect& before) {
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   if (min == minAnchor && max == maxAnchor) return;
-  glm::vec2 anchored = anchoredPosition();
-  Rect before = rect();
+  glm::vec2 anchored = AnchoredPosition();
+  Rect before = Area();
   minAnchor = min;
   maxAnchor = max;
   SetAnchoredPosition(anchored);
@@ -71,8 +71,8 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 
 void RectTransform::SetPivot(glm::vec2 value) {
   if (value == pivotPoint) return;
-  glm::vec2 anchored = anchoredPosition();
-  Rect before = rect();
+  glm::vec2 anchored = AnchoredPosition();
+  Rect before = Area();
   pivotPoint = value;
   SetAnchoredPosition(anchored);
   KeepChildrenAnchored(before);
@@ -80,46 +80,46 @@ void RectTransform::SetPivot(glm::vec2 value) {
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
   if (value == delta) return;
-  Rect before = rect();
+  Rect before = Area();
   delta = value;
   KeepChildrenAnchored(before);
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - delta * pivotPoint; }
+glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - delta * pivotPoint; }
 
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + delta * (glm::vec2(1.0f) - pivotPoint); }
+glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + delta * (glm::vec2(1.0f) - pivotPoint); }
 
 void RectTransform::SetOffsetMin(glm::vec2 value) {
-  glm::vec2 shift = value - offsetMin();
-  glm::vec2 anchored = anchoredPosition();
+  glm::vec2 shift = value - OffsetMin();
+  glm::vec2 anchored = AnchoredPosition();
   SetSizeDelta(delta - shift);
   SetAnchoredPosition(anchored + shift * (glm::vec2(1.0f) - pivotPoint));
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 value) {
-  glm::vec2 shift = value - offsetMax();
-  glm::vec2 anchored = anchoredPosition();
+  glm::vec2 shift = value - OffsetMax();
+  glm::vec2 anchored = AnchoredPosition();
   SetSizeDelta(delta + shift);
   SetAnchoredPosition(anchored + shift * pivotPoint);
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+void RectTransform::SetSizeAlong(Axis axis, float size) {
   int i = axis == Axis::Horizontal ? 0 : 1;
-  glm::vec2 parentSize = RectOf(parent()).size();
+  glm::vec2 parentSize = RectOf(Parent()).size();
   glm::vec2 value = delta;
   value[i] = size - parentSize[i] * (maxAnchor[i] - minAnchor[i]);
   SetSizeDelta(value);
 }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
-  Rect local = rect();
-  return {TransformPoint({local.x, local.y, 0}), TransformPoint({local.x, local.yMax(), 0}),
-          TransformPoint({local.xMax(), local.yMax(), 0}), TransformPoint({local.xMax(), local.y, 0})};
+std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
+  Rect local = Area();
+  return {PointToWorld({local.x, local.y, 0}), PointToWorld({local.x, local.Top(), 0}),
+          PointToWorld({local.Right(), local.Top(), 0}), PointToWorld({local.Right(), local.y, 0})};
 }
 
 std::optional<glm::vec2> RectTransform::ScreenToLocal(glm::vec2 screenPoint) const {
   // The local plane seen along the screen's normal: world.xy = A × local.xy + t.
-  glm::mat4 m = localToWorldMatrix();
+  glm::mat4 m = LocalToWorld();
   float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
   float determinant = a * d - b * c;
   if (std::abs(determinant) < 1e-9f) return std::nullopt;
@@ -129,14 +129,14 @@ std::optional<glm::vec2> RectTransform::ScreenToLocal(glm::vec2 screenPoint) con
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
   auto local = ScreenToLocal(screenPoint);
-  return local && rect().Contains(*local);
+  return local && Area().Contains(*local);
 }
 
 void RectTransform::OnParentChanged(Transform* previousParent, bool worldPositionStays) {
   Rect previousParentRect = RectOf(previousParent);
   Rect before = RectWithin(previousParentRect.size());
   if (!worldPositionStays) {
-    glm::vec2 anchored = glm::vec2(localPosition()) - ReferenceWithin(previousParentRect);
+    glm::vec2 anchored = glm::vec2(LocalPosition()) - ReferenceWithin(previousParentRect);
     SetAnchoredPosition(anchored);
   }
   KeepChildrenAnchored(before);

@@ -33,29 +33,29 @@ class RectTransform : public Transform {
   // The rectangle transform of `component`'s object, or null.
   static RectTransform* Of(const Component& component);
 
-  glm::vec2 anchorMin() const { return minAnchor; }
-  glm::vec2 anchorMax() const { return maxAnchor; }
+  glm::vec2 AnchorMin() const { return minAnchor; }
+  glm::vec2 AnchorMax() const { return maxAnchor; }
   void SetAnchorMin(glm::vec2 value) { SetAnchors(value, maxAnchor); }
   void SetAnchorMax(glm::vec2 value) { SetAnchors(minAnchor, value); }
   void SetAnchors(glm::vec2 min, glm::vec2 max);
-  glm::vec2 pivot() const { return pivotPoint; }
+  glm::vec2 Pivot() const { return pivotPoint; }
   void SetPivot(glm::vec2 value);
 
-  glm::vec2 anchoredPosition() const;
+  glm::vec2 AnchoredPosition() const;
   void SetAnchoredPosition(glm::vec2 value);
-  glm::vec2 sizeDelta() const { return delta; }
+  glm::vec2 SizeDelta() const { return delta; }
   void SetSizeDelta(glm::vec2 value);
   // The lower-left corner from the lower-left anchor, and the upper-right from the upper-right one.
-  glm::vec2 offsetMin() const;
+  glm::vec2 OffsetMin() const;
   void SetOffsetMin(glm::vec2 value);
-  glm::vec2 offsetMax() const;
+  glm::vec2 OffsetMax() const;
   void SetOffsetMax(glm::vec2 value);
-  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  void SetSizeAlong(Axis axis, float size);
 
-  Rect rect() const;  // in its own space, around the pivot
-  glm::vec2 size() const { return rect().size(); }
+  Rect Area() const;  // in its own space, around the pivot
+  glm::vec2 size() const { return Area().size(); }
   // Bottom-left, top-left, top-right, bottom-right.
-  std::array<glm::vec3, 4> GetWorldCorners() const;
+  std::array<glm::vec3, 4> WorldCorners() const;
   // Where a screen point falls in this rectangle's space, seen straight on;
   // none when the rectangle is flat on screen (a scale of 0, or edge on).
   std::optional<glm::vec2> ScreenToLocal(glm::vec2 screenPoint) const;

@@ -25,7 +25,7 @@ class SceneEvent {
   SceneEvent(const SceneEvent&) {}
   SceneEvent& operator=(const SceneEvent&) { return *this; }
 
-  void AddPersistentListener(const Object& owner, Handler handler) {
+  void AddSceneListener(const Object& owner, Handler handler) {
     persistent.push_back(std::make_shared<Listener>(Listener{owner.Token(), std::move(handler)}));
   }
   void AddListener(const Object& owner, Handler handler) {
@@ -51,7 +51,7 @@ class SceneEvent {
     }
   }
 
-  std::size_t PersistentListenerCount() const { return persistent.size(); }
+  std::size_t SceneListenerCount() const { return persistent.size(); }
   std::size_t ListenerCount() const { return added.size(); }
 
  private:

@@ -18,28 +18,28 @@
 namespace Vessik::Engine::Widgets {
 
 class ScrollRect : public Component,
-                   public IInitializePotentialDragHandler,
-                   public IBeginDragHandler,
-                   public IDragHandler,
-                   public IEndDragHandler {
+                   public PointerDownHandler,
+                   public DragStartHandler,
+                   public DragHandler,
+                   public DragEndHandler {
  public:
-  void OnDisable() override;
-  void LateUpdate() override;
-  void OnInitializePotentialDrag(PointerEventData& eventData) override;
-  void OnBeginDrag(PointerEventData& eventData) override;
-  void OnDrag(PointerEventData& eventData) override;
-  void OnEndDrag(PointerEventData& eventData) override;
+  void OnDisabled() override;
+  void OnLateFrame() override;
+  void OnPointerDown(PointerEvent& eventData) override;
+  void OnDragStart(PointerEvent& eventData) override;
+  void OnDrag(PointerEvent& eventData) override;
+  void OnDragEnd(PointerEvent& eventData) override;
 
-  glm::vec2 velocity() const { return speed; }  // canvas units per second
-  bool isDragging() const { return dragging; }
-  void StopMovement() { speed = glm::vec2(0.0f); }
+  glm::vec2 Velocity() const { return speed; }  // canvas units per second
+  bool IsDragging() const { return dragging; }
+  void StopGliding() { speed = glm::vec2(0.0f); }
 
   ObjectRef<RectTransform> content;
   ObjectRef<RectTransform> viewport;  // empty: its own rectangle
   bool horizontal = true;
   bool vertical = true;
   bool inertia = true;
-  float decelerationRate = 0.135f;  // share of the speed left after one second
+  float speedKeptPerSecond = 0.135f;  // share of the speed left after one second
 
  private:
   RectTransform* View() const;

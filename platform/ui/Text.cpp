@@ -117,7 +117,7 @@ std::vector<RichText::Run> Text::Runs() const {
   return richText ? RichText::Parse(text, color) : RichText::Plain(text, color);
 }
 
-glm::vec2 Text::GetPreferredValues(float maxWidth) const {
+glm::vec2 Text::PreferredSize(float maxWidth) const {
   auto face = ResolvedFont();
   if (!face || text.empty()) return {0, 0};
   float limit = wordWrap ? std::max(maxWidth, 0.0f) : std::numeric_limits<float>::infinity();
@@ -127,12 +127,12 @@ glm::vec2 Text::GetPreferredValues(float maxWidth) const {
   return {widest, static_cast<float>(widths.size()) * face->LineHeight(fontSize) * lineSpacing};
 }
 
-float Text::preferredWidth() const { return GetPreferredValues(std::numeric_limits<float>::infinity()).x; }
+float Text::PreferredWidth() const { return PreferredSize(std::numeric_limits<float>::infinity()).x; }
 
-float Text::preferredHeight() const {
-  auto* rect = rectTransform();
+float Text::PreferredHeight() const {
+  auto* rect = Rectangle();
   float width = rect ? rect->size().x : std::numeric_limits<float>::infinity();
-  return GetPreferredValues(width).y;
+  return PreferredSize(width).y;
 }
 
 }  // namespace Vessik::Engine::Widgets

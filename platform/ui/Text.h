@@ -13,18 +13,18 @@
 #include <glm/vec2.hpp>
 
 #include "platform/ui/Font.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Drawable.h"
 #include "platform/ui/RichText.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/ui/Alignment.h"
 
 namespace Vessik::Engine::Widgets {
 
-class Text : public Graphic {
+class Text : public Drawable {
  public:
-  float preferredWidth() const;
-  float preferredHeight() const;
+  float PreferredWidth() const;
+  float PreferredHeight() const;
   // The size the text needs when its lines may be `maxWidth` wide.
-  glm::vec2 GetPreferredValues(float maxWidth) const;
+  glm::vec2 PreferredSize(float maxWidth) const;
   // The text split into coloured runs, as the renderer draws it.
   std::vector<RichText::Run> Runs() const;
   // The font in use: its own, else the game's default; null without any.
@@ -33,7 +33,7 @@ class Text : public Graphic {
   std::string text;                 // UTF-8
   std::shared_ptr<const Font> font;  // none: the game's default font
   float fontSize = 36;              // pixels per em, in canvas units
-  TextAnchor alignment = TextAnchor::MiddleCenter;
+  Alignment alignment = Alignment::Center;
   bool wordWrap = true;
   bool richText = true;
   float lineSpacing = 1;  // times the font's line height

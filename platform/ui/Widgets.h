@@ -1,9 +1,9 @@
 #pragma once
 // The interface toolkit's map. Interface objects are made with a
-// RectTransform (GameObject::Create(name, std::make_unique<RectTransform>(),
+// RectTransform (SceneObject::Create(name, std::make_unique<RectTransform>(),
 // parent)); a root Canvas (with a CanvasScaler) covers the screen and its
 // world space is screen pixels. Graphics (Image, Text) are drawn and hit in
-// hierarchy order; the CanvasRaycaster, owned by the Canvases registry,
+// hierarchy order; the CanvasPicker, owned by the Canvases registry,
 // hands their hits to the pointer event system. Widgets (Button, ScrollRect,
 // InputField) hear pointer events through the handler interfaces;
 // CanvasGroup, RectMask and the layout groups shape what is drawn and hit.
@@ -12,14 +12,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasRaycaster.h"
+#include "platform/ui/CanvasPicker.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Canvases.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Drawable.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/IAnimationEventHandler.h"
+#include "platform/ui/AnimationEventListener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
@@ -32,5 +32,5 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/ui/Alignment.h"
 #include "platform/ui/VerticalLayoutGroup.h"

@@ -63,7 +63,7 @@ TEST_F(ChestTest, BothValuesPersistAndLoadingAnnouncesNothing) {
   auto a = chest.AmountChanged.Subscribe([&] { ++amountEvents; });
   auto t = chest.TargetChanged.Subscribe([&] { ++targetEvents; });
   chest.SetAmount(7);
-  chest.SetTarget(-3);  // clamped to the minimum
+  chest.WithTarget(-3);  // clamped to the minimum
   EXPECT_EQ(amountEvents, 1);
   EXPECT_EQ(targetEvents, 1);
 

@@ -9,7 +9,7 @@ namespace {
 class ComboManagerTest : public ::testing::Test {
  protected:
   Testing::TestGame harness;
-  ComboManager& combo = harness.game().Scenes().CreateScene("Game").CreateObject("Combo").AddComponent<ComboManager>();
+  ComboManager& combo = harness.game().Scenes().CreateScene("Game").CreateObject("Combo").Add<ComboManager>();
   int stars = 0;
 
   // What a merge does: pay the count, then raise it.
@@ -57,7 +57,7 @@ TEST_F(ComboManagerTest, CountStaysAtTwentyButTheWindowRestarts) {
 
 TEST_F(ComboManagerTest, WindowStandsStillWhileTimeIsStopped) {
   Merge();
-  Engine::Time::SetTimeScale(0);
+  Engine::Time::SetScale(0);
   harness.StepSeconds(20);
   EXPECT_NEAR(combo.ComboTime(), 8.1f, 1e-4);
   EXPECT_EQ(combo.ComboCount(), 2);

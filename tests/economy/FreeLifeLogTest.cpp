@@ -16,7 +16,7 @@ TEST_F(FreeLifeLogTest, FreshFileHoldsTheEarliestDateAndAResetIsStoredAndAnnounc
   int changed = 0;
   auto connection = log.LifeConsumeDateTimeChange.Subscribe([&] { ++changed; });
   log.ResetLastLifeConsumedDateTime();
-  auto now = Engine::Clock::UtcNow();
+  auto now = Engine::Clock::NowUtc();
   EXPECT_EQ(changed, 1);
 
   test.MoveClock(90);

@@ -5,7 +5,7 @@
 #include "../foundation/StorageFixture.h"
 #include "level/LevelTimeManager.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/ui/Canvas.h"
@@ -41,23 +41,23 @@ class LifeManagerTest : public Testing::StorageFixture {
   // A popup under `key` with its canvas, panel and two buttons, as a scene builder makes it.
   static void MakePopup(Engine::Scene& scene, UI::PopupManager& popups, UI::Popup& key) {
     using Engine::Widgets::RectTransform;
-    auto& root = scene.CreateObject(key.name(), std::make_unique<RectTransform>());
-    root.AddComponent<Engine::Widgets::Canvas>();
-    auto& controller = root.AddComponent<UI::PopupController>();
+    auto& root = scene.CreateObject(key.Name(), std::make_unique<RectTransform>());
+    root.Add<Engine::Widgets::Canvas>();
+    auto& controller = root.Add<UI::PopupController>();
     controller.popup = &key;
     controller.panel = &static_cast<RectTransform&>(root.transform());
     for (auto* button : {&controller.positiveButton, &controller.negativeButton}) {
-      auto& object = scene.CreateObject(key.name() + "Button", std::make_unique<RectTransform>(), &root.transform());
-      object.AddComponent<Engine::Widgets::Image>();
-      *button = &object.AddComponent<UI::ButtonWithJumpAnimation>();
+      auto& object = scene.CreateObject(key.Name() + "Button", std::make_unique<RectTransform>(), &root.transform());
+      object.Add<Engine::Widgets::Image>();
+      *button = &object.Add<UI::ButtonWithJumpAnimation>();
     }
     popups.popupControllers.emplace_back(controller);
   }
 
   // Loads the menu scene and runs the manager's start.
   LifeManager& StartManager() {
-    game().Scenes().SetBuildScenes({{"Menu", "scenes/Menu", [this](Engine::Scene& scene) {
-                                       auto& manager = scene.CreateObject("LifeManager").AddComponent<LifeManager>();
+    game().Scenes().SetTable({{"Menu", "scenes/Menu", [this](Engine::Scene& scene) {
+                                       auto& manager = scene.CreateObject("LifeManager").Add<LifeManager>();
                                        auto& assets = game().Assets();
                                        manager.life = lives;
                                        manager.freeLifeLog = log;
@@ -65,11 +65,11 @@ class LifeManagerTest : public Testing::StorageFixture {
                                        manager.levelProgress = progress;
                                        manager.lifePopup = &assets.Get<UI::Popup>("LifePopup");
                                        manager.lifePopupExtended = &assets.Get<UI::Popup>("LifePopupExtended");
-                                       auto& popups = scene.CreateObject("Popups").AddComponent<UI::PopupManager>();
+                                       auto& popups = scene.CreateObject("Popups").Add<UI::PopupManager>();
                                        MakePopup(scene, popups, *manager.lifePopup);
                                        MakePopup(scene, popups, *manager.lifePopupExtended);
                                      }}});
-    game().Scenes().LoadScene(0);
+    game().Scenes().Load(0);
     test.StepFrames(1);
     return *LifeManager::Instance();
   }
@@ -85,7 +85,7 @@ class LifeManagerTest : public Testing::StorageFixture {
   // The stored state of a player with `amount` lives whose clock started `ago` seconds back.
   void Store(int amount, double ago, int level = 2) {
     lives->SetAmount(amount);
-    log->SetLastLifeConsumedDateTime(Engine::Clock::UtcNow().AddSeconds(-ago));
+    log->SetLastLifeConsumedDateTime(Engine::Clock::NowUtc().AddSeconds(-ago));
     progress->SetCurrentLevel(level);
   }
 
@@ -94,12 +94,12 @@ class LifeManagerTest : public Testing::StorageFixture {
   }
   // Open, and on top at the lives popups' sorting order.
   static bool IsOpen(const char* key) {
-    auto* canvas = Popup(key).gameObject().GetComponent<Engine::Widgets::Canvas>();
-    return canvas->enabled() && canvas->sortingOrder() == 99;
+    auto* canvas = Popup(key).Owner().Get<Engine::Widgets::Canvas>();
+    return canvas->IsEnabled() && canvas->SortingOrder() == 99;
   }
   static void Press(const Engine::ObjectRef<UI::ButtonWithJumpAnimation>& button) {
-    Engine::PointerEventData click;
-    button->OnPointerClick(click);
+    Engine::PointerEvent click;
+    button->OnClick(click);
   }
 
   Resource* lives = nullptr;
@@ -111,7 +111,7 @@ class LifeManagerTest : public Testing::StorageFixture {
 TEST_F(LifeManagerTest, TakingALifeAtFullStartsTheClockAndTheNextOneDoesNotMoveIt) {
   progress->SetCurrentLevel(2);
   LifeManager& manager = StartManager();
-  auto started = Engine::Clock::UtcNow();
+  auto started = Engine::Clock::NowUtc();
   EXPECT_TRUE(manager.TakeOneLife());
   EXPECT_EQ(log->LastLifeConsumedDateTime(), started);
   EXPECT_EQ(manager.RemainingTime(), Interval);
@@ -185,7 +185,7 @@ TEST_F(LifeManagerTest, OutOfLivesPausesAndOpensTheOutOfLivesPopupWithTheCallers
   std::vector<std::string> ran;
   EXPECT_FALSE(manager.IsThereLife([&] { ran.push_back("bought"); }, [&] { ran.push_back("declined"); }));
   EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());
-  EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+  EXPECT_EQ(Engine::Time::Scale(), 0.0f);
   EXPECT_TRUE(IsOpen("LifePopupExtended"));
   EXPECT_FALSE(IsOpen("LifePopup"));
   Press(Popup("LifePopupExtended").positiveButton);
@@ -251,12 +251,12 @@ TEST_F(LifeManagerTest, ClockSetBackIsPulledToNowAndSavedSoNoCountdownOutgrowsIt
   test.StepSeconds(2);
   EXPECT_LE(manager.RemainingTime(), Interval);
   auto pulledTo = log->LastLifeConsumedDateTime();
-  EXPECT_LE(pulledTo, Engine::Clock::UtcNow());
+  EXPECT_LE(pulledTo, Engine::Clock::NowUtc());
 
   LifeManager& reopened = ReopenAfter(-7200);  // set back again while closed
   EXPECT_EQ(reopened.Amount(), 3);
   EXPECT_EQ(reopened.RemainingTime(), Interval);
-  EXPECT_EQ(log->LastLifeConsumedDateTime(), Engine::Clock::UtcNow());
+  EXPECT_EQ(log->LastLifeConsumedDateTime(), Engine::Clock::NowUtc());
   test.StepSeconds(Interval + 2);
   EXPECT_EQ(reopened.Amount(), 4);
 }

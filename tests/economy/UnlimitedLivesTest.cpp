@@ -49,7 +49,7 @@ TEST_F(UnlimitedLivesTest, GrantAfterThePeriodEndedStartsANewOneNow) {
   int changed = 0;
   auto connection = period.OnUnlimitedLivesChanged.Subscribe([&] { ++changed; });
   period.AddUnlimitedLives(1800);
-  EXPECT_EQ(period.UnlimitedLivesStartTime(), Engine::Clock::UtcNow());
+  EXPECT_EQ(period.UnlimitedLivesStartTime(), Engine::Clock::NowUtc());
   EXPECT_EQ(period.CalculateRemainingTimes(), 1800);
   EXPECT_EQ(changed, 1);  // the start announces itself, the length does not
 }
@@ -60,7 +60,7 @@ TEST_F(UnlimitedLivesTest, StartAfterNowFromAClockSetBackMovesToNowAndIsSaved) {
   test.MoveClock(-2 * 3600);
   EXPECT_TRUE(period.HaveUnlimitedLives());
   EXPECT_EQ(period.CalculateRemainingTimes(), 3600);  // never more than its length
-  auto movedTo = Engine::Clock::UtcNow();
+  auto movedTo = Engine::Clock::NowUtc();
 
   UnlimitedLives& loaded = RelaunchPeriod();
   EXPECT_EQ(loaded.UnlimitedLivesStartTime(), movedTo);

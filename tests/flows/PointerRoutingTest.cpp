@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/Input.h"
-#include "platform/input/PhysicsRaycaster.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/input/PlayerInput.h"
+#include "platform/input/BodyPicker.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Button.h"
@@ -23,52 +23,52 @@ namespace Vessik::Testing {
 namespace {
 
 namespace E = Engine;
-using E::GameObject;
+using E::SceneObject;
 using E::Widgets::RectTransform;
 
-class ToyClicks : public E::Component, public E::IPointerDownHandler, public E::IPointerClickHandler {
+class ToyClicks : public E::Component, public E::PointerDownHandler, public E::ClickHandler {
  public:
   std::vector<std::string>* heard = nullptr;
-  void OnPointerDown(E::PointerEventData&) override { heard->push_back("toy:down"); }
-  void OnPointerClick(E::PointerEventData&) override { heard->push_back("toy:click"); }
+  void OnPointerDown(E::PointerEvent&) override { heard->push_back("toy:down"); }
+  void OnClick(E::PointerEvent&) override { heard->push_back("toy:click"); }
 };
 
 class PointerRoutingTest : public ::testing::Test {
  protected:
   PointerRoutingTest() {
     E::Screen::State().SetSize(1000, 2000);
-    auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
+    auto& cameraObject = SceneObject::Create("Camera");
     cameraObject.transform().SetPosition({0, 0, -10});
-    camera = &cameraObject.AddComponent<E::Camera>();
-    cameraObject.AddComponent<E::PhysicsRaycaster>();
+    camera = &cameraObject.Add<E::Camera>();
+    camera->isMain = true;
+    cameraObject.Add<E::BodyPicker>();
 
-    auto& toy = GameObject::Create("Toy");
-    toy.AddComponent<E::Physics::BoxCollider>().size = {4, 4, 4};
-    toy.AddComponent<ToyClicks>().heard = &heard;
+    auto& toy = SceneObject::Create("Toy");
+    toy.Add<E::Physics::BoxCollider>().size = {4, 4, 4};
+    toy.Add<ToyClicks>().heard = &heard;
 
     auto& canvasRoot = UiObject("Hud", nullptr, {0, 0});
-    canvasRoot.gameObject().AddComponent<E::Widgets::Canvas>();
+    canvasRoot.Owner().Add<E::Widgets::Canvas>();
     auto& buttonRect = UiObject("PauseButton", &canvasRoot, {200, 80});
-    buttonRect.gameObject().AddComponent<E::Widgets::Image>();
-    auto& button = buttonRect.gameObject().AddComponent<E::Widgets::Button>();
+    buttonRect.Owner().Add<E::Widgets::Image>();
+    auto& button = buttonRect.Owner().Add<E::Widgets::Button>();
     button.onClick.AddListener(button, [this] { heard.push_back("button:click"); });
     harness.StepFrames(1);
   }
 
   static RectTransform& UiObject(const std::string& name, RectTransform* parent, glm::vec2 size) {
-    auto& rect = static_cast<RectTransform&>(GameObject::Create(name, std::make_unique<RectTransform>(), parent).transform());
+    auto& rect = static_cast<RectTransform&>(SceneObject::Create(name, std::make_unique<RectTransform>(), parent).transform());
     rect.SetSizeDelta(size);
     return rect;
   }
 
   void Tap(glm::vec2 screen) {
-    auto& device = E::Input::State();
+    auto& device = E::PlayerInput::State();
     device.SetMouse(screen, false);
     harness.StepFrames(1);
     device.SetMouse(screen, true);
     harness.StepFrames(1);
-    overUIWhilePressed = E::EventSystem::Current().IsPointerOverUI();
+    overUIWhilePressed = E::PointerRouter::Current().IsPointerOverUI();
     device.SetMouseButton(0, false);
     harness.StepFrames(1);
   }
@@ -81,7 +81,7 @@ class PointerRoutingTest : public ::testing::Test {
 };
 
 TEST_F(PointerRoutingTest, TapOnAButtonOverAToyReachesOnlyTheButton) {
-  ASSERT_TRUE(E::Physics::Raycast(camera->ScreenPointToRay(centre)));  // the toy lies under the button
+  ASSERT_TRUE(E::Physics::CastRay(camera->RayThroughScreen(centre)));  // the toy lies under the button
   Tap(centre);
   EXPECT_EQ(heard, std::vector<std::string>{"button:click"});
   EXPECT_TRUE(overUIWhilePressed);

@@ -16,11 +16,11 @@ class SingletonTest : public ::testing::Test {
 };
 
 TEST_F(SingletonTest, FirstInstanceWinsAndTheDuplicateObjectGoesAtTheEndOfTheFrame) {
-  auto& first = scene.CreateObject("First").AddComponent<ScoreManager>();
-  Engine::GameObject& second = scene.CreateObject("Second");
-  Engine::GameObject& secondChild = scene.CreateObject("Child", &second.transform());
-  second.AddComponent<ScoreManager>();
-  Engine::ObjectRef<Engine::GameObject> child(secondChild);
+  auto& first = scene.CreateObject("First").Add<ScoreManager>();
+  Engine::SceneObject& second = scene.CreateObject("Second");
+  Engine::SceneObject& secondChild = scene.CreateObject("Child", &second.transform());
+  second.Add<ScoreManager>();
+  Engine::ObjectRef<Engine::SceneObject> child(secondChild);
 
   EXPECT_EQ(ScoreManager::Instance(), &first);
   EXPECT_EQ(harness.logs().Count(Engine::LogLevel::Warning,
@@ -33,8 +33,8 @@ TEST_F(SingletonTest, FirstInstanceWinsAndTheDuplicateObjectGoesAtTheEndOfTheFra
 }
 
 TEST_F(SingletonTest, DestroyingTheRegisteredManagerClearsItAndTryGetInstanceFailsAtOnce) {
-  Engine::GameObject& object = scene.CreateObject("Manager");
-  object.AddComponent<ScoreManager>();
+  Engine::SceneObject& object = scene.CreateObject("Manager");
+  object.Add<ScoreManager>();
   ScoreManager* found = nullptr;
   EXPECT_TRUE(ScoreManager::TryGetInstance(found));
   Engine::Destroy(object);
@@ -42,24 +42,24 @@ TEST_F(SingletonTest, DestroyingTheRegisteredManagerClearsItAndTryGetInstanceFai
   EXPECT_EQ(found, nullptr);
   EXPECT_FALSE(ScoreManager::InstanceExists());
   harness.StepFrames(1);
-  auto& replacement = scene.CreateObject("Again").AddComponent<ScoreManager>();
+  auto& replacement = scene.CreateObject("Again").Add<ScoreManager>();
   EXPECT_EQ(ScoreManager::Instance(), &replacement);
 }
 
 TEST_F(SingletonTest, DestroyedDuplicateLeavesTheRegisteredManager) {
-  auto& first = scene.CreateObject("First").AddComponent<ScoreManager>();
-  scene.CreateObject("Second").AddComponent<ScoreManager>();
+  auto& first = scene.CreateObject("First").Add<ScoreManager>();
+  scene.CreateObject("Second").Add<ScoreManager>();
   harness.StepFrames(2);
   EXPECT_EQ(ScoreManager::Instance(), &first);
 }
 
 TEST_F(SingletonTest, RestartLeavesNoManagerBehind) {
-  scene.CreateObject("Manager").AddComponent<ScoreManager>();
+  scene.CreateObject("Manager").Add<ScoreManager>();
   harness.game().Assets().Add<Engine::DataAsset>("Scores");
   harness.Restart();
   EXPECT_EQ(harness.game().Assets().Count(), 0u);
   EXPECT_FALSE(ScoreManager::InstanceExists());
-  EXPECT_EQ(harness.game().Scenes().sceneCount(), 0);
+  EXPECT_EQ(harness.game().Scenes().LoadedCount(), 0);
   EXPECT_EQ(harness.game().Objects().LiveComponentCount(), 0u);
 }
 

@@ -65,24 +65,24 @@ TEST(LogHelperTest, CallerNamesComeFromTheSignature) {
 
 TEST(OrientationControllerTest, ReportsOnlyDeterminedChangesWithinHalfASecond) {
   Testing::TestGame harness;
-  std::vector<Engine::DeviceOrientation> heard;
+  std::vector<Engine::Orientation> heard;
   Engine::Connection listening =
-      OrientationController::OnOrientationChange.Subscribe([&](Engine::DeviceOrientation o) { heard.push_back(o); });
-  harness.game().Scenes().CreateScene("Test").CreateObject("Watch").AddComponent<OrientationController>();
+      OrientationController::OnOrientationChange.Subscribe([&](Engine::Orientation o) { heard.push_back(o); });
+  harness.game().Scenes().CreateScene("Test").CreateObject("Watch").Add<OrientationController>();
   harness.StepFrames(1);
   auto& screen = Engine::Screen::State();
-  screen.deviceOrientation = Engine::DeviceOrientation::FaceUp;
+  screen.orientation = Engine::Orientation::FaceUp;
   harness.StepSeconds(1.0);
   EXPECT_TRUE(heard.empty());
-  screen.deviceOrientation = Engine::DeviceOrientation::LandscapeLeft;
+  screen.orientation = Engine::Orientation::LandscapeLeft;
   harness.StepSeconds(0.55);
-  EXPECT_EQ(heard, std::vector<Engine::DeviceOrientation>{Engine::DeviceOrientation::LandscapeLeft});
+  EXPECT_EQ(heard, std::vector<Engine::Orientation>{Engine::Orientation::LandscapeLeft});
 }
 
 TEST(TriggerDestroyerTest, DestroysItsOwnObject) {
   Testing::TestGame harness;
   auto& object = harness.game().Scenes().CreateScene("Test").CreateObject("Effect");
-  object.AddComponent<TriggerDestroyer>().Destroy();
+  object.Add<TriggerDestroyer>().Destroy();
   EXPECT_FALSE(object.IsAlive());
 }
 

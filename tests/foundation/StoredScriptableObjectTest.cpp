@@ -30,7 +30,7 @@ constexpr const char* Warning = "An error occured while decrypting the saved fil
 class Probe : public StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override { fields("number", number)("text", text); }
-  void OnEnable() override {
+  void OnEnabled() override {
     SetFilePaths();
     Load([this](BinaryReader& reader) {
       number = reader.ReadInt32();

@@ -85,7 +85,7 @@ TEST_F(UserDataTest, ResetUserIdClearsInMemoryOnly) {
 // Writes only a policy answer under the name of the user data.
 class PolicyOnly : public StoredScriptableObject {
  public:
-  void OnEnable() override {
+  void OnEnabled() override {
     SetFilePaths();
     Save([](Engine::BinaryWriter& writer) { writer.WriteInt32(1); });
   }

@@ -13,10 +13,10 @@ TEST(LevelTimeManagerTest, PauseSwitchSetsTimeScaleAndFlagAndAnnouncesEverySet) 
   LevelTimeManager::PauseGame();
   LevelTimeManager::PauseGame();
   EXPECT_TRUE(LevelTimeManager::IsGamePaused());
-  EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.0f);
+  EXPECT_FLOAT_EQ(Engine::Time::Scale(), 0.0f);
   LevelTimeManager::UnPauseGame();
   EXPECT_FALSE(LevelTimeManager::IsGamePaused());
-  EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Engine::Time::Scale(), 1.0f);
   EXPECT_EQ(heard, (std::vector<bool>{true, true, false}));
 }
 
@@ -25,7 +25,7 @@ TEST(LevelTimeManagerTest, PauseDoesNotSurviveARestart) {
   LevelTimeManager::PauseGame();
   harness.Restart();
   EXPECT_FALSE(LevelTimeManager::IsGamePaused());
-  EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(Engine::Time::Scale(), 1.0f);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Vessik::Testing {
 
@@ -17,16 +17,16 @@ class Recorder : public Engine::Component {
   explicit Recorder(std::shared_ptr<Journal> journal, std::string label = {})
       : journal(std::move(journal)), label(std::move(label)) {}
 
-  void Awake() override { Note("Awake"); }
-  void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
-  void FixedUpdate() override { Note("FixedUpdate"); }
-  void Update() override { Note("Update"); }
-  void LateUpdate() override { Note("LateUpdate"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
+  void OnWake() override { Note("OnWake"); }
+  void OnEnabled() override { Note("OnEnabled"); }
+  void OnStart() override { Note("OnStart"); }
+  void OnPhysicsStep() override { Note("OnPhysicsStep"); }
+  void OnFrame() override { Note("OnFrame"); }
+  void OnLateFrame() override { Note("OnLateFrame"); }
+  void OnDisabled() override { Note("OnDisabled"); }
+  void OnDestroyed() override { Note("OnDestroyed"); }
 
-  void Note(const std::string& what) { journal->push_back((label.empty() ? gameObject().name() : label) + "." + what); }
+  void Note(const std::string& what) { journal->push_back((label.empty() ? Owner().Name() : label) + "." + what); }
 
   std::shared_ptr<Journal> journal;
   std::string label;

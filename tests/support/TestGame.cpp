@@ -43,7 +43,7 @@ void TestGame::Launch() {
 }
 
 void TestGame::Kill() {
-  clockAtEnd = running->Wall().UtcNow();
+  clockAtEnd = running->Wall().NowUtc();
   running.reset();
 }
 

@@ -22,43 +22,43 @@ class ButtonWithJumpAnimationTest : public PopupFixture {
   void Make(bool interactable) {
     Engine::World::WakeHold hold(game.game().Objects());
     RectTransform& rect = MakeRect("Play", &root, {200, 80});
-    image = &rect.gameObject().AddComponent<Image>();
+    image = &rect.Owner().Add<Image>();
     image->sprite = normal;
     image->color = Engine::Color(0.2f, 0.4f, 0.6f, 1);
-    label = &MakeRect("Label", &rect, {200, 80}).gameObject().AddComponent<Engine::Widgets::Text>();
+    label = &MakeRect("Label", &rect, {200, 80}).Owner().Add<Engine::Widgets::Text>();
     label->color = Engine::Color(1, 0.5f, 0, 1);
-    button = &rect.gameObject().AddComponent<ButtonWithJumpAnimation>();
+    button = &rect.Owner().Add<ButtonWithJumpAnimation>();
     button->interactable = interactable;
     button->notInteractableImage = image;
     button->notInteractableSprite = greyed;
     button->notInteractableText = label;
     button->OnClick().AddListener(*button, [this] { ++clicks; });
   }
-  float Scale() const { return button->transform().localScale().x; }
+  float Scale() const { return button->transform().LocalScale().x; }
   void Down() {
-    Engine::PointerEventData data;
+    Engine::PointerEvent data;
     button->OnPointerDown(data);
   }
   void Up() {
-    Engine::PointerEventData data;
+    Engine::PointerEvent data;
     button->OnPointerUp(data);
   }
 };
 
 TEST_F(ButtonWithJumpAnimationTest, PressGrowsOnRealTimeAndReleaseSnapsBack) {
-  Engine::Time::SetTimeScale(0);
+  Engine::Time::SetScale(0);
   Down();
   game.StepSeconds(0.05);
   EXPECT_NEAR(Scale(), 1 + 0.1f / 3, 1e-3f);
   game.StepSeconds(0.1);
-  EXPECT_EQ(button->transform().localScale(), glm::vec3(1.1f, 1.1f, 1));
+  EXPECT_EQ(button->transform().LocalScale(), glm::vec3(1.1f, 1.1f, 1));
   Up();
-  EXPECT_EQ(button->transform().localScale(), glm::vec3(1));
+  EXPECT_EQ(button->transform().LocalScale(), glm::vec3(1));
   Down();
   game.StepSeconds(0.05);
   Up();
   game.StepSeconds(0.2);
-  EXPECT_EQ(button->transform().localScale(), glm::vec3(1));  // the growth stopped with the release
+  EXPECT_EQ(button->transform().LocalScale(), glm::vec3(1));  // the growth stopped with the release
 }
 
 TEST_F(ButtonWithJumpAnimationTest, ClickRaisesOnClickOnlyWhileInteractable) {
@@ -97,13 +97,13 @@ TEST_F(ButtonWithJumpAnimationTest, ReleaseAfterTurningNotInteractableStillSnaps
   game.StepSeconds(0.1);
   button->SetInteractable(false);
   Up();
-  EXPECT_EQ(button->transform().localScale(), glm::vec3(1));
+  EXPECT_EQ(button->transform().LocalScale(), glm::vec3(1));
 }
 
 TEST_F(ButtonWithJumpAnimationTest, DestroyedButtonStopsItsAnimation) {
   Down();
   game.StepFrames(1);
-  Engine::Destroy(button->gameObject());
+  Engine::Destroy(button->Owner());
   game.StepFrames(1);
   EXPECT_EQ(Engine::Tweens::AliveCount(), 0u);
 }

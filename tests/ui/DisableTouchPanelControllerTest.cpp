@@ -13,7 +13,7 @@ class DisableTouchPanelControllerTest : public PopupFixture {
   PopupController& blocker = MakePopup("Blocker", key);
   Engine::Event<> levelStart;
   Engine::Event<> levelRestart;
-  DisableTouchPanelController& controller = GameObject::Create("Gameplay").AddComponent<DisableTouchPanelController>();
+  DisableTouchPanelController& controller = SceneObject::Create("Gameplay").Add<DisableTouchPanelController>();
 
   void SetUp() override {
     controller.disableTouchPanel = &key;
@@ -23,22 +23,22 @@ class DisableTouchPanelControllerTest : public PopupFixture {
 
 TEST_F(DisableTouchPanelControllerTest, LevelStartAndRestartLayTheBlockerOnTop) {
   levelStart.Invoke();
-  EXPECT_TRUE(CanvasOf(blocker).enabled());
-  EXPECT_EQ(CanvasOf(blocker).sortingOrder(), 100);
+  EXPECT_TRUE(CanvasOf(blocker).IsEnabled());
+  EXPECT_EQ(CanvasOf(blocker).SortingOrder(), 100);
   controller.CanvasDisable();
   game.StepSeconds(0.2);
-  EXPECT_FALSE(CanvasOf(blocker).enabled());
+  EXPECT_FALSE(CanvasOf(blocker).IsEnabled());
   levelRestart.Invoke();
-  EXPECT_TRUE(CanvasOf(blocker).enabled());
+  EXPECT_TRUE(CanvasOf(blocker).IsEnabled());
 }
 
 TEST_F(DisableTouchPanelControllerTest, SubscriptionsEndWithTheController) {
-  Engine::Destroy(controller.gameObject());
+  Engine::Destroy(controller.Owner());
   game.StepFrames(1);
   EXPECT_EQ(levelStart.ListenerCount(), 0u);
   levelStart.Invoke();
   levelRestart.Invoke();
-  EXPECT_FALSE(CanvasOf(blocker).enabled());
+  EXPECT_FALSE(CanvasOf(blocker).IsEnabled());
 }
 
 }  // namespace

@@ -25,15 +25,15 @@ class PopupControllerTest : public PopupFixture {
 };
 
 TEST_F(PopupControllerTest, StartsHidden) {
-  EXPECT_FALSE(CanvasOf(popup).enabled());
-  EXPECT_EQ(CanvasOf(popup).sortingOrder(), PopupSortingOrder::Hidden);
+  EXPECT_FALSE(CanvasOf(popup).IsEnabled());
+  EXPECT_EQ(CanvasOf(popup).SortingOrder(), PopupSortingOrder::Hidden);
 }
 
 TEST_F(PopupControllerTest, OpensAndClosesOnRealTimeWhileTheGameIsPaused) {
-  Engine::Time::SetTimeScale(0);
+  Engine::Time::SetScale(0);
   popup.Show(nullptr, nullptr, PopupSortingOrder::Default);
-  EXPECT_TRUE(CanvasOf(popup).enabled());
-  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+  EXPECT_TRUE(CanvasOf(popup).IsEnabled());
+  EXPECT_EQ(CanvasOf(popup).SortingOrder(), 99);
   EXPECT_EQ(shownStart, 1);
   EXPECT_FLOAT_EQ(PanelScale(popup), 0.001f);
   game.StepSeconds(0.1);
@@ -47,31 +47,31 @@ TEST_F(PopupControllerTest, OpensAndClosesOnRealTimeWhileTheGameIsPaused) {
   EXPECT_EQ(hidden, 1);
   game.StepSeconds(0.1);
   EXPECT_NEAR(PanelScale(popup), 0.5f, 1e-3f);
-  EXPECT_TRUE(CanvasOf(popup).enabled());
+  EXPECT_TRUE(CanvasOf(popup).IsEnabled());
   game.StepSeconds(0.1);
-  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_FALSE(CanvasOf(popup).IsEnabled());
   EXPECT_FLOAT_EQ(PanelScale(popup), 1.0f);
-  EXPECT_EQ(CanvasOf(popup).sortingOrder(), PopupSortingOrder::Hidden);
+  EXPECT_EQ(CanvasOf(popup).SortingOrder(), PopupSortingOrder::Hidden);
 }
 
 TEST_F(PopupControllerTest, ShowWhileOpenOrClosingIsIgnoredAndDropsItsActions) {
   popup.Show(Note("first"), nullptr, 99);
   game.StepSeconds(0.2);
   popup.Show(Note("second"), nullptr, 50);
-  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+  EXPECT_EQ(CanvasOf(popup).SortingOrder(), 99);
   Click(*popup.positiveButton);
   popup.Hide(true);
   game.StepSeconds(0.1);
   popup.Show(Note("third"), nullptr, 99);
   Click(*popup.positiveButton);
   game.StepSeconds(0.1);
-  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_FALSE(CanvasOf(popup).IsEnabled());
   EXPECT_EQ(shownStart, 1);
   EXPECT_EQ(actions, (std::vector<std::string>{"first", "first"}));
 }
 
 TEST_F(PopupControllerTest, EveryShowRewiresTheButtonsButKeepsSceneBoundListeners) {
-  popup.positiveButton->OnClick().AddPersistentListener(popup, Note("scene"));
+  popup.positiveButton->OnClick().AddSceneListener(popup, Note("scene"));
   popup.Show(Note("yes 1"), Note("no 1"), 99);
   Click(*popup.positiveButton);
   Click(*popup.negativeButton);
@@ -80,16 +80,16 @@ TEST_F(PopupControllerTest, EveryShowRewiresTheButtonsButKeepsSceneBoundListener
   Click(*popup.positiveButton);
   Click(*popup.negativeButton);
   EXPECT_EQ(actions, (std::vector<std::string>{"scene", "yes 1", "no 1", "scene", "yes 2"}));
-  EXPECT_TRUE(CanvasOf(popup).enabled());  // pressing a button closes nothing
+  EXPECT_TRUE(CanvasOf(popup).IsEnabled());  // pressing a button closes nothing
 }
 
 TEST_F(PopupControllerTest, SimpleShowOpensAtOnceAtOrder99) {
   bool visibleAtShownEnd = true;
-  Engine::Connection probe = popup.PopupShownEnd.Subscribe([&] { visibleAtShownEnd = CanvasOf(popup).enabled(); });
+  Engine::Connection probe = popup.PopupShownEnd.Subscribe([&] { visibleAtShownEnd = CanvasOf(popup).IsEnabled(); });
   popup.SimpleShow(Note("yes"), nullptr);
   EXPECT_FALSE(visibleAtShownEnd);
-  EXPECT_TRUE(CanvasOf(popup).enabled());
-  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+  EXPECT_TRUE(CanvasOf(popup).IsEnabled());
+  EXPECT_EQ(CanvasOf(popup).SortingOrder(), 99);
   EXPECT_FLOAT_EQ(PanelScale(popup), 1.0f);
   EXPECT_EQ(shownStart, 0);
   EXPECT_EQ(shownEnd, 1);
@@ -104,9 +104,9 @@ TEST_F(PopupControllerTest, SimpleShowDuringClosingKeepsThePopupOpen) {
   game.StepSeconds(0.1);
   popup.SimpleShow(nullptr, nullptr);
   game.StepSeconds(0.5);
-  EXPECT_TRUE(CanvasOf(popup).enabled());
+  EXPECT_TRUE(CanvasOf(popup).IsEnabled());
   EXPECT_FLOAT_EQ(PanelScale(popup), 1.0f);
-  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+  EXPECT_EQ(CanvasOf(popup).SortingOrder(), 99);
 }
 
 TEST_F(PopupControllerTest, HideDuringOpeningNeverAnnouncesTheOpening) {
@@ -115,7 +115,7 @@ TEST_F(PopupControllerTest, HideDuringOpeningNeverAnnouncesTheOpening) {
   popup.Hide(true);
   game.StepSeconds(0.3);
   EXPECT_EQ(shownEnd, 0);
-  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_FALSE(CanvasOf(popup).IsEnabled());
 }
 
 TEST_F(PopupControllerTest, HidingAClosedPopupStillRunsItsClosing) {
@@ -124,29 +124,29 @@ TEST_F(PopupControllerTest, HidingAClosedPopupStillRunsItsClosing) {
   game.StepSeconds(0.1);
   popup.Show(nullptr, nullptr, 99);  // the stale closing must not close it again
   game.StepSeconds(0.3);
-  EXPECT_TRUE(CanvasOf(popup).enabled());
+  EXPECT_TRUE(CanvasOf(popup).IsEnabled());
 }
 
 TEST_F(PopupControllerTest, CloseIsRefusedWhileTheInputFieldIsEmpty) {
-  auto& field = MakeRect("Name", popup.panel.Get(), {300, 60}).gameObject().AddComponent<Engine::Widgets::InputField>();
+  auto& field = MakeRect("Name", popup.panel.Get(), {300, 60}).Owner().Add<Engine::Widgets::InputField>();
   popup.input = &field;
   popup.SimpleShow(nullptr, nullptr);
   popup.Close();
   game.StepSeconds(0.3);
-  EXPECT_TRUE(CanvasOf(popup).enabled());
+  EXPECT_TRUE(CanvasOf(popup).IsEnabled());
   field.SetText("Kai");
   popup.Close();
   game.StepSeconds(0.3);
-  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_FALSE(CanvasOf(popup).IsEnabled());
 }
 
 TEST_F(PopupControllerTest, SimpleCloseSwitchesOffAtOnce) {
   popup.Show(nullptr, nullptr, 99);
   game.StepSeconds(0.1);
   popup.SimpleClose();
-  EXPECT_FALSE(CanvasOf(popup).enabled());
+  EXPECT_FALSE(CanvasOf(popup).IsEnabled());
   EXPECT_EQ(hidden, 0);
-  EXPECT_EQ(CanvasOf(popup).sortingOrder(), 99);
+  EXPECT_EQ(CanvasOf(popup).SortingOrder(), 99);
 }
 
 class PopupControllerSoundTest : public PopupControllerTest {
@@ -156,18 +156,18 @@ class PopupControllerSoundTest : public PopupControllerTest {
     popup.showSound = &Clip("PopupOpen");
     popup.hideSound = &Clip("PopupClose");
   }
-  Engine::Audio::AudioSource& Source() { return *popup.gameObject().GetComponent<Engine::Audio::AudioSource>(); }
+  Engine::Audio::AudioSource& Source() { return *popup.Owner().Get<Engine::Audio::AudioSource>(); }
 
   Core::Settings& settings = AddSettings();
 };
 
 TEST_F(PopupControllerSoundTest, ShowAndHidePlayTheirSoundsOnceOnThePopupsSourceAlsoWhilePaused) {
-  Engine::Time::SetTimeScale(0);
+  Engine::Time::SetScale(0);
   popup.Show(nullptr, nullptr, 99);
-  EXPECT_TRUE(Source().isPlaying());
+  EXPECT_TRUE(Source().IsPlaying());
   popup.Show(nullptr, nullptr, 99);  // already open: no second sound
   game.StepSeconds(0.2);
-  EXPECT_FALSE(Source().isPlaying());
+  EXPECT_FALSE(Source().IsPlaying());
   popup.Hide(true);
   game.StepSeconds(0.2);
   popup.SimpleShow(nullptr, nullptr);
@@ -205,11 +205,11 @@ TEST_F(PopupControllerSoundTest, WakingKeepsThePopupsSourceFromPlayingOnWakeOrLo
   Engine::Audio::AudioSource* source = nullptr;
   {
     Engine::World::WakeHold hold(game.game().Objects());
-    source = MakePopup("Shop", Key("ShopPopup")).gameObject().GetComponent<Engine::Audio::AudioSource>();
+    source = MakePopup("Shop", Key("ShopPopup")).Owner().Get<Engine::Audio::AudioSource>();
     source->loop = true;
-    ASSERT_TRUE(source->playOnAwake);
+    ASSERT_TRUE(source->playWhenEnabled);
   }
-  EXPECT_FALSE(source->playOnAwake);
+  EXPECT_FALSE(source->playWhenEnabled);
   EXPECT_FALSE(source->loop);
 }
 

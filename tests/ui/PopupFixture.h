@@ -14,7 +14,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/input/PointerEvents.h"
@@ -29,7 +29,7 @@
 
 namespace Vessik::UI {
 
-using Engine::GameObject;
+using Engine::SceneObject;
 using Engine::Widgets::Canvas;
 using Engine::Widgets::Image;
 using Engine::Widgets::RectTransform;
@@ -38,12 +38,12 @@ class PopupFixture : public ::testing::Test {
  protected:
   PopupFixture() {
     Engine::Screen::State().SetSize(1000, 2000);
-    manager = &GameObject::Create("PopupManager").AddComponent<PopupManager>();
+    manager = &SceneObject::Create("PopupManager").Add<PopupManager>();
   }
 
   static RectTransform& MakeRect(const std::string& name, Engine::Transform* parent, glm::vec2 size) {
     auto& rect = static_cast<RectTransform&>(
-        GameObject::Create(name, std::make_unique<RectTransform>(), parent).transform());
+        SceneObject::Create(name, std::make_unique<RectTransform>(), parent).transform());
     rect.SetSizeDelta(size);
     return rect;
   }
@@ -54,13 +54,13 @@ class PopupFixture : public ::testing::Test {
   PopupController& MakePopup(const std::string& name, Popup& key) {
     Engine::World::WakeHold hold(game.game().Objects());
     RectTransform& root = MakeRect(name, nullptr, {100, 100});
-    root.gameObject().AddComponent<Canvas>();
-    root.gameObject().AddComponent<Engine::Audio::AudioSource>();
+    root.Owner().Add<Canvas>();
+    root.Owner().Add<Engine::Audio::AudioSource>();
     RectTransform& blocker = MakeRect(name + "Blocker", &root, {0, 0});
     blocker.SetAnchors({0, 0}, {1, 1});
-    blocker.gameObject().AddComponent<Image>();
+    blocker.Owner().Add<Image>();
     RectTransform& panel = MakeRect(name + "Panel", &root, {600, 400});
-    auto& controller = root.gameObject().AddComponent<PopupController>();
+    auto& controller = root.Owner().Add<PopupController>();
     controller.popup = &key;
     controller.panel = &panel;
     controller.positiveButton = &MakeButton(name + "Yes", panel);
@@ -70,12 +70,12 @@ class PopupFixture : public ::testing::Test {
   }
   static ButtonWithJumpAnimation& MakeButton(const std::string& name, RectTransform& parent) {
     RectTransform& rect = MakeRect(name, &parent, {200, 80});
-    rect.gameObject().AddComponent<Image>();
-    return rect.gameObject().AddComponent<ButtonWithJumpAnimation>();
+    rect.Owner().Add<Image>();
+    return rect.Owner().Add<ButtonWithJumpAnimation>();
   }
   static void Click(ButtonWithJumpAnimation& button) {
-    Engine::PointerEventData data;
-    button.OnPointerClick(data);
+    Engine::PointerEvent data;
+    button.OnClick(data);
   }
   // The player's switches, sound on, saved under the test storage keys.
   Core::Settings& AddSettings() {
@@ -91,17 +91,17 @@ class PopupFixture : public ::testing::Test {
     for (const auto& sound : Engine::Audio::AudioOutput::Current().Played()) names.push_back(sound.clip);
     return names;
   }
-  static Canvas& CanvasOf(PopupController& popup) { return *popup.gameObject().GetComponent<Canvas>(); }
-  static float PanelScale(PopupController& popup) { return popup.panel->localScale().x; }
+  static Canvas& CanvasOf(PopupController& popup) { return *popup.Owner().Get<Canvas>(); }
+  static float PanelScale(PopupController& popup) { return popup.panel->LocalScale().x; }
   // The top interface hit under a screen point, by object name.
   static std::string TopHitAt(glm::vec2 screen) {
-    Engine::PointerEventData data;
+    Engine::PointerEvent data;
     data.position = screen;
-    std::vector<Engine::RaycastResult> hits;
-    for (auto* raycaster : Engine::Game::Current().Module<Engine::PointerRaycasters>().All()) {
-      if (raycaster->IsUI()) raycaster->Raycast(data, hits);
+    std::vector<Engine::PointerHit> hits;
+    for (auto* picker : Engine::Game::Current().Module<Engine::PointerPickers>().All()) {
+      if (picker->IsUI()) picker->Pick(data, hits);
     }
-    return hits.empty() ? "" : hits.front().gameObject->name();
+    return hits.empty() ? "" : hits.front().object->Name();
   }
 
   Testing::TestGame game;

@@ -20,8 +20,8 @@ TEST_F(PopupManagerTest, IsTheRegisteredManager) { EXPECT_EQ(PopupManager::Insta
 TEST_F(PopupManagerTest, ShowOpensOnlyTheFirstControllerOfTheKey) {
   manager->Show(&shopKey, nullptr, nullptr, PopupSortingOrder::Default);
   manager->Show(&shopKey, nullptr, nullptr, PopupSortingOrder::Default);
-  EXPECT_TRUE(CanvasOf(shop).enabled());
-  EXPECT_FALSE(CanvasOf(shopTwin).enabled());
+  EXPECT_TRUE(CanvasOf(shop).IsEnabled());
+  EXPECT_FALSE(CanvasOf(shopTwin).IsEnabled());
   EXPECT_EQ(manager->GetPopupController(&shopKey), &shop);
 }
 
@@ -33,23 +33,23 @@ TEST_F(PopupManagerTest, UnknownKeyIsLoggedAndOpensNothing) {
   EXPECT_EQ(manager->GetPopupController(&stray), nullptr);
   manager->SimpleShow(&stray, nullptr, nullptr);
   EXPECT_EQ(game.logs().Count(Engine::LogLevel::Error), 1);
-  EXPECT_FALSE(CanvasOf(shop).enabled());
+  EXPECT_FALSE(CanvasOf(shop).IsEnabled());
   EXPECT_FALSE(ran);
 }
 
 TEST_F(PopupManagerTest, HideClosesEveryPopupOfTheKeyAndStopsTheConfetti) {
-  auto& confetti = GameObject::Create("Confetti").AddComponent<Engine::Widgets::ParticleEffect>();
-  confetti.playOnAwake = false;
+  auto& confetti = SceneObject::Create("Confetti").Add<Engine::Widgets::ParticleEffect>();
+  confetti.playWhenEnabled = false;
   manager->confetti = &confetti;
   manager->SimpleShow(&shopKey, nullptr, nullptr);
-  EXPECT_TRUE(CanvasOf(shopTwin).enabled());
+  EXPECT_TRUE(CanvasOf(shopTwin).IsEnabled());
   manager->PlayConfetti();
   EXPECT_TRUE(confetti.IsPlaying());
   manager->Hide(&shopKey);
   game.StepSeconds(0.2);
-  EXPECT_FALSE(CanvasOf(shop).enabled());
-  EXPECT_FALSE(CanvasOf(shopTwin).enabled());
-  EXPECT_FALSE(confetti.gameObject().activeSelf());
+  EXPECT_FALSE(CanvasOf(shop).IsEnabled());
+  EXPECT_FALSE(CanvasOf(shopTwin).IsEnabled());
+  EXPECT_FALSE(confetti.Owner().IsActiveSelf());
   manager->PlayConfetti();
   EXPECT_TRUE(confetti.IsPlaying());
   manager->Hide(&Key("Other"));
@@ -77,19 +77,19 @@ TEST_F(PopupManagerTest, SortingOrdersStackThePopups) {
 }
 
 TEST_F(PopupManagerTest, DestroyedControllerIsSkipped) {
-  Engine::Destroy(shop.gameObject());
+  Engine::Destroy(shop.Owner());
   manager->Show(&shopKey, nullptr, nullptr, 99);
-  EXPECT_TRUE(CanvasOf(shopTwin).enabled());
+  EXPECT_TRUE(CanvasOf(shopTwin).IsEnabled());
 }
 
 TEST_F(PopupManagerTest, PlayConfettiPlaysItsClipOnceWhenSoundIsOn) {
   Core::Settings& settings = AddSettings();
-  auto& speaker = GameObject::Create("ConfettiSpeaker").AddComponent<Engine::Audio::AudioSource>();
+  auto& speaker = SceneObject::Create("ConfettiSpeaker").Add<Engine::Audio::AudioSource>();
   manager->settings = &settings;
   manager->confettiClip = &Clip("Confetti");
   manager->confettiAudioSource = &speaker;
   manager->PlayConfetti();
-  EXPECT_TRUE(speaker.isPlaying());
+  EXPECT_TRUE(speaker.IsPlaying());
   settings.SetIsSoundOn(false);
   manager->PlayConfetti();
   settings.SetIsSoundOn(true);
@@ -102,7 +102,7 @@ TEST_F(PopupManagerTest, HideThroughTheManagerPlaysTheHideSoundOfEveryPopupOfThe
   Core::Settings& settings = AddSettings();
   for (PopupController* popup : {&shop, &shopTwin}) {
     popup->settings = &settings;
-    popup->hideSound = &Clip(popup->name() + "Close");
+    popup->hideSound = &Clip(popup->Name() + "Close");
   }
   manager->Hide(&shopKey);
   EXPECT_EQ(Played(), (std::vector<std::string>{"ShopClose", "ShopTwinClose"}));

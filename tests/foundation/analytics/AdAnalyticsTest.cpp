@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "support/TestGame.h"
@@ -14,7 +14,7 @@ using Design = Engine::Services::RecordingAnalytics::Design;
 
 class AdAnalyticsTest : public ::testing::Test {
  protected:
-  AdAnalytics& Make() { return Engine::GameObject::Create("AdAnalytics").AddComponent<AdAnalytics>(); }
+  AdAnalytics& Make() { return Engine::SceneObject::Create("AdAnalytics").Add<AdAnalytics>(); }
 
   Testing::TestGame test;
   Engine::Services::RecordingAnalytics& analytics = Engine::Services::RecordingAnalytics::Install(test.game());
@@ -24,11 +24,11 @@ TEST_F(AdAnalyticsTest, WakingStartsTheServiceKeepsItsObjectAndTheLastOneIsInsta
   auto& first = Make();
   EXPECT_EQ(analytics.initializeCount, 1);
   EXPECT_EQ(AdAnalytics::Instance(), &first);
-  EXPECT_EQ(first.gameObject().scene(), &test.game().Scenes().DontDestroyOnLoadScene());
+  EXPECT_EQ(first.Owner().OwningScene(), &test.game().Scenes().KeptScene());
   auto& second = Make();
   EXPECT_EQ(AdAnalytics::Instance(), &second);
   EXPECT_EQ(analytics.initializeCount, 2);
-  Engine::Destroy(second.gameObject());
+  Engine::Destroy(second.Owner());
   test.StepFrames(1);
   EXPECT_EQ(AdAnalytics::Instance(), nullptr);
 }

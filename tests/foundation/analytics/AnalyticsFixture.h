@@ -10,7 +10,7 @@
 #include "foundation/analytics/EventKeyController.h"
 #include "foundation/analytics/EventKeyTable.h"
 #include "level/LevelProgress.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/services/RecordingAnalytics.h"
 
 namespace Vessik::Testing {
@@ -33,9 +33,9 @@ class AnalyticsFixture : public StorageFixture {
         progress(game().Assets().Add<Levels::LevelProgress>("LevelProgress")) {}
 
   Analytics::EventKeyController& MakeController() {
-    auto& object = Engine::GameObject::Create("EventKeyController");
+    auto& object = Engine::SceneObject::Create("EventKeyController");
     object.SetActive(false);  // fields first, then the wake-up
-    auto& controller = object.AddComponent<Analytics::EventKeyController>();
+    auto& controller = object.Add<Analytics::EventKeyController>();
     controller.eventKeyTable = table;
     controller.userData = userData;
     controller.levelProgress = progress;

@@ -13,7 +13,7 @@ class TimeControllerTest : public Testing::AnalyticsFixture {
  protected:
   TimeControllerTest() {
     MakeController();
-    Engine::GameObject::Create("TimeController").AddComponent<TimeController>();
+    Engine::SceneObject::Create("TimeController").Add<TimeController>();
   }
 };
 

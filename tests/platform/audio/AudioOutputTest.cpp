@@ -7,7 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Engine::Audio {
@@ -17,7 +17,7 @@ class ScriptedDevice : public AudioDevice {
  public:
   explicit ScriptedDevice(std::vector<std::string>& calls) : calls(calls) {}
   void Start(VoiceId voice, const AudioClip& clip, float volume, float pitch, bool loop) override {
-    calls.push_back(fmt::format("start {} {} {} {} {}", voice, clip.name(), volume, pitch, loop ? "loop" : "once"));
+    calls.push_back(fmt::format("start {} {} {} {} {}", voice, clip.Name(), volume, pitch, loop ? "loop" : "once"));
   }
   void Stop(VoiceId voice) override { calls.push_back(fmt::format("stop {}", voice)); }
 
@@ -34,9 +34,9 @@ TEST(AudioOutputTest, IsSilentUntilADeviceIsPluggedInWhichThenGetsEveryVoice) {
   EXPECT_FALSE(output.IsSilent());
 
   auto& hum = game.game().Assets().Add<AudioClip>("Hum", {{"length", 0.5}});
-  auto& source = GameObject::Create("Speaker").AddComponent<AudioSource>();
+  auto& source = SceneObject::Create("Speaker").Add<AudioSource>();
   source.pitch = 1.5f;
-  source.PlayOneShot(hum, 0.5f);
+  source.PlayOnce(hum, 0.5f);
   game.StepSeconds(0.5);
   source.clip = &hum;
   source.loop = true;

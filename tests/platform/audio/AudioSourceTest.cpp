@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Engine::Audio {
@@ -17,40 +17,40 @@ class AudioSourceTest : public ::testing::Test {
     return game.game().Assets().Add<AudioClip>(name, {{"length", length}});
   }
   AudioSource& Source() {
-    auto& source = object.AddComponent<AudioSource>();
-    source.playOnAwake = false;
+    auto& source = object.Add<AudioSource>();
+    source.playWhenEnabled = false;
     return source;
   }
   const Played& played() { return AudioOutput::Current().Played(); }
 
   Testing::TestGame game;
-  GameObject& object = GameObject::Create("Speaker");
+  SceneObject& object = SceneObject::Create("Speaker");
   AudioClip& pop = Clip("Pop", 0.2f);
 };
 
 TEST_F(AudioSourceTest, OneShotIsRecordedAndEndsAfterItsLengthOverPitchOnRealTime) {
   for (float timeScale : {1.0f, 0.0f}) {
-    Time::SetTimeScale(timeScale);
+    Time::SetScale(timeScale);
     AudioOutput::Current().ClearPlayed();
     auto& source = Source();
     source.volume = 0.5f;
     source.pitch = 2;
-    source.PlayOneShot(pop, 0.5f);
+    source.PlayOnce(pop, 0.5f);
     EXPECT_EQ(played(), (Played{{"Pop", 0.25f, 2}}));
     game.StepFrames(5);  // 1/60 s each: 0.2 s at pitch 2 lasts six
-    EXPECT_TRUE(source.isPlaying()) << "time scale " << timeScale;
+    EXPECT_TRUE(source.IsPlaying()) << "time scale " << timeScale;
     game.StepFrames(1);
-    EXPECT_FALSE(source.isPlaying()) << "time scale " << timeScale;
+    EXPECT_FALSE(source.IsPlaying()) << "time scale " << timeScale;
   }
 }
 
 TEST_F(AudioSourceTest, APitchOfZeroStillEnds) {
   auto& source = Source();
   source.pitch = 0;
-  source.PlayOneShot(pop);
+  source.PlayOnce(pop);
   EXPECT_EQ(played().back().pitch, AudioSource::MinimumPitch);
   game.StepSeconds(0.2 / AudioSource::MinimumPitch + 0.1);
-  EXPECT_FALSE(source.isPlaying());
+  EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, PlayRestartsItsClipAndLoopsUntilStopped) {
@@ -60,14 +60,14 @@ TEST_F(AudioSourceTest, PlayRestartsItsClipAndLoopsUntilStopped) {
   game.StepSeconds(0.1);
   source.Play();
   game.StepSeconds(0.15);
-  EXPECT_TRUE(source.isPlaying());  // restarted, so 0.05 s left
+  EXPECT_TRUE(source.IsPlaying());  // restarted, so 0.05 s left
   source.loop = true;
   source.Play();
-  source.PlayOneShot(Clip("Ding", 0.5f));
+  source.PlayOnce(Clip("Ding", 0.5f));
   game.StepSeconds(10);
-  EXPECT_TRUE(source.isPlaying());
+  EXPECT_TRUE(source.IsPlaying());
   source.Stop();
-  EXPECT_FALSE(source.isPlaying());
+  EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(played(), (Played{{"Pop", 1, 1}, {"Pop", 1, 1}, {"Pop", 1, 1}, {"Ding", 1, 1}}));
 }
 
@@ -75,13 +75,13 @@ TEST_F(AudioSourceTest, PlaysOnEnableAndDisablingStopsEverySound) {
   auto& source = Source();
   source.clip = &pop;
   source.loop = true;
-  source.playOnAwake = true;
+  source.playWhenEnabled = true;
   object.SetActive(false);
   object.SetActive(true);
-  EXPECT_TRUE(source.isPlaying());
-  source.PlayOneShot(pop);
+  EXPECT_TRUE(source.IsPlaying());
+  source.PlayOnce(pop);
   source.SetEnabled(false);
-  EXPECT_FALSE(source.isPlaying());
+  EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(played().size(), 2u);
 }
 
@@ -90,8 +90,8 @@ TEST_F(AudioSourceTest, ADisabledSourcePlaysNothing) {
   source.clip = &pop;
   source.SetEnabled(false);
   source.Play();
-  source.PlayOneShot(pop);
-  EXPECT_FALSE(source.isPlaying());
+  source.PlayOnce(pop);
+  EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(played().empty());
   EXPECT_EQ(game.logs().Count(LogLevel::Warning, "Can not play a disabled audio source Speaker"), 2);
 }
@@ -102,10 +102,10 @@ TEST_F(AudioSourceTest, ACopyStartsSilent) {
   source.loop = true;
   source.Play();
   auto& copy = Instantiate(source);
-  EXPECT_FALSE(copy.isPlaying());
+  EXPECT_FALSE(copy.IsPlaying());
   EXPECT_EQ(copy.clip, &pop);
   EXPECT_TRUE(copy.loop);
-  EXPECT_TRUE(source.isPlaying());
+  EXPECT_TRUE(source.IsPlaying());
 }
 
 }  // namespace

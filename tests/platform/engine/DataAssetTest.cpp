@@ -27,7 +27,7 @@ class Amount : public DataAsset {
   void ReadFields(AssetFields& fields) override {
     fields("maxAmount", maxAmount)("scale", scale)("label", label)("steps", steps)("linkedChest", linkedChest);
   }
-  void OnEnable() override {
+  void OnEnabled() override {
     ++enabledTimes;
     chestTargetAtEnable = linkedChest ? linkedChest->target : -1;
   }
@@ -100,7 +100,7 @@ TEST_F(DataAssetTest, BadValuesAndFilesAreLoggedAndLeaveTheDefaults) {
 TEST_F(DataAssetTest, AssetAddedInCodeIsReadAndEnabledAtOnce) {
   Testing::TestGame harness;
   auto& chest = harness.game().Assets().Add<Chest>("StarChest", {{"target", 30}});
-  EXPECT_EQ(chest.name(), "StarChest");
+  EXPECT_EQ(chest.Name(), "StarChest");
   EXPECT_EQ(chest.target, 30);
 }
 

@@ -80,14 +80,14 @@ class Listener : public Component {
   Event<>* source;
   int heard = 0;
   Connection connection;
-  void Awake() override { connection = source->Subscribe(*this, [this] { ++heard; }); }
+  void OnWake() override { connection = source->Subscribe(*this, [this] { ++heard; }); }
 };
 
 TEST(EventTest, DestroyedListenerIsNeverCalledEvenBeforeItsObjectGoes) {
   Testing::TestGame harness;
   Event<> fired;
-  GameObject& object = harness.game().Scenes().CreateScene("Test").CreateObject("Listener");
-  auto& listener = object.AddComponent<Listener>(fired);
+  SceneObject& object = harness.game().Scenes().CreateScene("Test").CreateObject("Listener");
+  auto& listener = object.Add<Listener>(fired);
   fired.Invoke();
   Destroy(object);
   fired.Invoke();  // the object is still in memory until the end of the frame

@@ -33,11 +33,11 @@ class LifecycleTest : public ::testing::Test {
 class Waiter : public Component {
  public:
   std::shared_ptr<Journal> journal;
-  void Start() override {
-    Invoke([this] { journal->push_back("call:game"); }, 0.0f, TimeBase::Game);
-    Invoke([this] { journal->push_back("call:real"); }, 0.0f, TimeBase::Real);
-    StartCoroutine(WaitFrame());
-    StartCoroutine(WaitEnd());
+  void OnStart() override {
+    After(0.0f, [this] { journal->push_back("call:game"); }, TimeBase::Game);
+    After(0.0f, [this] { journal->push_back("call:real"); }, TimeBase::Real);
+    StartTask(WaitFrame());
+    StartTask(WaitEnd());
   }
   Coroutine WaitFrame() {
     co_await NextFrame{};
@@ -45,85 +45,85 @@ class Waiter : public Component {
   }
   Coroutine WaitEnd() {
     co_await NextFrame{};
-    co_await WaitForEndOfFrame{};
+    co_await EndOfFrame{};
     journal->push_back("coroutine:endofframe");
   }
 };
 
 TEST_F(LifecycleTest, OneFrameRunsItsPhasesInOrder) {
   Scene& scene = game.Scenes().CreateScene("Test");
-  GameObject& object = scene.CreateObject("A");
-  object.AddComponent<Recorder>(journal);
-  object.AddComponent<Waiter>().journal = journal;
+  SceneObject& object = scene.CreateObject("A");
+  object.Add<Recorder>(journal);
+  object.Add<Waiter>().journal = journal;
   game.Step();  // Start, and the waits are set
   NotePhases();
   journal->clear();
-  // 0.04 s of game time owes two fixed steps.
+  // 0.04 s of game time owes two physics steps.
   game.Step(0.04);
-  EXPECT_THAT(*journal, ElementsAre("input", "A.FixedUpdate", "physics", "A.FixedUpdate", "physics", "A.Update",
+  EXPECT_THAT(*journal, ElementsAre("input", "A.OnPhysicsStep", "physics", "A.OnPhysicsStep", "physics", "A.OnFrame",
                                     "coroutine:nextframe", "call:game", "call:real", "tweens", "animators",
-                                    "A.LateUpdate", "coroutine:endofframe"));
+                                    "A.OnLateFrame", "coroutine:endofframe"));
 }
 
 TEST_F(LifecycleTest, BuiltSceneWakesObjectByObjectAfterTheBuilder) {
-  game.Scenes().SetBuildScenes({{"Built", "scenes/Built", [this](Scene& scene) {
-                                   GameObject& first = scene.CreateObject("First");
-                                   GameObject& second = scene.CreateObject("Second");
-                                   second.AddComponent<Recorder>(journal);
-                                   first.AddComponent<Recorder>(journal);
+  game.Scenes().SetTable({{"Built", "scenes/Built", [this](Scene& scene) {
+                                   SceneObject& first = scene.CreateObject("First");
+                                   SceneObject& second = scene.CreateObject("Second");
+                                   second.Add<Recorder>(journal);
+                                   first.Add<Recorder>(journal);
                                    journal->push_back("builder done");
                                  }}});
-  game.Scenes().LoadScene(0);
+  game.Scenes().Load(0);
   game.Step();
-  EXPECT_THAT(*journal, ElementsAre("builder done", "First.Awake", "First.OnEnable", "Second.Awake", "Second.OnEnable",
-                                    "Second.Start", "First.Start", "Second.Update", "First.Update", "Second.LateUpdate",
-                                    "First.LateUpdate"));
+  EXPECT_THAT(*journal, ElementsAre("builder done", "First.OnWake", "First.OnEnabled", "Second.OnWake", "Second.OnEnabled",
+                                    "Second.OnStart", "First.OnStart", "Second.OnFrame", "First.OnFrame", "Second.OnLateFrame",
+                                    "First.OnLateFrame"));
 }
 
 class Spawner : public Component {
  public:
   std::shared_ptr<Journal> journal;
-  void Update() override {
+  void OnFrame() override {
     if (spawned) return;
     spawned = true;
-    GameObject& made = GameObject::Create("Made");
-    made.AddComponent<Recorder>(journal);
-    journal->push_back("after AddComponent");
+    SceneObject& made = SceneObject::Create("Made");
+    made.Add<Recorder>(journal);
+    journal->push_back("after Add");
   }
   bool spawned = false;
 };
 
 TEST_F(LifecycleTest, ObjectMadeDuringAFrameWakesAtOnceAndStartsNextFrame) {
   Scene& scene = game.Scenes().CreateScene("Test");
-  scene.CreateObject("Spawner").AddComponent<Spawner>().journal = journal;
+  scene.CreateObject("Spawner").Add<Spawner>().journal = journal;
   game.Step();
-  EXPECT_THAT(*journal, ElementsAre("Made.Awake", "Made.OnEnable", "after AddComponent"));
+  EXPECT_THAT(*journal, ElementsAre("Made.OnWake", "Made.OnEnabled", "after Add"));
   journal->clear();
   game.Step();
-  EXPECT_THAT(*journal, ElementsAre("Made.Start", "Made.Update", "Made.LateUpdate"));
+  EXPECT_THAT(*journal, ElementsAre("Made.OnStart", "Made.OnFrame", "Made.OnLateFrame"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivated) {
   Scene& scene = game.Scenes().CreateScene("Test");
-  GameObject& parent = scene.CreateObject("Parent");
+  SceneObject& parent = scene.CreateObject("Parent");
   parent.SetActive(false);
-  GameObject& child = scene.CreateObject("Child", &parent.transform());
-  child.AddComponent<Recorder>(journal);
+  SceneObject& child = scene.CreateObject("Child", &parent.transform());
+  child.Add<Recorder>(journal);
   game.Step();
   EXPECT_TRUE(journal->empty());
   parent.SetActive(true);
   parent.SetActive(false);
   parent.SetActive(true);
-  EXPECT_THAT(*journal, ElementsAre("Child.Awake", "Child.OnEnable", "Child.OnDisable", "Child.OnEnable"));
+  EXPECT_THAT(*journal, ElementsAre("Child.OnWake", "Child.OnEnabled", "Child.OnDisabled", "Child.OnEnabled"));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredButReferencesReadEmptyAtOnce) {
   Scene& scene = game.Scenes().CreateScene("Test");
-  GameObject& parent = scene.CreateObject("Parent");
-  parent.AddComponent<Recorder>(journal);
-  GameObject& child = scene.CreateObject("Child", &parent.transform());
-  auto& recorder = child.AddComponent<Recorder>(journal);
-  ObjectRef<GameObject> parentRef(parent);
+  SceneObject& parent = scene.CreateObject("Parent");
+  parent.Add<Recorder>(journal);
+  SceneObject& child = scene.CreateObject("Child", &parent.transform());
+  auto& recorder = child.Add<Recorder>(journal);
+  ObjectRef<SceneObject> parentRef(parent);
   ObjectRef<Recorder> childRecorder(recorder);
   game.Step();
   journal->clear();
@@ -135,14 +135,14 @@ TEST_F(LifecycleTest, DestroyIsDeferredButReferencesReadEmptyAtOnce) {
   EXPECT_EQ(scene.Objects().size(), 2u);
 
   game.Step();
-  EXPECT_THAT(*journal, ElementsAre("Parent.OnDisable", "Parent.OnDestroy", "Child.OnDisable", "Child.OnDestroy"));
+  EXPECT_THAT(*journal, ElementsAre("Parent.OnDisabled", "Parent.OnDestroyed", "Child.OnDisabled", "Child.OnDestroyed"));
   EXPECT_TRUE(scene.Objects().empty());
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsOnGameTime) {
   Scene& scene = game.Scenes().CreateScene("Test");
-  GameObject& object = scene.CreateObject("Doomed");
-  ObjectRef<GameObject> ref(object);
+  SceneObject& object = scene.CreateObject("Doomed");
+  ObjectRef<SceneObject> ref(object);
   Destroy(object, 0.5f);
   game.StepSeconds(0.4);
   EXPECT_TRUE(ref);
@@ -153,7 +153,7 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsOnGameTime) {
 class Thrower : public Component {
  public:
   int updates = 0;
-  void Update() override {
+  void OnFrame() override {
     ++updates;
     throw std::runtime_error("boom");
   }
@@ -161,23 +161,23 @@ class Thrower : public Component {
 
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   Scene& scene = game.Scenes().CreateScene("Test");
-  auto& thrower = scene.CreateObject("Thrower").AddComponent<Thrower>();
-  scene.CreateObject("After").AddComponent<Recorder>(journal);
+  auto& thrower = scene.CreateObject("Thrower").Add<Thrower>();
+  scene.CreateObject("After").Add<Recorder>(journal);
   game.StepFrames(2);
   EXPECT_EQ(thrower.updates, 2);
   EXPECT_EQ(harness.logs().Count(LogLevel::Error, "boom"), 2);
-  EXPECT_EQ(std::count(journal->begin(), journal->end(), "After.Update"), 2);
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "After.OnFrame"), 2);
 }
 
 TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdatesAndCallsOnDisable) {
   Scene& scene = game.Scenes().CreateScene("Test");
-  auto& recorder = scene.CreateObject("A").AddComponent<Recorder>(journal);
+  auto& recorder = scene.CreateObject("A").Add<Recorder>(journal);
   game.Step();
   journal->clear();
   recorder.SetEnabled(false);
   game.Step();
   recorder.SetEnabled(true);
-  EXPECT_THAT(*journal, ElementsAre("A.OnDisable", "A.OnEnable"));
+  EXPECT_THAT(*journal, ElementsAre("A.OnDisabled", "A.OnEnabled"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 class SceneManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scenes.SetBuildScenes({
+    scenes.SetTable({
         {"Master", "Scenes/Master", [](Scene& s) { s.CreateObject("MasterRoot"); }},
         {"Menu", "Scenes/Menu", [](Scene& s) { s.CreateObject("MenuRoot"); }},
         {"Board", "Scenes/Board", [](Scene& s) { s.CreateObject("BoardRoot"); }},
@@ -25,91 +25,91 @@ class SceneManagerTest : public ::testing::Test {
 };
 
 TEST_F(SceneManagerTest, TableGivesNamesPathsAndIndices) {
-  EXPECT_EQ(scenes.sceneCountInBuildSettings(), 3);
-  EXPECT_EQ(scenes.GetScenePathByBuildIndex(1), "Scenes/Menu");
-  EXPECT_EQ(scenes.GetSceneNameByBuildIndex(2), "Board");
-  EXPECT_EQ(scenes.GetBuildIndex("Scenes/Board"), 2);
-  EXPECT_EQ(scenes.GetBuildIndex("Nowhere"), -1);
-  EXPECT_EQ(scenes.GetScenePathByBuildIndex(7), "");
+  EXPECT_EQ(scenes.TableSize(), 3);
+  EXPECT_EQ(scenes.PathOf(1), "Scenes/Menu");
+  EXPECT_EQ(scenes.NameOf(2), "Board");
+  EXPECT_EQ(scenes.IndexOf("Scenes/Board"), 2);
+  EXPECT_EQ(scenes.IndexOf("Nowhere"), -1);
+  EXPECT_EQ(scenes.PathOf(7), "");
 }
 
 TEST_F(SceneManagerTest, SingleLoadReplacesTheLoadedScenesButNotTheKeptOnes) {
-  Scene* master = scenes.LoadScene("Master");
-  GameObject& kept = master->CreateObject("Kept");
-  DontDestroyOnLoad(kept);
-  ObjectRef<GameObject> masterRoot(master->FindRoot("MasterRoot"));
-  scenes.LoadScene("Menu", LoadSceneMode::Single);
+  Scene* master = scenes.Load("Master");
+  SceneObject& kept = master->CreateObject("Kept");
+  KeepAcrossLoads(kept);
+  ObjectRef<SceneObject> masterRoot(master->FindRoot("MasterRoot"));
+  scenes.Load("Menu", false);
   EXPECT_FALSE(masterRoot);
   EXPECT_TRUE(kept.IsAlive());
-  ASSERT_EQ(scenes.sceneCount(), 1);
-  EXPECT_EQ(scenes.GetActiveScene()->name(), "Menu");
+  ASSERT_EQ(scenes.LoadedCount(), 1);
+  EXPECT_EQ(scenes.ActiveScene()->Name(), "Menu");
   harness.StepFrames(1);
   EXPECT_TRUE(kept.IsAlive());
 }
 
 TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveScene) {
-  scenes.LoadScene("Master");
-  scenes.LoadScene("Board", LoadSceneMode::Additive);
-  EXPECT_EQ(scenes.sceneCount(), 2);
-  EXPECT_EQ(scenes.GetActiveScene()->name(), "Master");
-  ASSERT_NE(scenes.GetSceneByName("Board"), nullptr);
-  EXPECT_TRUE(scenes.SetActiveScene(*scenes.GetSceneByName("Board")));
-  EXPECT_EQ(scenes.GetActiveScene()->name(), "Board");
+  scenes.Load("Master");
+  scenes.Load("Board", true);
+  EXPECT_EQ(scenes.LoadedCount(), 2);
+  EXPECT_EQ(scenes.ActiveScene()->Name(), "Master");
+  ASSERT_NE(scenes.FindByName("Board"), nullptr);
+  EXPECT_TRUE(scenes.SetActiveScene(*scenes.FindByName("Board")));
+  EXPECT_EQ(scenes.ActiveScene()->Name(), "Board");
 }
 
 TEST_F(SceneManagerTest, HeldAsyncLoadStaysAtNinetyPercentUntilAllowed) {
-  auto operation = scenes.LoadSceneAsync("Menu", LoadSceneMode::Additive);
-  operation->allowSceneActivation = false;
+  auto operation = scenes.LoadAsync("Menu", true);
+  operation->activationAllowed = false;
   harness.StepFrames(10);
   EXPECT_FLOAT_EQ(operation->progress, 0.9f);
-  EXPECT_FALSE(operation->isDone);
-  EXPECT_EQ(scenes.GetSceneByName("Menu"), nullptr);
+  EXPECT_FALSE(operation->done);
+  EXPECT_EQ(scenes.FindByName("Menu"), nullptr);
 
   int completions = 0;
-  Connection done = operation->completed.Subscribe([&](AsyncOperation& op) {
+  Connection done = operation->completed.Subscribe([&](SceneLoad& op) {
     ++completions;
-    EXPECT_TRUE(op.isDone);
-    EXPECT_TRUE(op.scene->isLoaded());
+    EXPECT_TRUE(op.done);
+    EXPECT_TRUE(op.scene->IsLoaded());
   });
-  operation->allowSceneActivation = true;
+  operation->activationAllowed = true;
   harness.StepFrames(1);
-  EXPECT_TRUE(operation->isDone);
+  EXPECT_TRUE(operation->done);
   EXPECT_FLOAT_EQ(operation->progress, 1.0f);
   EXPECT_EQ(completions, 1);
 }
 
 TEST_F(SceneManagerTest, SceneLoadedComesAfterTheSceneIsActiveAndAwake) {
   auto journal = std::make_shared<Testing::Journal>();
-  scenes.SetBuildScenes({{"Game", "Scenes/Game", [journal](Scene& s) {
-                           s.CreateObject("Manager").AddComponent<Testing::Recorder>(journal);
+  scenes.SetTable({{"Game", "Scenes/Game", [journal](Scene& s) {
+                           s.CreateObject("Manager").Add<Testing::Recorder>(journal);
                          }}});
-  Connection loaded = scenes.sceneLoaded.Subscribe([&](Scene& scene, LoadSceneMode) {
-    journal->push_back("loaded " + scene.name() + (scenes.GetActiveScene() == &scene ? " active" : " inactive"));
+  Connection loaded = scenes.loaded.Subscribe([&](Scene& scene, bool) {
+    journal->push_back("loaded " + scene.Name() + (scenes.ActiveScene() == &scene ? " active" : " inactive"));
   });
-  scenes.LoadSceneAsync("Game");
+  scenes.LoadAsync("Game");
   harness.StepFrames(5);
-  EXPECT_THAT(*journal, ElementsAre("Manager.Awake", "Manager.OnEnable", "loaded Game active", "Manager.Start",
-                                    "Manager.Update", "Manager.LateUpdate"));
+  EXPECT_THAT(*journal, ElementsAre("Manager.OnWake", "Manager.OnEnabled", "loaded Game active", "Manager.OnStart",
+                                    "Manager.OnFrame", "Manager.OnLateFrame"));
 }
 
 TEST_F(SceneManagerTest, UnloadDestroysTheScenesObjectsAtTheEndOfTheFrame) {
-  Scene* board = scenes.LoadScene("Board");
-  ObjectRef<GameObject> root(board->FindRoot("BoardRoot"));
+  Scene* board = scenes.Load("Board");
+  ObjectRef<SceneObject> root(board->FindRoot("BoardRoot"));
   ObjectRef<Scene> boardRef(board);
   int unloaded = 0;
-  Connection heard = scenes.sceneUnloaded.Subscribe([&](Scene&) { ++unloaded; });
-  auto operation = scenes.UnloadSceneAsync("Board");
+  Connection heard = scenes.unloaded.Subscribe([&](Scene&) { ++unloaded; });
+  auto operation = scenes.UnloadAsync("Board");
   EXPECT_FALSE(root);
   EXPECT_EQ(unloaded, 1);
-  EXPECT_EQ(scenes.sceneCount(), 0);
+  EXPECT_EQ(scenes.LoadedCount(), 0);
   harness.StepFrames(1);
-  EXPECT_TRUE(operation->isDone);
+  EXPECT_TRUE(operation->done);
   EXPECT_FALSE(boardRef);
 }
 
 TEST_F(SceneManagerTest, UnknownScenesAreLoggedNotLoaded) {
-  EXPECT_EQ(scenes.LoadScene("Missing"), nullptr);
-  EXPECT_EQ(scenes.LoadSceneAsync(9), nullptr);
+  EXPECT_EQ(scenes.Load("Missing"), nullptr);
+  EXPECT_EQ(scenes.LoadAsync(9), nullptr);
   EXPECT_EQ(harness.logs().Count(LogLevel::Error, "not in the scene table"), 2);
 }
 
@@ -122,12 +122,12 @@ namespace {
 TEST(AsyncOperationTest, LateListenerOfAFinishedLoadRunsAtOnce) {
   Testing::TestGame harness;
   auto& scenes = harness.game().Scenes();
-  scenes.SetBuildScenes({{"Menu", "Scenes/Menu", nullptr}});
-  auto operation = scenes.LoadSceneAsync("Menu");
+  scenes.SetTable({{"Menu", "Scenes/Menu", nullptr}});
+  auto operation = scenes.LoadAsync("Menu");
   harness.StepFrames(5);
-  GameObject& listener = GameObject::Create("Listener");
+  SceneObject& listener = SceneObject::Create("Listener");
   int heard = 0;
-  Connection late = operation->OnCompleted(listener, [&](AsyncOperation&) { ++heard; });
+  Connection late = operation->OnCompleted(listener, [&](SceneLoad&) { ++heard; });
   EXPECT_EQ(heard, 1);
 }
 

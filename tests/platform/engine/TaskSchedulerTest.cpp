@@ -16,15 +16,15 @@ class Routines : public Component {
   bool flag = false;
 
   Coroutine GameWait() {
-    co_await WaitForSeconds{1.0f};
+    co_await GameSeconds{1.0f};
     heard.push_back("game");
   }
   Coroutine RealWait() {
-    co_await WaitForSecondsRealtime{1.0f};
+    co_await RealSeconds{1.0f};
     heard.push_back("real");
   }
   Coroutine UntilFlag() {
-    co_await WaitUntil{[this] { return flag; }};
+    co_await Until{[this] { return flag; }};
     heard.push_back("flag");
   }
   Coroutine Inner() {
@@ -51,17 +51,17 @@ class Routines : public Component {
 class TaskSchedulerTest : public ::testing::Test {
  protected:
   Testing::TestGame harness;
-  GameObject& object = harness.game().Scenes().CreateScene("Test").CreateObject("Tasks");
-  Routines& routines = object.AddComponent<Routines>();
+  SceneObject& object = harness.game().Scenes().CreateScene("Test").CreateObject("Tasks");
+  Routines& routines = object.Add<Routines>();
 };
 
 TEST_F(TaskSchedulerTest, GameTimeWaitsStopAtTimeScaleZeroWhileRealTimeOnesGoOn) {
-  routines.StartCoroutine(routines.GameWait());
-  routines.StartCoroutine(routines.RealWait());
-  Time::SetTimeScale(0);
+  routines.StartTask(routines.GameWait());
+  routines.StartTask(routines.RealWait());
+  Time::SetScale(0);
   harness.StepSeconds(1.5);
   EXPECT_THAT(routines.heard, ElementsAre("real"));
-  Time::SetTimeScale(1);
+  Time::SetScale(1);
   harness.StepSeconds(0.9);
   EXPECT_THAT(routines.heard, ElementsAre("real"));
   harness.StepSeconds(0.2);
@@ -69,7 +69,7 @@ TEST_F(TaskSchedulerTest, GameTimeWaitsStopAtTimeScaleZeroWhileRealTimeOnesGoOn)
 }
 
 TEST_F(TaskSchedulerTest, WaitUntilResumesOnceTheConditionHolds) {
-  routines.StartCoroutine(routines.UntilFlag());
+  routines.StartTask(routines.UntilFlag());
   harness.StepFrames(3);
   EXPECT_TRUE(routines.heard.empty());
   routines.flag = true;
@@ -78,14 +78,14 @@ TEST_F(TaskSchedulerTest, WaitUntilResumesOnceTheConditionHolds) {
 }
 
 TEST_F(TaskSchedulerTest, NestedCoroutineRunsToItsEndBeforeTheOuterGoesOn) {
-  routines.StartCoroutine(routines.Outer());
+  routines.StartTask(routines.Outer());
   EXPECT_THAT(routines.heard, ElementsAre("inner start"));
   harness.StepFrames(3);
   EXPECT_THAT(routines.heard, ElementsAre("inner start", "inner end", "outer end"));
 }
 
 TEST_F(TaskSchedulerTest, DisablingTheObjectStopsItsCoroutines) {
-  routines.StartCoroutine(routines.Forever());
+  routines.StartTask(routines.Forever());
   harness.StepFrames(2);
   object.SetActive(false);
   object.SetActive(true);
@@ -94,9 +94,9 @@ TEST_F(TaskSchedulerTest, DisablingTheObjectStopsItsCoroutines) {
 }
 
 TEST_F(TaskSchedulerTest, DestroyingTheOwnerEndsCoroutinesAndCallsAtOnce) {
-  routines.StartCoroutine(routines.Forever());
+  routines.StartTask(routines.Forever());
   int calls = 0;
-  routines.InvokeRepeating([&] { ++calls; }, 0.0f, 0.1f);
+  routines.Every(0.0f, 0.1f, [&] { ++calls; });
   harness.StepFrames(1);
   Destroy(object);
   harness.StepFrames(10);
@@ -105,23 +105,23 @@ TEST_F(TaskSchedulerTest, DestroyingTheOwnerEndsCoroutinesAndCallsAtOnce) {
 }
 
 TEST_F(TaskSchedulerTest, StopCoroutineEndsOnlyThatOne) {
-  TaskId forever = routines.StartCoroutine(routines.Forever());
-  routines.StartCoroutine(routines.GameWait());
-  routines.StopCoroutine(forever);
+  TaskId forever = routines.StartTask(routines.Forever());
+  routines.StartTask(routines.GameWait());
+  routines.StopTask(forever);
   harness.StepSeconds(1.1);
   EXPECT_THAT(routines.heard, ElementsAre("game"));
 }
 
 TEST_F(TaskSchedulerTest, RepeatingCallKeepsItsIntervalOnItsTimeBase) {
   int calls = 0;
-  routines.InvokeRepeating([&] { ++calls; }, 0.5f, 0.5f, TimeBase::Real);
-  Time::SetTimeScale(0);
+  routines.Every(0.5f, 0.5f, [&] { ++calls; }, TimeBase::Real);
+  Time::SetScale(0);
   harness.StepSeconds(2.05);
   EXPECT_EQ(calls, 4);
 }
 
 TEST_F(TaskSchedulerTest, ExceptionInACoroutineIsLoggedAndEndsIt) {
-  routines.StartCoroutine(routines.Throws());
+  routines.StartTask(routines.Throws());
   harness.StepFrames(3);
   EXPECT_EQ(harness.logs().Count(LogLevel::Error, "routine failed"), 1);
 }
@@ -139,25 +139,25 @@ class Chain : public Component {
   Coroutine Middle() { co_await Inner(); }
   Coroutine Outer() {
     co_await Middle();
-    resumedOnFrame = Time::frameCount();
+    resumedOnFrame = Time::FrameNumber();
   }
   void ThrowLater() {
-    Invoke([] { throw 42; }, 0.0f);
+    After(0.0f, [] { throw 42; });
   }
 };
 
 TEST(NestedCoroutineTest, ParentsGoOnInTheFrameTheirChildEnds) {
   Testing::TestGame harness;
-  auto& chain = GameObject::Create("Chain").AddComponent<Chain>();
-  long started = Time::frameCount();
-  chain.StartCoroutine(chain.Outer());
+  auto& chain = SceneObject::Create("Chain").Add<Chain>();
+  long started = Time::FrameNumber();
+  chain.StartTask(chain.Outer());
   harness.StepFrames(3);
   EXPECT_EQ(chain.resumedOnFrame, started + 1);
 }
 
 TEST(DelayedCallTest, AnExceptionOfAnyKindIsLoggedAndTheFrameGoesOn) {
   Testing::TestGame harness;
-  auto& chain = GameObject::Create("Chain").AddComponent<Chain>();
+  auto& chain = SceneObject::Create("Chain").Add<Chain>();
   chain.ThrowLater();
   EXPECT_NO_THROW(harness.StepFrames(2));
   EXPECT_TRUE(harness.logs().Contains(LogLevel::Error, "Unknown exception in delayed call"));

@@ -12,24 +12,24 @@ class FixedCounter : public Component {
  public:
   int steps = 0;
   float deltaSeen = 0;
-  void FixedUpdate() override {
+  void OnPhysicsStep() override {
     ++steps;
-    deltaSeen = Time::deltaTime();
+    deltaSeen = Time::Delta();
   }
 };
 
 TEST(TimeTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
   Testing::TestGame harness;
-  auto& counter = harness.game().Scenes().CreateScene("Test").CreateObject("C").AddComponent<FixedCounter>();
+  auto& counter = harness.game().Scenes().CreateScene("Test").CreateObject("C").Add<FixedCounter>();
   harness.StepFrames(1);  // Start
   counter.steps = 0;
   harness.StepFrames(60);
   EXPECT_EQ(counter.steps, 50);
   EXPECT_FLOAT_EQ(counter.deltaSeen, 0.02f);
-  Time::SetTimeScale(0);
+  Time::SetScale(0);
   harness.StepFrames(60);
   EXPECT_EQ(counter.steps, 50);
-  Time::SetTimeScale(0.5f);
+  Time::SetScale(0.5f);
   harness.StepFrames(60);
   EXPECT_EQ(counter.steps, 75);
 }
@@ -37,14 +37,14 @@ TEST(TimeTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
 TEST(TimeTest, DeltaTimeIsScaledAndCapped) {
   Testing::TestGame harness;
   Game& game = harness.game();
-  Time::SetTimeScale(2);
+  Time::SetScale(2);
   game.Step(0.1);
-  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.2f);
-  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+  EXPECT_FLOAT_EQ(Time::Delta(), 0.2f);
+  EXPECT_FLOAT_EQ(Time::RealDelta(), 0.1f);
   game.Step(1.0);
-  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
-  EXPECT_EQ(Time::frameCount(), 2);
-  EXPECT_NEAR(Time::unscaledTime(), 1.1f, 1e-6);
+  EXPECT_FLOAT_EQ(Time::Delta(), 1.0f / 3.0f);
+  EXPECT_EQ(Time::FrameNumber(), 2);
+  EXPECT_NEAR(Time::RealTime(), 1.1f, 1e-6);
 }
 
 TEST(DateTimeTest, CalendarFieldsAndArithmetic) {
@@ -84,19 +84,19 @@ TEST(DateTimeTest, LocalTimeFollowsTheTimeZone) {
 
 TEST(ClockTest, SimulatedClockMovesWithFramesAndByHand) {
   Testing::TestGame harness;
-  DateTime start = Clock::UtcNow();
+  DateTime start = Clock::NowUtc();
   harness.StepSeconds(1.0);
-  EXPECT_NEAR((Clock::UtcNow() - start).TotalSeconds(), 1.0, 1e-3);
+  EXPECT_NEAR((Clock::NowUtc() - start).TotalSeconds(), 1.0, 1e-3);
   harness.MoveClock(30 * 60);
-  EXPECT_NEAR((Clock::UtcNow() - start).TotalMinutes(), 30.0 + 1.0 / 60, 1e-3);
+  EXPECT_NEAR((Clock::NowUtc() - start).TotalMinutes(), 30.0 + 1.0 / 60, 1e-3);
 }
 
 TEST(ClockTest, WallClockGoesOnAcrossARestart) {
   Testing::TestGame harness;
   harness.MoveClock(3600);
-  DateTime before = Clock::UtcNow();
+  DateTime before = Clock::NowUtc();
   harness.Restart();
-  EXPECT_EQ(Clock::UtcNow(), before);
+  EXPECT_EQ(Clock::NowUtc(), before);
 }
 
 TEST(RandomTest, SeededDrawsRepeatAndKeepTheirBounds) {

@@ -16,28 +16,27 @@ class PhysicsSettingsTest : public ::testing::Test {
   TestGame harness;
 };
 
-TEST_F(PhysicsSettingsTest, WithoutSettingsTheBuiltInLayersAreNamedAndEverythingCollides) {
-  EXPECT_EQ(P::LayerMask::NameToLayer("Default"), 0);
-  EXPECT_EQ(P::LayerMask::NameToLayer("Ignore Raycast"), 2);
-  EXPECT_EQ(P::LayerMask::NameToLayer("UI"), 5);
-  EXPECT_EQ(P::LayerMask::NameToLayer("Toys"), -1);
-  EXPECT_EQ(P::LayerMask::NameToLayer(""), -1);
-  EXPECT_FALSE(P::GetIgnoreLayerCollision(7, 31));
+TEST_F(PhysicsSettingsTest, WithoutSettingsOnlyTheDefaultLayerIsNamedAndEverythingCollides) {
+  EXPECT_EQ(P::LayerMask::LayerNamed("Default"), 0);
+  EXPECT_EQ(P::LayerMask::NameOfLayer(1), "");
+  EXPECT_EQ(P::LayerMask::LayerNamed("Toys"), -1);
+  EXPECT_EQ(P::LayerMask::LayerNamed(""), -1);
+  EXPECT_FALSE(P::IsLayerPairIgnored(7, 31));
 }
 
 TEST_F(PhysicsSettingsTest, AppliesLayerNamesIgnoredPairsAndGravity) {
   game().Assets().Add<P::PhysicsSettings>("PhysicsSettings", nlohmann::json::parse(R"({
-    "layers": ["Default", "", "", "", "", "", "Toys", "Drag"],
+    "layers": ["Default", "Toys", "Drag"],
     "ignoredCollisions": [["Drag", "Toys"], ["Drag", "Drag"]],
     "gravity": [0, -20, 0]
   })"));
-  EXPECT_EQ(P::LayerMask::NameToLayer("Toys"), 6);
-  EXPECT_EQ(P::LayerMask::LayerToName(7), "Drag");
-  EXPECT_EQ(P::LayerMask::GetMask({"Toys", "Drag"}), (1 << 6) | (1 << 7));
-  EXPECT_TRUE(P::GetIgnoreLayerCollision(6, 7));
-  EXPECT_TRUE(P::GetIgnoreLayerCollision(7, 7));
-  EXPECT_FALSE(P::GetIgnoreLayerCollision(6, 6));
-  EXPECT_EQ(P::gravity(), glm::vec3(0, -20, 0));
+  EXPECT_EQ(P::LayerMask::LayerNamed("Toys"), 1);
+  EXPECT_EQ(P::LayerMask::NameOfLayer(2), "Drag");
+  EXPECT_EQ(P::LayerMask::Of({"Toys", "Drag"}), (1 << 1) | (1 << 2));
+  EXPECT_TRUE(P::IsLayerPairIgnored(1, 2));
+  EXPECT_TRUE(P::IsLayerPairIgnored(2, 2));
+  EXPECT_FALSE(P::IsLayerPairIgnored(1, 1));
+  EXPECT_EQ(P::Gravity(), glm::vec3(0, -20, 0));
 }
 
 TEST_F(PhysicsSettingsTest, BadEntriesAreLoggedAndSkipped) {
@@ -47,10 +46,10 @@ TEST_F(PhysicsSettingsTest, BadEntriesAreLoggedAndSkipped) {
     "gravity": [1, 2]
   })"));
   EXPECT_EQ(harness.logs().Count(E::LogLevel::Error, "ignored collision"), 2);
-  EXPECT_TRUE(P::GetIgnoreLayerCollision(0, 1));
+  EXPECT_TRUE(P::IsLayerPairIgnored(0, 1));
   EXPECT_TRUE(harness.logs().Contains(E::LogLevel::Error, "gravity"));
-  EXPECT_EQ(P::gravity(), glm::vec3(0, -9.81f, 0));
-  EXPECT_EQ(P::LayerMask::GetMask({"Toys", "Nowhere"}), 1 << 1);
+  EXPECT_EQ(P::Gravity(), glm::vec3(0, -9.81f, 0));
+  EXPECT_EQ(P::LayerMask::Of({"Toys", "Nowhere"}), 1 << 1);
   EXPECT_TRUE(harness.logs().Contains(E::LogLevel::Error, "Nowhere"));
 }
 
@@ -60,9 +59,9 @@ TEST(CollisionLayersTest, KeepsAtMostThirtyTwoNamesAndRejectsLayersOutsideTheRan
   std::vector<std::string> names;
   for (int i = 0; i < 40; ++i) names.push_back("L" + std::to_string(i));
   layers.SetNames(names);
-  EXPECT_EQ(layers.NameToLayer("L31"), 31);
-  EXPECT_EQ(layers.NameToLayer("L32"), -1);
-  EXPECT_EQ(layers.LayerToName(40), "");
+  EXPECT_EQ(layers.LayerNamed("L31"), 31);
+  EXPECT_EQ(layers.LayerNamed("L32"), -1);
+  EXPECT_EQ(layers.NameOfLayer(40), "");
   long version = layers.Version();
   layers.IgnoreCollision(3, 40);
   EXPECT_EQ(layers.Version(), version);
@@ -81,13 +80,13 @@ TEST(AuthoredPhysicsSettingsTest, NameTheBoardLayersAndKeepTheDragPlanesOutOfCon
   options.startGame = true;
   TestGame harness(options);
   for (const char* name : {"Toys", "Drag", "Grabbed", "OpponentToys", "OpponentDrag", "IgnoreShredderCollider", "ShowcaseToy"}) {
-    EXPECT_GE(P::LayerMask::NameToLayer(name), 0) << name;
+    EXPECT_GE(P::LayerMask::LayerNamed(name), 0) << name;
   }
-  int drag = P::LayerMask::NameToLayer("Drag");
-  int toys = P::LayerMask::NameToLayer("Toys");
-  EXPECT_TRUE(P::GetIgnoreLayerCollision(drag, toys));
-  EXPECT_TRUE(P::GetIgnoreLayerCollision(P::LayerMask::NameToLayer("OpponentDrag"), P::LayerMask::NameToLayer("Grabbed")));
-  EXPECT_FALSE(P::GetIgnoreLayerCollision(toys, P::LayerMask::NameToLayer("Grabbed")));
+  int drag = P::LayerMask::LayerNamed("Drag");
+  int toys = P::LayerMask::LayerNamed("Toys");
+  EXPECT_TRUE(P::IsLayerPairIgnored(drag, toys));
+  EXPECT_TRUE(P::IsLayerPairIgnored(P::LayerMask::LayerNamed("OpponentDrag"), P::LayerMask::LayerNamed("Grabbed")));
+  EXPECT_FALSE(P::IsLayerPairIgnored(toys, P::LayerMask::LayerNamed("Grabbed")));
   EXPECT_FALSE(harness.logs().Contains(E::LogLevel::Error, "PhysicsSettings"));
 }
 

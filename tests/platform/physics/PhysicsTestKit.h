@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/ContactHandlers.h"
+#include "platform/physics/ContactListeners.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/TestGame.h"
 
@@ -20,30 +20,30 @@ namespace Vessik::Testing {
 namespace E = Engine;
 namespace P = Engine::Physics;
 
-inline E::GameObject& MakeBox(const std::string& name, glm::vec3 position, glm::vec3 size, bool trigger = false) {
-  auto& object = E::GameObject::Create(name);
+inline E::SceneObject& MakeBox(const std::string& name, glm::vec3 position, glm::vec3 size, bool trigger = false) {
+  auto& object = E::SceneObject::Create(name);
   object.transform().SetPosition(position);
-  auto& box = object.AddComponent<P::BoxCollider>();
+  auto& box = object.Add<P::BoxCollider>();
   box.size = size;
   box.isTrigger = trigger;
   return object;
 }
 
-inline P::Rigidbody& MakeBody(const std::string& name, glm::vec3 position, glm::vec3 size) {
-  return MakeBox(name, position, size).AddComponent<P::Rigidbody>();
+inline P::RigidBody& MakeBody(const std::string& name, glm::vec3 position, glm::vec3 size) {
+  return MakeBox(name, position, size).Add<P::RigidBody>();
 }
 
-inline P::Rigidbody& MakeBall(const std::string& name, glm::vec3 position, float radius) {
-  auto& object = E::GameObject::Create(name);
+inline P::RigidBody& MakeBall(const std::string& name, glm::vec3 position, float radius) {
+  auto& object = E::SceneObject::Create(name);
   object.transform().SetPosition(position);
-  object.AddComponent<P::SphereCollider>().radius = radius;
-  return object.AddComponent<P::Rigidbody>();
+  object.Add<P::SphereCollider>().radius = radius;
+  return object.Add<P::RigidBody>();
 }
 
 inline long PhysicsSteps() { return E::Game::Current().Module<P::PhysicsWorld>().StepCount(); }
 
 // Records every trigger and collision call with the step it came in.
-class ContactRecorder : public E::Component, public P::ITriggerHandler, public P::ICollisionHandler {
+class ContactRecorder : public E::Component, public P::TriggerListener, public P::CollisionListener {
  public:
   struct Call {
     std::string kind;
@@ -51,10 +51,10 @@ class ContactRecorder : public E::Component, public P::ITriggerHandler, public P
     long step;
   };
 
-  void OnTriggerEnter(P::Collider& other) override { Note("enter", other); }
-  void OnTriggerStay(P::Collider& other) override { Note("stay", other); }
-  void OnTriggerExit(P::Collider& other) override { Note("exit", other); }
-  void OnCollisionEnter(const P::Collision& collision) override {
+  void OnTriggerEntered(P::Collider& other) override { Note("enter", other); }
+  void OnTriggerStaying(P::Collider& other) override { Note("stay", other); }
+  void OnTriggerExited(P::Collider& other) override { Note("exit", other); }
+  void OnCollisionEntered(const P::Collision& collision) override {
     Note("collision", *collision.collider);
     collisions.push_back(collision);
   }
@@ -76,7 +76,7 @@ class ContactRecorder : public E::Component, public P::ITriggerHandler, public P
   std::vector<P::Collision> collisions;
 
  private:
-  void Note(const char* kind, P::Collider& other) { calls.push_back({kind, other.name(), PhysicsSteps()}); }
+  void Note(const char* kind, P::Collider& other) { calls.push_back({kind, other.Name(), PhysicsSteps()}); }
 };
 
 }  // namespace Vessik::Testing

@@ -9,38 +9,38 @@
 namespace Vessik::Testing {
 namespace {
 
-using E::GameObject;
+using E::SceneObject;
 
 class PhysicsWorldTest : public ::testing::Test {
  protected:
   TestGame harness;
 
   // A 20 × 1 × 20 floor whose top is at y = 0.
-  GameObject& Floor() { return MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20}); }
+  SceneObject& Floor() { return MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20}); }
 };
 
 TEST_F(PhysicsWorldTest, BoxDroppedOnFloorComesToRestOnIt) {
   Floor();
   auto& box = MakeBody("Box", {0, 3, 0}, {1, 1, 1});
   harness.StepSeconds(3);
-  EXPECT_NEAR(box.transform().position().y, 0.5f, 0.03f);
-  EXPECT_NEAR(box.transform().position().x, 0, 0.01f);
-  EXPECT_LT(glm::length(box.velocity()), 0.05f);
-  EXPECT_NEAR(glm::dot(box.transform().up(), glm::vec3(0, 1, 0)), 1, 1e-3f);
+  EXPECT_NEAR(box.transform().Position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(box.transform().Position().x, 0, 0.01f);
+  EXPECT_LT(glm::length(box.Velocity()), 0.05f);
+  EXPECT_NEAR(glm::dot(box.transform().Up(), glm::vec3(0, 1, 0)), 1, 1e-3f);
 }
 
 TEST_F(PhysicsWorldTest, CopiesOfATemplateToyFallAsBodiesOfTheirOwn) {
   Floor();
-  auto& toy = GameObject::CreateTemplate("Toy");
-  toy.AddComponent<P::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
-  toy.AddComponent<P::Rigidbody>().SetMass(0.3f);
+  auto& toy = SceneObject::CreateTemplate("Toy");
+  toy.Add<P::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+  toy.Add<P::RigidBody>().SetMass(0.3f);
   auto& first = E::Instantiate(toy, {0, 2, 0}, glm::quat(1, 0, 0, 0));
   auto& second = E::Instantiate(toy, {0, 4, 0}, glm::quat(1, 0, 0, 0));
   harness.StepSeconds(3);
-  EXPECT_NEAR(first.transform().position().y, 0.25f, 0.03f);
-  EXPECT_NEAR(second.transform().position().y, 0.75f, 0.05f);  // stacked on the first
-  EXPECT_EQ(second.GetComponent<P::Rigidbody>()->mass(), 0.3f);
-  EXPECT_EQ(toy.transform().position(), glm::vec3(0.0f));
+  EXPECT_NEAR(first.transform().Position().y, 0.25f, 0.03f);
+  EXPECT_NEAR(second.transform().Position().y, 0.75f, 0.05f);  // stacked on the first
+  EXPECT_EQ(second.Get<P::RigidBody>()->Mass(), 0.3f);
+  EXPECT_EQ(toy.transform().Position(), glm::vec3(0.0f));
 }
 
 TEST_F(PhysicsWorldTest, StepsOncePerFixedStepOfGameTimeAndNeverAtTimeScaleZero) {
@@ -49,35 +49,35 @@ TEST_F(PhysicsWorldTest, StepsOncePerFixedStepOfGameTimeAndNeverAtTimeScaleZero)
   harness.StepSeconds(1);
   EXPECT_EQ(PhysicsSteps() - start, 50);
 
-  E::Time::SetTimeScale(0.5f);
+  E::Time::SetScale(0.5f);
   start = PhysicsSteps();
   harness.StepSeconds(1);
   EXPECT_EQ(PhysicsSteps() - start, 25);
 
-  E::Time::SetTimeScale(0);
+  E::Time::SetScale(0);
   start = PhysicsSteps();
   harness.StepSeconds(1);
   EXPECT_EQ(PhysicsSteps(), start);
 }
 
 TEST_F(PhysicsWorldTest, NothingMovesAndNoTriggerIsHeardAtTimeScaleZero) {
-  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).AddComponent<ContactRecorder>();
+  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).Add<ContactRecorder>();
   auto& ball = MakeBall("Ball", {0, 0.5f, 0}, 0.25f);
-  E::Time::SetTimeScale(0);
+  E::Time::SetScale(0);
   harness.StepSeconds(1);
   EXPECT_TRUE(zone.calls.empty());
-  EXPECT_EQ(ball.transform().position(), glm::vec3(0, 0.5f, 0));
+  EXPECT_EQ(ball.transform().Position(), glm::vec3(0, 0.5f, 0));
 
-  E::Time::SetTimeScale(1);
+  E::Time::SetScale(1);
   harness.StepFrames(2);
   EXPECT_EQ(zone.Count("enter"), 1);
 }
 
 TEST_F(PhysicsWorldTest, BodyPassingThroughTriggerGivesEnterAStayEveryStepInsideAndExit) {
-  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).AddComponent<ContactRecorder>();
+  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).Add<ContactRecorder>();
   auto& ball = MakeBall("Ball", {-4, 0, 0}, 0.25f);
-  auto& ballSide = ball.gameObject().AddComponent<ContactRecorder>();
-  ball.SetUseGravity(false);
+  auto& ballSide = ball.Owner().Add<ContactRecorder>();
+  ball.SetUsesGravity(false);
   ball.SetVelocity({5, 0, 0});
   harness.StepSeconds(2);
 
@@ -96,7 +96,7 @@ TEST_F(PhysicsWorldTest, BodyPassingThroughTriggerGivesEnterAStayEveryStepInside
 }
 
 TEST_F(PhysicsWorldTest, KinematicBodyMovedIntoTriggerStaysEveryStepUntilMovedOut) {
-  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).AddComponent<ContactRecorder>();
+  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).Add<ContactRecorder>();
   auto& body = MakeBody("Held", {0, 10, 0}, {0.5f, 0.5f, 0.5f});
   body.SetKinematic(true);
   harness.StepFrames(3);
@@ -113,7 +113,7 @@ TEST_F(PhysicsWorldTest, KinematicBodyMovedIntoTriggerStaysEveryStepUntilMovedOu
 
 TEST_F(PhysicsWorldTest, ABodyAsleepInATriggerStillStaysEveryStep) {
   Floor();
-  auto& zone = MakeBox("Zone", {0, 1, 0}, {4, 2, 4}, true).AddComponent<ContactRecorder>();
+  auto& zone = MakeBox("Zone", {0, 1, 0}, {4, 2, 4}, true).Add<ContactRecorder>();
   auto& box = MakeBody("Box", {0, 0.5f, 0}, {1, 1, 1});
   long before = PhysicsSteps();
   harness.StepSeconds(5);
@@ -123,7 +123,7 @@ TEST_F(PhysicsWorldTest, ABodyAsleepInATriggerStillStaysEveryStep) {
 }
 
 TEST_F(PhysicsWorldTest, TriggerPairNeedsARigidBody) {
-  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).AddComponent<ContactRecorder>();
+  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).Add<ContactRecorder>();
   MakeBox("Post", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
   harness.StepFrames(5);
   EXPECT_TRUE(zone.calls.empty());
@@ -131,19 +131,19 @@ TEST_F(PhysicsWorldTest, TriggerPairNeedsARigidBody) {
 
 struct Removal {
   const char* name;
-  void (*remove)(GameObject& body);
+  void (*remove)(SceneObject& body);
 };
 
 class RemovalInsideTrigger : public PhysicsWorldTest, public ::testing::WithParamInterface<Removal> {};
 
 TEST_P(RemovalInsideTrigger, RaisesNoExitAndEndsTheStays) {
-  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).AddComponent<ContactRecorder>();
+  auto& zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2}, true).Add<ContactRecorder>();
   auto& body = MakeBody("Held", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
   body.SetKinematic(true);
   harness.StepFrames(5);
   ASSERT_EQ(zone.Count("enter"), 1);
 
-  GetParam().remove(body.gameObject());
+  GetParam().remove(body.Owner());
   int stays = zone.Count("stay");
   harness.StepFrames(10);
   EXPECT_EQ(zone.Count("exit"), 0);
@@ -152,22 +152,22 @@ TEST_P(RemovalInsideTrigger, RaisesNoExitAndEndsTheStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, RemovalInsideTrigger,
-    ::testing::Values(Removal{"DestroyCollider", [](GameObject& o) { E::Destroy(*o.GetComponent<P::Collider>()); }},
-                      Removal{"DestroyObject", [](GameObject& o) { E::Destroy(o); }},
-                      Removal{"DisableCollider", [](GameObject& o) { o.GetComponent<P::Collider>()->SetEnabled(false); }},
-                      Removal{"DeactivateObject", [](GameObject& o) { o.SetActive(false); }}),
+    ::testing::Values(Removal{"DestroyCollider", [](SceneObject& o) { E::Destroy(*o.Get<P::Collider>()); }},
+                      Removal{"DestroyObject", [](SceneObject& o) { E::Destroy(o); }},
+                      Removal{"DisableCollider", [](SceneObject& o) { o.Get<P::Collider>()->SetEnabled(false); }},
+                      Removal{"DeactivateObject", [](SceneObject& o) { o.SetActive(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldTest, CollisionEnterComesOnceToBothSidesWhenABoxLands) {
-  auto& floor = Floor().AddComponent<ContactRecorder>();
+  auto& floor = Floor().Add<ContactRecorder>();
   auto& box = MakeBody("Box", {0, 2, 0}, {1, 1, 1});
-  auto& boxSide = box.gameObject().AddComponent<ContactRecorder>();
+  auto& boxSide = box.Owner().Add<ContactRecorder>();
   harness.StepSeconds(2);
 
   ASSERT_EQ(boxSide.Count("collision"), 1);
   ASSERT_EQ(floor.Count("collision"), 1);
   const P::Collision& seenByBox = boxSide.collisions[0];
-  EXPECT_EQ(seenByBox.gameObject().name(), "Floor");
+  EXPECT_EQ(seenByBox.Owner().Name(), "Floor");
   EXPECT_FALSE(seenByBox.rigidbody);
   ASSERT_FALSE(seenByBox.contacts.empty());
   EXPECT_NEAR(seenByBox.contacts[0].normal.y, 1, 1e-3f);
@@ -179,85 +179,82 @@ TEST_F(PhysicsWorldTest, CollisionEnterComesOnceToBothSidesWhenABoxLands) {
 TEST_F(PhysicsWorldTest, KinematicSwitchMidFallHoldsThePoseUntilMovedAndFallsAgainFromRest) {
   auto& body = MakeBody("Box", {0, 20, 0}, {1, 1, 1});
   harness.StepSeconds(0.5);
-  ASSERT_LT(body.velocity().y, -3);
+  ASSERT_LT(body.Velocity().y, -3);
 
   body.SetKinematic(true);
-  glm::vec3 held = body.transform().position();
+  glm::vec3 held = body.transform().Position();
   harness.StepSeconds(1);
-  EXPECT_EQ(body.transform().position(), held);
-  EXPECT_EQ(body.velocity(), glm::vec3(0.0f));
+  EXPECT_EQ(body.transform().Position(), held);
+  EXPECT_EQ(body.Velocity(), glm::vec3(0.0f));
 
   body.transform().SetPosition({3, 15, 0});
   harness.StepSeconds(0.5);
-  EXPECT_EQ(body.transform().position(), glm::vec3(3, 15, 0));
+  EXPECT_EQ(body.transform().Position(), glm::vec3(3, 15, 0));
 
   body.SetKinematic(false);
   harness.StepFrames(2);  // one step
-  EXPECT_NEAR(body.velocity().y, -9.81f * 0.02f, 1e-3f);
+  EXPECT_NEAR(body.Velocity().y, -9.81f * 0.02f, 1e-3f);
   harness.StepSeconds(1);
-  EXPECT_LT(body.transform().position().y, 11);
-  EXPECT_NEAR(body.transform().position().x, 3, 1e-4f);
+  EXPECT_LT(body.transform().Position().y, 11);
+  EXPECT_NEAR(body.transform().Position().x, 3, 1e-4f);
 }
 
-class ContinuousDetection : public PhysicsWorldTest, public ::testing::WithParamInterface<P::CollisionDetectionMode> {};
+class ContinuousDetection : public PhysicsWorldTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ContinuousDetection, DecidesWhetherAFastSmallBodyPassesAThinWall) {
   MakeBox("Wall", {0, 0, 0}, {0.1f, 4, 4});
   auto& bullet = MakeBall("Bullet", {-3.7f, 0, 0}, 0.05f);
-  bullet.SetUseGravity(false);
-  bullet.SetCollisionDetectionMode(GetParam());
+  bullet.SetUsesGravity(false);
+  bullet.SetContinuousCollision(GetParam());
   bullet.SetVelocity({150, 0, 0});  // 3 units a step
   harness.StepSeconds(0.2);
-  if (GetParam() == P::CollisionDetectionMode::Discrete) {
-    EXPECT_GT(bullet.transform().position().x, 1);
+  if (!GetParam()) {
+    EXPECT_GT(bullet.transform().Position().x, 1);
   } else {
-    EXPECT_LT(bullet.transform().position().x, 0);
+    EXPECT_LT(bullet.transform().Position().x, 0);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ContinuousDetection,
-                         ::testing::Values(P::CollisionDetectionMode::Discrete, P::CollisionDetectionMode::Continuous,
-                                           P::CollisionDetectionMode::ContinuousDynamic,
-                                           P::CollisionDetectionMode::ContinuousSpeculative));
+INSTANTIATE_TEST_SUITE_P(Modes, ContinuousDetection, ::testing::Bool());
 
 TEST_F(PhysicsWorldTest, CollidersOnChildObjectsMoveWithTheirParentsBody) {
-  auto& root = GameObject::Create("Merged");
+  auto& root = SceneObject::Create("Merged");
   root.transform().SetPosition({0, 3, 0});
-  auto& body = root.AddComponent<P::Rigidbody>();
-  auto& rootSide = root.AddComponent<ContactRecorder>();
+  auto& body = root.Add<P::RigidBody>();
+  auto& rootSide = root.Add<ContactRecorder>();
   std::vector<ContactRecorder*> pieces;
   for (float x : {-0.5f, 0.5f}) {
-    auto& piece = GameObject::Create(x < 0 ? "Left" : "Right", &root.transform());
+    auto& piece = SceneObject::Create(x < 0 ? "Left" : "Right", &root.transform());
     piece.transform().SetLocalPosition({x, 0, 0});
-    piece.AddComponent<P::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
-    pieces.push_back(&piece.AddComponent<ContactRecorder>());
+    piece.Add<P::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    pieces.push_back(&piece.Add<ContactRecorder>());
   }
   Floor();
   harness.StepSeconds(2);
 
-  EXPECT_NEAR(root.transform().position().y, 0.25f, 0.03f);
+  EXPECT_NEAR(root.transform().Position().y, 0.25f, 0.03f);
   for (auto* piece : pieces) {
     ASSERT_EQ(piece->Count("collision"), 1);
     EXPECT_EQ(piece->calls[0].other, "Floor");
   }
   EXPECT_EQ(rootSide.Count("collision"), 2);
-  auto hit = P::Raycast(E::Ray({0.5f, 5, 0}, {0, -1, 0}));
+  auto hit = P::CastRay(E::Ray({0.5f, 5, 0}, {0, -1, 0}));
   ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->gameObject().name(), "Right");
+  EXPECT_EQ(hit->Owner().Name(), "Right");
   EXPECT_EQ(hit->rigidbody(), &body);
   EXPECT_NEAR(hit->point.y, 0.5f, 0.05f);
 }
 
 TEST_F(PhysicsWorldTest, ChildCollidersEachHearTheTriggerAndTheirBodyHearsBoth) {
-  auto& zone = MakeBox("Zone", {0, 0, 0}, {4, 2, 2}, true).AddComponent<ContactRecorder>();
-  auto& root = GameObject::Create("Merged");
+  auto& zone = MakeBox("Zone", {0, 0, 0}, {4, 2, 2}, true).Add<ContactRecorder>();
+  auto& root = SceneObject::Create("Merged");
   root.transform().SetPosition({0, 0, 0});
-  root.AddComponent<P::Rigidbody>().SetKinematic(true);
-  auto& rootSide = root.AddComponent<ContactRecorder>();
+  root.Add<P::RigidBody>().SetKinematic(true);
+  auto& rootSide = root.Add<ContactRecorder>();
   for (float x : {-1.0f, 1.0f}) {
-    auto& piece = GameObject::Create(x < 0 ? "Left" : "Right", &root.transform());
+    auto& piece = SceneObject::Create(x < 0 ? "Left" : "Right", &root.transform());
     piece.transform().SetLocalPosition({x, 0, 0});
-    piece.AddComponent<P::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    piece.Add<P::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
   }
   harness.StepFrames(3);
   EXPECT_EQ(zone.Count("enter"), 2);
@@ -266,10 +263,10 @@ TEST_F(PhysicsWorldTest, ChildCollidersEachHearTheTriggerAndTheirBodyHearsBoth) 
 
 TEST_F(PhysicsWorldTest, VelocitySetDirectlyCarriesTheBodyAtThatSpeed) {
   auto& ball = MakeBall("Ball", {0, 0, 0}, 0.5f);
-  ball.SetUseGravity(false);
+  ball.SetUsesGravity(false);
   ball.SetVelocity({2, 0, -1});
   harness.StepSeconds(1);
-  glm::vec3 at = ball.position();
+  glm::vec3 at = ball.Position();
   EXPECT_NEAR(at.x, 2, 1e-3f);
   EXPECT_NEAR(at.z, -1, 1e-3f);
   EXPECT_NEAR(at.y, 0, 1e-5f);
@@ -278,21 +275,21 @@ TEST_F(PhysicsWorldTest, VelocitySetDirectlyCarriesTheBodyAtThatSpeed) {
 TEST_F(PhysicsWorldTest, ImpulseAtAPointGivesTheLinearAndAngularVelocityItShould) {
   auto& ball = MakeBall("Ball", {0, 0, 0}, 0.5f);
   ball.SetMass(2);
-  ball.SetUseGravity(false);
+  ball.SetUsesGravity(false);
   ball.SetAngularDrag(0);
   harness.StepFrames(2);
-  ball.AddForceAtPosition({0, 0, 4}, {0.5f, 0, 0}, P::ForceMode::Impulse);
+  ball.AddImpulseAtPoint({0, 0, 4}, {0.5f, 0, 0});
   // v = J / m; ω = I⁻¹ (r × J) with I = 0.4 m r² = 0.2.
-  EXPECT_NEAR(ball.velocity().z, 2, 1e-4f);
-  EXPECT_NEAR(ball.angularVelocity().y, -10, 1e-3f);
+  EXPECT_NEAR(ball.Velocity().z, 2, 1e-4f);
+  EXPECT_NEAR(ball.AngularVelocity().y, -10, 1e-3f);
   harness.StepFrames(3);
-  EXPECT_NEAR(ball.velocity().z, 2, 1e-4f);
-  EXPECT_NEAR(ball.angularVelocity().y, -10, 1e-3f);
-  EXPECT_NEAR(ball.angularVelocity().x, 0, 1e-4f);
+  EXPECT_NEAR(ball.Velocity().z, 2, 1e-4f);
+  EXPECT_NEAR(ball.AngularVelocity().y, -10, 1e-3f);
+  EXPECT_NEAR(ball.AngularVelocity().x, 0, 1e-4f);
 }
 
 struct Push {
-  P::ForceMode mode;
+  void (P::RigidBody::*push)(glm::vec3);
   float expectedSpeed;  // after one step, mass 2, push of 10
 };
 
@@ -301,34 +298,34 @@ class ForceModes : public PhysicsWorldTest, public ::testing::WithParamInterface
 TEST_P(ForceModes, ChangeVelocityByMassAndStep) {
   auto& ball = MakeBall("Ball", {0, 0, 0}, 0.5f);
   ball.SetMass(2);
-  ball.SetUseGravity(false);
+  ball.SetUsesGravity(false);
   harness.StepFrames(3);  // one step behind us, the next frame steps again
-  ball.AddForce({0, 0, 10}, GetParam().mode);
+  (ball.*GetParam().push)({0, 0, 10});
   harness.StepFrames(1);
-  EXPECT_NEAR(ball.velocity().z, GetParam().expectedSpeed, 1e-4f);
+  EXPECT_NEAR(ball.Velocity().z, GetParam().expectedSpeed, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
-                         ::testing::Values(Push{P::ForceMode::Force, 0.1f}, Push{P::ForceMode::Acceleration, 0.2f},
-                                           Push{P::ForceMode::Impulse, 5}, Push{P::ForceMode::VelocityChange, 10}));
+                         ::testing::Values(Push{&P::RigidBody::AddForce, 0.1f}, Push{&P::RigidBody::AddImpulse, 5},
+                                           Push{&P::RigidBody::ChangeVelocity, 10}));
 
 TEST_F(PhysicsWorldTest, ForcesPushedBeforeTheBodyExistsStillAct) {
   auto& ball = MakeBall("Ball", {0, 0, 0}, 0.5f);
-  ball.SetUseGravity(false);
-  ball.AddForce({0, 0, 3}, P::ForceMode::VelocityChange);
+  ball.SetUsesGravity(false);
+  ball.ChangeVelocity({0, 0, 3});
   harness.StepFrames(2);
-  EXPECT_NEAR(ball.velocity().z, 3, 1e-4f);
+  EXPECT_NEAR(ball.Velocity().z, 3, 1e-4f);
 }
 
 TEST_F(PhysicsWorldTest, MovingTheTransformOfADynamicBodyTeleportsIt) {
   auto& ball = MakeBall("Ball", {0, 10, 0}, 0.5f);
   harness.StepSeconds(0.5);
-  float speed = ball.velocity().y;
+  float speed = ball.Velocity().y;
   ball.transform().SetPosition({5, 50, 0});
   harness.StepFrames(2);
-  EXPECT_NEAR(ball.position().x, 5, 1e-4f);
-  EXPECT_NEAR(ball.position().y, 50, 0.5f);
-  EXPECT_LT(ball.velocity().y, speed);  // still falling, faster
+  EXPECT_NEAR(ball.Position().x, 5, 1e-4f);
+  EXPECT_NEAR(ball.Position().y, 50, 0.5f);
+  EXPECT_LT(ball.Velocity().y, speed);  // still falling, faster
 }
 
 TEST_F(PhysicsWorldTest, KinematicMovePositionTravelsOverTheStepAndPushesWhatIsInTheWay) {
@@ -338,129 +335,126 @@ TEST_F(PhysicsWorldTest, KinematicMovePositionTravelsOverTheStepAndPushesWhatIsI
   auto& box = MakeBody("Box", {0, 0.5f, 0}, {1, 1, 1});
   harness.StepSeconds(0.5);
   for (int i = 0; i < 60; ++i) {
-    pusher.MovePosition(pusher.position() + glm::vec3(0.05f, 0, 0));
+    pusher.MoveTo(pusher.Position() + glm::vec3(0.05f, 0, 0));
     harness.StepFrames(1);
   }
-  EXPECT_NEAR(pusher.transform().position().x, 0, 1e-3f);
-  EXPECT_GT(box.transform().position().x, 0.5f);
+  EXPECT_NEAR(pusher.transform().Position().x, 0, 1e-3f);
+  EXPECT_GT(box.transform().Position().x, 0.5f);
 }
 
 // Turns its kinematic body a degree about y every physics step, as a held toy spins.
 class Spinner : public E::Component {
  public:
-  void FixedUpdate() override {
-    auto* body = gameObject().GetComponent<P::Rigidbody>();
-    body->MoveRotation(body->rotation() * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 1, 0)));
+  void OnPhysicsStep() override {
+    auto* body = Owner().Get<P::RigidBody>();
+    body->TurnTo(body->Rotation() * glm::angleAxis(glm::radians(1.0f), glm::vec3(0, 1, 0)));
   }
 };
 
 TEST_F(PhysicsWorldTest, AKinematicBodyDraggedByItsTransformStillTurnsByMoveRotation) {
   auto& held = MakeBody("Held", {0, 1, 0}, {1, 1, 1});
   held.SetKinematic(true);
-  held.gameObject().AddComponent<Spinner>();
+  held.Owner().Add<Spinner>();
   harness.StepFrames(1);
   long before = PhysicsSteps();
   for (int frame = 1; frame <= 30; ++frame) {
     held.transform().SetPosition({0.1f * frame, 1, 0});
     harness.StepFrames(1);
   }
-  float turned = glm::degrees(glm::angle(held.transform().rotation()));
+  float turned = glm::degrees(glm::angle(held.transform().Rotation()));
   EXPECT_NEAR(turned, static_cast<float>(PhysicsSteps() - before), 0.01f);
-  EXPECT_NEAR(held.transform().position().x, 3, 1e-4f);
+  EXPECT_NEAR(held.transform().Position().x, 3, 1e-4f);
 }
 
 struct Shown {
-  P::RigidbodyInterpolation mode;
+  bool extrapolate;
   int sign;  // of the transform's height minus the step's
 };
 
-class Interpolation : public PhysicsWorldTest, public ::testing::WithParamInterface<Shown> {};
+class Extrapolation : public PhysicsWorldTest, public ::testing::WithParamInterface<Shown> {};
 
-TEST_P(Interpolation, ShowsTheBodyBetweenSteps) {
+TEST_P(Extrapolation, ShowsTheBodyBetweenSteps) {
   auto& ball = MakeBall("Ball", {0, 0, 0}, 0.5f);
-  ball.SetUseGravity(false);
+  ball.SetUsesGravity(false);
   ball.SetVelocity({0, 3, 0});
-  ball.SetInterpolation(GetParam().mode);
+  ball.SetExtrapolate(GetParam().extrapolate);
   harness.StepFrames(2);  // game time 1/30 s: one step, then two thirds of a step
-  float shown = ball.transform().position().y;
-  float stepped = ball.position().y;
+  float shown = ball.transform().Position().y;
+  float stepped = ball.Position().y;
   EXPECT_NEAR(stepped, 0.06f, 1e-5f);
   switch (GetParam().sign) {
     case 0: EXPECT_EQ(shown, stepped); break;
-    case -1: EXPECT_NEAR(shown, 0.04f, 1e-4f); break;  // two thirds of the way from the step before
     case 1: EXPECT_NEAR(shown, 0.10f, 1e-4f); break;   // two thirds of a step ahead
   }
   harness.StepSeconds(1);
-  EXPECT_NEAR(ball.position().y, 3 * 0.02f * PhysicsSteps(), 1e-3f);  // the shown pose never feeds back
+  EXPECT_NEAR(ball.Position().y, 3 * 0.02f * PhysicsSteps(), 1e-3f);  // the shown pose never feeds back
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Interpolation,
-                         ::testing::Values(Shown{P::RigidbodyInterpolation::None, 0}, Shown{P::RigidbodyInterpolation::Interpolate, -1},
-                                           Shown{P::RigidbodyInterpolation::Extrapolate, 1}));
+INSTANTIATE_TEST_SUITE_P(Modes, Extrapolation, ::testing::Values(Shown{false, 0}, Shown{true, 1}));
 
 TEST_F(PhysicsWorldTest, LayersThatIgnoreEachOtherPassThroughAndALayerChangeTakesEffect) {
   auto& floor = Floor();
   floor.SetLayer(8);
   auto& box = MakeBody("Box", {0, 1, 0}, {1, 1, 1});
-  box.gameObject().SetLayer(9);
-  P::IgnoreLayerCollision(8, 9);
+  box.Owner().SetLayer(9);
+  P::SetLayerPairIgnored(8, 9);
   harness.StepSeconds(1);
-  EXPECT_LT(box.transform().position().y, -1);
+  EXPECT_LT(box.transform().Position().y, -1);
 
   box.transform().SetPosition({0, 1, 0});
   box.SetVelocity({0, 0, 0});
-  box.gameObject().SetLayer(0);
+  box.Owner().SetLayer(0);
   harness.StepSeconds(1);
-  EXPECT_NEAR(box.transform().position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(box.transform().Position().y, 0.5f, 0.05f);
 }
 
 TEST_F(PhysicsWorldTest, ColliderShapeFollowsItsFieldsAndTheObjectScale) {
   auto& post = MakeBox("Post", {0, 0, 0}, {1, 1, 1});
   auto down = E::Ray({0, 10, 0}, {0, -1, 0});
-  EXPECT_NEAR(P::Raycast(down)->point.y, 0.5f, 1e-4f);
-  post.GetComponent<P::BoxCollider>()->size = {1, 4, 1};
-  EXPECT_NEAR(P::Raycast(down)->point.y, 2, 1e-4f);
+  EXPECT_NEAR(P::CastRay(down)->point.y, 0.5f, 1e-4f);
+  post.Get<P::BoxCollider>()->size = {1, 4, 1};
+  EXPECT_NEAR(P::CastRay(down)->point.y, 2, 1e-4f);
   post.transform().SetLocalScale({1, 0.5f, 1});
-  EXPECT_NEAR(P::Raycast(down)->point.y, 1, 1e-4f);
+  EXPECT_NEAR(P::CastRay(down)->point.y, 1, 1e-4f);
 }
 
 // What a trigger handler may do to physics while the step delivers.
-class Meddler : public E::Component, public P::ITriggerHandler {
+class Meddler : public E::Component, public P::TriggerListener {
  public:
-  void OnTriggerStay(P::Collider& other) override {
-    auto& object = other.gameObject();
-    if (object.name() == "Part" && !object.GetComponent<P::Rigidbody>()) {
+  void OnTriggerStaying(P::Collider& other) override {
+    auto& object = other.Owner();
+    if (object.Name() == "Part" && !object.Get<P::RigidBody>()) {
       object.transform().SetParent(nullptr);
-      object.AddComponent<P::Rigidbody>().AddForce({0, 5, 0}, P::ForceMode::VelocityChange);
-    } else if (object.name() == "Doomed") {
+      object.Add<P::RigidBody>().ChangeVelocity({0, 5, 0});
+    } else if (object.Name() == "Doomed") {
       E::Destroy(object);
-      E::GameObject::Create("Fresh").AddComponent<P::SphereCollider>();
-    } else if (object.name() == "Thrown" && other.attachedRigidbody()->isKinematic()) {
-      other.attachedRigidbody()->SetKinematic(false);
-      other.attachedRigidbody()->AddForce({0, 0, 2}, P::ForceMode::VelocityChange);
+      E::SceneObject::Create("Fresh").Add<P::SphereCollider>();
+    } else if (object.Name() == "Thrown" && other.Body()->IsKinematic()) {
+      other.Body()->SetKinematic(false);
+      other.Body()->ChangeVelocity({0, 0, 2});
     }
   }
 };
 
 TEST_F(PhysicsWorldTest, HandlersMayAddRemoveAndSwitchBodiesDuringDelivery) {
   auto& zone = MakeBox("Zone", {0, 0, 0}, {6, 2, 6}, true);
-  zone.AddComponent<Meddler>();
-  auto& root = GameObject::Create("Root");
-  root.AddComponent<P::Rigidbody>().SetKinematic(true);
-  auto& part = GameObject::Create("Part", &root.transform());
-  part.AddComponent<P::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
+  zone.Add<Meddler>();
+  auto& root = SceneObject::Create("Root");
+  root.Add<P::RigidBody>().SetKinematic(true);
+  auto& part = SceneObject::Create("Part", &root.transform());
+  part.Add<P::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
   MakeBody("Doomed", {2, 0, 0}, {0.2f, 0.2f, 0.2f}).SetKinematic(true);
   auto& thrown = MakeBody("Thrown", {-2, 0, 0}, {0.2f, 0.2f, 0.2f});
   thrown.SetKinematic(true);
-  thrown.SetUseGravity(false);
+  thrown.SetUsesGravity(false);
   harness.StepFrames(6);
 
-  auto* partBody = part.GetComponent<P::Rigidbody>();
+  auto* partBody = part.Get<P::RigidBody>();
   ASSERT_NE(partBody, nullptr);
-  EXPECT_EQ(part.GetComponent<P::Collider>()->attachedRigidbody(), partBody);
-  EXPECT_GT(part.transform().position().y, 0.1f);
-  EXPECT_FALSE(thrown.isKinematic());
-  EXPECT_GT(thrown.transform().position().z, 0.05f);
+  EXPECT_EQ(part.Get<P::Collider>()->Body(), partBody);
+  EXPECT_GT(part.transform().Position().y, 0.1f);
+  EXPECT_FALSE(thrown.IsKinematic());
+  EXPECT_GT(thrown.transform().Position().z, 0.05f);
   EXPECT_EQ(harness.logs().Count(E::LogLevel::Error), 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "support/TestGame.h"
@@ -15,17 +15,17 @@ namespace {
 class TweenTest : public ::testing::Test {
  protected:
   Testing::TestGame game;
-  GameObject& object = GameObject::Create("Mover");
+  SceneObject& object = SceneObject::Create("Mover");
   Transform& transform = object.transform();
 
-  float X() const { return transform.localPosition().x; }
+  float X() const { return transform.LocalPosition().x; }
 };
 
 TEST_F(TweenTest, EndsOnTimeOnEitherTimeBase) {
   for (TimeBase base : {TimeBase::Game, TimeBase::Real}) {
     transform.SetLocalPosition({0, 0, 0});
     bool completed = false;
-    Tween tween = LocalMoveTo(transform, {10, 0, 0}, 0.5f).SetTimeBase(base).OnComplete([&] { completed = true; });
+    Tween tween = LocalMoveTo(transform, {10, 0, 0}, 0.5f).SetTimeBase(base).WhenComplete([&] { completed = true; });
     game.StepSeconds(0.25);
     EXPECT_NEAR(X(), 5.0f, 1e-3f);
     EXPECT_FALSE(completed);
@@ -37,26 +37,26 @@ TEST_F(TweenTest, EndsOnTimeOnEitherTimeBase) {
 }
 
 TEST_F(TweenTest, AtTimeScaleZeroOnlyRealTimeTweensMove) {
-  Time::SetTimeScale(0);
-  GameObject& other = GameObject::Create("Other");
+  Time::SetScale(0);
+  SceneObject& other = SceneObject::Create("Other");
   Tween onGame = LocalMoveTo(transform, {10, 0, 0}, 0.2f);
   Tween onReal = LocalMoveTo(other.transform(), {10, 0, 0}, 0.2f).SetTimeBase(TimeBase::Real);
   game.StepSeconds(0.2);
   EXPECT_FLOAT_EQ(X(), 0.0f);
   EXPECT_TRUE(onGame.IsPlaying());
-  EXPECT_FLOAT_EQ(other.transform().localPosition().x, 10.0f);
+  EXPECT_FLOAT_EQ(other.transform().LocalPosition().x, 10.0f);
   EXPECT_TRUE(onReal.IsComplete());
 }
 
 TEST_F(TweenTest, HalfTimeScaleHalvesTheSpeedOfGameTimeTweens) {
-  Time::SetTimeScale(0.5f);
+  Time::SetScale(0.5f);
   LocalMoveTo(transform, {10, 0, 0}, 1.0f);
   game.StepSeconds(1.0);
   EXPECT_NEAR(X(), 5.0f, 1e-3f);
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadAfterIt) {
-  LocalMoveTo(transform, {10, 0, 0}, 1.0f).SetDelay(0.5f);
+  LocalMoveTo(transform, {10, 0, 0}, 1.0f).WithDelay(0.5f);
   game.StepSeconds(0.25);
   transform.SetLocalPosition({4, 0, 0});
   game.StepSeconds(0.25);
@@ -67,7 +67,7 @@ TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadAfterIt) {
 
 TEST_F(TweenTest, RestartLoopsPlayFromTheStartEachTime) {
   int completions = 0;
-  LocalMoveTo(transform, {10, 0, 0}, 1.0f).SetLoops(3).OnComplete([&] { ++completions; });
+  LocalMoveTo(transform, {10, 0, 0}, 1.0f).WithLoops(3).WhenComplete([&] { ++completions; });
   game.StepSeconds(1.5);
   EXPECT_NEAR(X(), 5.0f, 1e-3f);
   game.StepSeconds(1.0);
@@ -79,7 +79,7 @@ TEST_F(TweenTest, RestartLoopsPlayFromTheStartEachTime) {
 }
 
 TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
-  LocalMoveTo(transform, {10, 0, 0}, 1.0f).SetLoops(2, LoopType::Yoyo).SetEase(Ease::InQuad);
+  LocalMoveTo(transform, {10, 0, 0}, 1.0f).WithLoops(2, LoopStyle::BackAndForth).WithEase(Ease::InQuad);
   game.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(X(), 10.0f);
   game.StepSeconds(0.5);
@@ -90,7 +90,7 @@ TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   bool completed = false;
-  Tween tween = LocalMoveTo(transform, {10, 0, 0}, 0.5f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { completed = true; });
+  Tween tween = LocalMoveTo(transform, {10, 0, 0}, 0.5f).WithLoops(-1, LoopStyle::BackAndForth).WhenComplete([&] { completed = true; });
   game.StepSeconds(100.25);
   EXPECT_TRUE(tween.IsPlaying());
   EXPECT_FALSE(completed);
@@ -101,7 +101,7 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
 
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
   transform.SetLocalPosition({3, 0, 0});
-  LocalMoveTo(transform, {10, 0, 0}, 0.5f).SetRelative();
+  LocalMoveTo(transform, {10, 0, 0}, 0.5f).AsOffset();
   game.StepSeconds(0.5);
   EXPECT_FLOAT_EQ(X(), 13.0f);
 }
@@ -119,7 +119,7 @@ TEST_F(TweenTest, PausedTweenWaitsAndPlayResumes) {
 }
 
 TEST_F(TweenTest, RestartGoesBackToTheStartValues) {
-  Tween tween = LocalMoveTo(transform, {10, 0, 0}, 1.0f).SetDelay(0.5f);
+  Tween tween = LocalMoveTo(transform, {10, 0, 0}, 1.0f).WithDelay(0.5f);
   game.StepSeconds(1.0);
   tween.Restart(false);
   EXPECT_FLOAT_EQ(X(), 0.0f);
@@ -136,7 +136,7 @@ TEST_F(TweenTest, KillByHandleWithOrWithoutCompleting) {
   for (Case c : {Case{false, 5.0f, 0}, Case{true, 10.0f, 1}}) {
     transform.SetLocalPosition({0, 0, 0});
     int completions = 0;
-    Tween tween = LocalMoveTo(transform, {10, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
+    Tween tween = LocalMoveTo(transform, {10, 0, 0}, 1.0f).WhenComplete([&] { ++completions; });
     game.StepSeconds(0.5);
     tween.Kill(c.complete);
     game.StepSeconds(1.0);
@@ -149,8 +149,8 @@ TEST_F(TweenTest, KillByHandleWithOrWithoutCompleting) {
 TEST_F(TweenTest, DestroyedTargetStopsTheTweenUntouched) {
   bool completed = false;
   bool setterRan = false;
-  Tween tween = To<float>([] { return 0.0f; }, [&](float) { setterRan = true; }, 1.0f, 1.0f, &transform)
-                    .OnComplete([&] { completed = true; });
+  Tween tween = Animate<float>([] { return 0.0f; }, [&](float) { setterRan = true; }, 1.0f, 1.0f, &transform)
+                    .WhenComplete([&] { completed = true; });
   game.StepSeconds(0.5);
   ASSERT_TRUE(setterRan);
   setterRan = false;
@@ -163,8 +163,8 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenUntouched) {
 }
 
 TEST_F(TweenTest, LinkedOwnerEndsTheTweenWithIt) {
-  GameObject& owner = GameObject::Create("Owner");
-  Tween tween = LocalMoveTo(transform, {10, 0, 0}, 1.0f).SetLink(owner);
+  SceneObject& owner = SceneObject::Create("Owner");
+  Tween tween = LocalMoveTo(transform, {10, 0, 0}, 1.0f).OwnedBy(owner);
   game.StepSeconds(0.5);
   Destroy(owner);
   game.StepSeconds(1.0);
@@ -173,16 +173,16 @@ TEST_F(TweenTest, LinkedOwnerEndsTheTweenWithIt) {
 }
 
 TEST_F(TweenTest, ExceptionInCallbackIsLoggedAndPlayGoesOn) {
-  GameObject& other = GameObject::Create("Other");
-  LocalMoveTo(transform, {1, 0, 0}, 0.1f).OnComplete([] { throw std::runtime_error("boom"); });
+  SceneObject& other = SceneObject::Create("Other");
+  LocalMoveTo(transform, {1, 0, 0}, 0.1f).WhenComplete([] { throw std::runtime_error("boom"); });
   LocalMoveTo(other.transform(), {1, 0, 0}, 0.2f);
   game.StepSeconds(0.2);
   EXPECT_TRUE(game.logs().Contains(LogLevel::Error, "boom"));
-  EXPECT_FLOAT_EQ(other.transform().localPosition().x, 1.0f);
+  EXPECT_FLOAT_EQ(other.transform().LocalPosition().x, 1.0f);
 }
 
 TEST_F(TweenTest, AutoKillOffKeepsACompletedTweenForRestart) {
-  Tween tween = LocalMoveTo(transform, {10, 0, 0}, 0.5f).SetAutoKill(false);
+  Tween tween = LocalMoveTo(transform, {10, 0, 0}, 0.5f).KillWhenComplete(false);
   game.StepSeconds(0.5);
   EXPECT_TRUE(tween.IsComplete());
   EXPECT_TRUE(tween.IsAlive());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "support/TestGame.h"
 
@@ -12,8 +12,8 @@ namespace {
 class TweensTest : public ::testing::Test {
  protected:
   Testing::TestGame game;
-  GameObject& object = GameObject::Create("Target");
-  GameObject& bystander = GameObject::Create("Bystander");
+  SceneObject& object = SceneObject::Create("Target");
+  SceneObject& bystander = SceneObject::Create("Bystander");
   Transform& transform = object.transform();
 };
 
@@ -28,15 +28,15 @@ TEST_F(TweensTest, KillByTargetStopsOnlyItsTweensWithOrWithoutCompleting) {
     transform.SetLocalScale({1, 1, 1});
     bystander.transform().SetLocalPosition({0, 0, 0});
     int completions = 0;
-    LocalMoveTo(transform, {10, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
-    ScaleTo(transform, 3.0f, 1.0f).OnComplete([&] { ++completions; });
+    LocalMoveTo(transform, {10, 0, 0}, 1.0f).WhenComplete([&] { ++completions; });
+    ScaleTo(transform, 3.0f, 1.0f).WhenComplete([&] { ++completions; });
     Tween other = LocalMoveTo(bystander.transform(), {10, 0, 0}, 1.0f);
     game.StepSeconds(0.5);
     EXPECT_EQ(Kill(transform, c.complete), 2);
     game.StepSeconds(0.5);
-    EXPECT_NEAR(transform.localPosition().x, c.expectedX, 1e-3f);
+    EXPECT_NEAR(transform.LocalPosition().x, c.expectedX, 1e-3f);
     EXPECT_EQ(completions, c.expectedCompletions);
-    EXPECT_FLOAT_EQ(bystander.transform().localPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(bystander.transform().LocalPosition().x, 10.0f);
     EXPECT_FALSE(other.IsAlive());
   }
 }
@@ -47,13 +47,13 @@ TEST_F(TweensTest, KillByTargetReachesTweensInsideSequences) {
   game.StepSeconds(0.5);
   EXPECT_EQ(Kill(transform), 1);
   game.StepSeconds(0.5);
-  EXPECT_NEAR(transform.localPosition().x, 5.0f, 1e-3f);
-  EXPECT_FLOAT_EQ(bystander.transform().localPosition().x, 10.0f);
+  EXPECT_NEAR(transform.LocalPosition().x, 5.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(bystander.transform().LocalPosition().x, 10.0f);
 }
 
 TEST_F(TweensTest, SequenceWithTheTargetIsKilledWhole) {
   Sequence sequence = Sequence::Create();
-  sequence.Append(LocalMoveTo(bystander.transform(), {10, 0, 0}, 1.0f)).SetTarget(transform);
+  sequence.Append(LocalMoveTo(bystander.transform(), {10, 0, 0}, 1.0f)).WithTarget(transform);
   game.StepSeconds(0.5);
   EXPECT_EQ(Kill(transform), 1);
   EXPECT_FALSE(sequence.IsAlive());
@@ -70,7 +70,7 @@ namespace {
 TEST(TweenTargetGoneTest, CompleteRestartAndKillCompleteOnAFreedTargetOnlyKillTheTween) {
   Testing::TestGame game;
   for (int operation = 0; operation < 3; ++operation) {
-    GameObject& object = GameObject::Create("Doomed");
+    SceneObject& object = SceneObject::Create("Doomed");
     Tween tween = LocalMoveTo(object.transform(), {5, 0, 0}, 1.0f);
     game.StepFrames(1);
     tween.Pause();

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "support/TestGame.h"
@@ -21,28 +21,28 @@ class WidgetTweensTest : public ::testing::Test {
  protected:
   Testing::TestGame game;
   RectTransform& rect = static_cast<RectTransform&>(
-      GameObject::Create("Element", std::make_unique<RectTransform>()).transform());
+      SceneObject::Create("Element", std::make_unique<RectTransform>()).transform());
 };
 
 TEST_F(WidgetTweensTest, RectangleMovesAndResizes) {
-  AnchorPosTo(rect, {100, -50}, 0.5f);
+  AnchoredPositionTo(rect, {100, -50}, 0.5f);
   SizeTo(rect, {300, 40}, 0.5f);
   game.StepSeconds(0.25);
-  EXPECT_NEAR(rect.anchoredPosition().x, 50.0f, 1e-3f);
+  EXPECT_NEAR(rect.AnchoredPosition().x, 50.0f, 1e-3f);
   game.StepSeconds(0.25);
-  EXPECT_EQ(rect.anchoredPosition(), glm::vec2(100, -50));
-  EXPECT_EQ(rect.sizeDelta(), glm::vec2(300, 40));
-  AnchorPosXTo(rect, -350, 0.5f).SetEase(Ease::InOutSine);
-  AnchorPosYTo(rect, 10, 0.5f);
+  EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(100, -50));
+  EXPECT_EQ(rect.SizeDelta(), glm::vec2(300, 40));
+  AnchoredXTo(rect, -350, 0.5f).WithEase(Ease::InOutSine);
+  AnchoredYTo(rect, 10, 0.5f);
   game.StepSeconds(0.5);
-  EXPECT_EQ(rect.anchoredPosition(), glm::vec2(-350, 10));
+  EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(-350, 10));
 }
 
 TEST_F(WidgetTweensTest, FadesColoursAndFillsOnRealTime) {
-  Time::SetTimeScale(0);
-  auto& image = rect.gameObject().AddComponent<Image>();
-  auto& group = rect.gameObject().AddComponent<CanvasGroup>();
-  auto& label = GameObject::Create("Label", std::make_unique<RectTransform>(), &rect).AddComponent<Text>();
+  Time::SetScale(0);
+  auto& image = rect.Owner().Add<Image>();
+  auto& group = rect.Owner().Add<CanvasGroup>();
+  auto& label = SceneObject::Create("Label", std::make_unique<RectTransform>(), &rect).Add<Text>();
   image.color = Color(1, 0, 0, 1);
   image.SetFillAmount(0.2f);
   FadeTo(image, 0.25f, 0.2f).SetTimeBase(TimeBase::Real);
@@ -51,21 +51,21 @@ TEST_F(WidgetTweensTest, FadesColoursAndFillsOnRealTime) {
   ColorTo(label, Color(0, 0, 1, 0.5f), 0.2f).SetTimeBase(TimeBase::Real);
   game.StepSeconds(0.2);
   EXPECT_EQ(image.color, Color(1, 0, 0, 0.25f));
-  EXPECT_FLOAT_EQ(image.fillAmount(), 0.8f);
+  EXPECT_FLOAT_EQ(image.FillAmount(), 0.8f);
   EXPECT_FLOAT_EQ(group.alpha, 0.0f);
   EXPECT_EQ(label.color, Color(0, 0, 1, 0.5f));
 }
 
 TEST_F(WidgetTweensTest, OvershootingFillStaysWithinItsRange) {
-  auto& image = rect.gameObject().AddComponent<Image>();
+  auto& image = rect.Owner().Add<Image>();
   image.SetFillAmount(0);
-  FillTo(image, 1, 1.0f).SetEase(Ease::OutBack);
+  FillTo(image, 1, 1.0f).WithEase(Ease::OutBack);
   game.StepSeconds(0.7);
-  EXPECT_FLOAT_EQ(image.fillAmount(), 1.0f);
+  EXPECT_FLOAT_EQ(image.FillAmount(), 1.0f);
 }
 
 TEST_F(WidgetTweensTest, KillByTheElementStopsItsTweens) {
-  auto& image = rect.gameObject().AddComponent<Image>();
+  auto& image = rect.Owner().Add<Image>();
   FadeTo(image, 0, 1.0f);
   game.StepSeconds(0.5);
   EXPECT_EQ(Kill(image), 1);

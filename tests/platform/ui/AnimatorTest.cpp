@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/ui/IAnimationEventHandler.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/AnimationEventListener.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Engine::Widgets {
 namespace {
 
 // Notes the handler names it hears, with the real time in tenths of a second.
-class Recorder : public Component, public IAnimationEventHandler {
+class Recorder : public Component, public AnimationEventListener {
  public:
   bool OnAnimationEvent(std::string_view function) override {
     if (function == "Unknown") return false;
-    heard.push_back(std::string(function) + "@" + std::to_string(std::lround(Time::unscaledTime() * 10)));
+    heard.push_back(std::string(function) + "@" + std::to_string(std::lround(Time::RealTime() * 10)));
     return true;
   }
   std::vector<std::string> heard;
@@ -26,12 +26,12 @@ class Recorder : public Component, public IAnimationEventHandler {
 class AnimatorTest : public ::testing::Test {
  protected:
   Testing::TestGame game;
-  GameObject& object = GameObject::Create("Piggy");
-  Recorder& recorder = object.AddComponent<Recorder>();
+  SceneObject& object = SceneObject::Create("Piggy");
+  Recorder& recorder = object.Add<Recorder>();
   Animator* animator = nullptr;
 
   void SetUp() override {
-    animator = &object.AddComponent<Animator>();
+    animator = &object.Add<Animator>();
     animator->states = {
         {"Idle", 1.0f, true, "", {{0.0f, "IdleStart"}}},
         {"PigBankAnim", 1.0f, false, "Idle", {{0.5f, "PlayCollectSound"}, {1.0f, "OpenRateUsPopup"}}},
@@ -51,10 +51,10 @@ TEST_F(AnimatorTest, TimedEventsCallNamedHandlersOnGameTime) {
 }
 
 TEST_F(AnimatorTest, GameTimeAnimatorStopsAtTimeScaleZeroAndRealTimeOneGoesOn) {
-  Time::SetTimeScale(0);
+  Time::SetScale(0);
   animator->Play("PigBankAnim");
   game.StepSeconds(1.0);
-  EXPECT_EQ(animator->stateTime(), 0.0f);
+  EXPECT_EQ(animator->StateTime(), 0.0f);
   animator->timeBase = TimeBase::Real;
   game.StepSeconds(1.0);
   EXPECT_EQ(recorder.heard, (std::vector<std::string>{"PlayCollectSound@15", "OpenRateUsPopup@20", "IdleStart@20"}));
@@ -62,12 +62,12 @@ TEST_F(AnimatorTest, GameTimeAnimatorStopsAtTimeScaleZeroAndRealTimeOneGoesOn) {
 
 TEST_F(AnimatorTest, TriggerMovesToItsStateOnTheNextFrame) {
   game.StepFrames(1);
-  animator->SetTrigger(Animator::StringToHash("Open"));
+  animator->Fire(Animator::Hash("Open"));
   EXPECT_TRUE(animator->IsInState("Idle"));
   game.StepSeconds(0.5);
   EXPECT_TRUE(animator->IsInState("Open"));
   game.StepSeconds(1.0);
-  EXPECT_FLOAT_EQ(animator->stateTime(), 0.5f);  // holds its last frame
+  EXPECT_FLOAT_EQ(animator->StateTime(), 0.5f);  // holds its last frame
   EXPECT_EQ(recorder.heard.back(), "Opened@2");
 }
 
@@ -84,7 +84,7 @@ TEST_F(AnimatorTest, DisabledAnimatorStandsStill) {
   animator->Play("PigBankAnim");
   animator->SetEnabled(false);
   game.StepSeconds(1.0);
-  EXPECT_EQ(animator->stateTime(), 0.0f);
+  EXPECT_EQ(animator->StateTime(), 0.0f);
 }
 
 }  // namespace

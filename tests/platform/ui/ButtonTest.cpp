@@ -14,15 +14,15 @@ namespace {
 class ButtonTest : public WidgetFixture {
  protected:
   Canvas& canvas = MakeCanvas("Canvas");
-  Image& image = MakeImage("Button", *canvas.rectTransform());
-  Button& button = image.gameObject().AddComponent<Button>();
+  Image& image = MakeImage("Button", *canvas.Rectangle());
+  Button& button = image.Owner().Add<Button>();
   std::vector<std::string> heard;
 
   void Click() {
     auto data = PointerAt({500, 1000});
     button.OnPointerDown(data);
     button.OnPointerUp(data);
-    button.OnPointerClick(data);
+    button.OnClick(data);
   }
   std::function<void()> Hear(std::string what) {
     return [this, what] { heard.push_back(what); };
@@ -31,15 +31,15 @@ class ButtonTest : public WidgetFixture {
 
 TEST_F(ButtonTest, SceneBoundListenersRunBeforeCodeAddedOnes) {
   button.onClick.AddListener(button, Hear("code 1"));
-  button.onClick.AddPersistentListener(button, Hear("scene 1"));
+  button.onClick.AddSceneListener(button, Hear("scene 1"));
   button.onClick.AddListener(button, Hear("code 2"));
-  button.onClick.AddPersistentListener(button, Hear("scene 2"));
+  button.onClick.AddSceneListener(button, Hear("scene 2"));
   Click();
   EXPECT_EQ(heard, (std::vector<std::string>{"scene 1", "scene 2", "code 1", "code 2"}));
 }
 
 TEST_F(ButtonTest, RemovingAllListenersKeepsTheSceneBoundOnes) {
-  button.onClick.AddPersistentListener(button, Hear("scene"));
+  button.onClick.AddSceneListener(button, Hear("scene"));
   button.onClick.AddListener(button, Hear("code"));
   button.onClick.RemoveAllListeners();
   button.onClick.AddListener(button, Hear("new code"));
@@ -59,7 +59,7 @@ TEST_F(ButtonTest, ListenerRemovedDuringAClickDoesNotRun) {
 }
 
 TEST_F(ButtonTest, ListenerOfADestroyedOwnerIsSkipped) {
-  GameObject& owner = GameObject::Create("Owner");
+  SceneObject& owner = SceneObject::Create("Owner");
   button.onClick.AddListener(owner, Hear("gone"));
   button.onClick.AddListener(button, Hear("kept"));
   Destroy(owner);
@@ -72,15 +72,15 @@ TEST_F(ButtonTest, ClicksOnlyWhileInteractable) {
   button.interactable = false;
   Click();
   button.interactable = true;
-  auto& group = canvas.gameObject().AddComponent<CanvasGroup>();
+  auto& group = canvas.Owner().Add<CanvasGroup>();
   group.interactable = false;
   Click();
-  EXPECT_FALSE(button.isPressed());
+  EXPECT_FALSE(button.IsPressed());
   group.interactable = true;
   Click();
   auto secondary = PointerAt({500, 1000});
   secondary.button = 1;
-  button.OnPointerClick(secondary);
+  button.OnClick(secondary);
   EXPECT_EQ(heard, (std::vector<std::string>{"click"}));
 }
 
@@ -88,18 +88,18 @@ TEST_F(ButtonTest, KeepsItsPressedAndHoveredState) {
   auto data = PointerAt({500, 1000});
   button.OnPointerEnter(data);
   button.OnPointerDown(data);
-  EXPECT_TRUE(button.isPressed());
-  EXPECT_TRUE(button.isHovered());
+  EXPECT_TRUE(button.IsPressed());
+  EXPECT_TRUE(button.IsHovered());
   button.OnPointerUp(data);
   button.OnPointerExit(data);
-  EXPECT_FALSE(button.isPressed());
-  EXPECT_FALSE(button.isHovered());
+  EXPECT_FALSE(button.IsPressed());
+  EXPECT_FALSE(button.IsHovered());
 }
 
 TEST_F(ButtonTest, CopiedButtonStartsWithoutListeners) {
-  button.onClick.AddPersistentListener(button, Hear("scene"));
-  GameObject& copy = Instantiate(button.gameObject(), canvas.rectTransform());
-  EXPECT_EQ(copy.GetComponent<Button>()->onClick.PersistentListenerCount(), 0u);
+  button.onClick.AddSceneListener(button, Hear("scene"));
+  SceneObject& copy = Instantiate(button.Owner(), canvas.Rectangle());
+  EXPECT_EQ(copy.Get<Button>()->onClick.SceneListenerCount(), 0u);
 }
 
 }  // namespace

@@ -13,32 +13,32 @@ namespace {
 class InputFieldTest : public WidgetFixture {
  protected:
   Canvas& canvas = MakeCanvas("Canvas");
-  Image& box = MakeImage("Field", *canvas.rectTransform(), {0, 0}, {400, 80});
-  InputField& field = box.gameObject().AddComponent<InputField>();
-  Text& shown = MakeRect("Text", &box.transform()).gameObject().AddComponent<Text>();
+  Image& box = MakeImage("Field", *canvas.Rectangle(), {0, 0}, {400, 80});
+  InputField& field = box.Owner().Add<InputField>();
+  Text& shown = MakeRect("Text", &box.transform()).Owner().Add<Text>();
   std::vector<std::string> ended;
 
   void SetUp() override {
-    field.textComponent = &shown;
-    field.onEndEdit.AddPersistentListener(field, [this](std::string text) { ended.push_back(text); });
+    field.label = &shown;
+    field.editEnded.AddSceneListener(field, [this](std::string text) { ended.push_back(text); });
   }
   void ClickField() {
     auto data = PointerAt({500, 1000});
-    field.OnPointerClick(data);
+    field.OnClick(data);
   }
 };
 
 TEST_F(InputFieldTest, EndOfEditReportsTheTypedText) {
   ClickField();
-  EXPECT_TRUE(field.isFocused());
+  EXPECT_TRUE(field.IsFocused());
   field.AppendText("Ayşe");
   field.AppendText("x");
   field.DeleteLastCharacter();
   EXPECT_EQ(shown.text, "Ayşe");
   EXPECT_TRUE(ended.empty());
-  field.DeactivateInputField();
+  field.Unfocus();
   EXPECT_EQ(ended, (std::vector<std::string>{"Ayşe"}));
-  field.DeactivateInputField();
+  field.Unfocus();
   EXPECT_EQ(ended.size(), 1u);
 }
 
@@ -52,7 +52,7 @@ TEST_F(InputFieldTest, DisablingTheFieldEndsTheEdit) {
 TEST_F(InputFieldTest, TypingNeedsFocusAndKeepsToTheLimit) {
   field.AppendText("ignored");
   EXPECT_EQ(field.text(), "");
-  field.characterLimit = 3;
+  field.maxCharacters = 3;
   ClickField();
   field.AppendText("çğüş");
   EXPECT_EQ(field.text(), "çğü");
@@ -64,7 +64,7 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndKeepsToTheLimit) {
 TEST_F(InputFieldTest, NotInteractableFieldTakesNoFocus) {
   field.interactable = false;
   ClickField();
-  EXPECT_FALSE(field.isFocused());
+  EXPECT_FALSE(field.IsFocused());
 }
 
 }  // namespace

@@ -22,41 +22,41 @@ class LayoutGroupTest : public WidgetFixture {
 
   // A child's lower-left and upper-right corners, in pixels from the group's top-left corner (y down).
   static glm::vec4 Box(const RectTransform& rect) {
-    auto corners = rect.GetWorldCorners();
+    auto corners = rect.WorldCorners();
     return {corners[0].x - 300, 1100 - corners[2].y, corners[2].x - 300, 1100 - corners[0].y};
   }
   static void ExpectBox(const RectTransform& rect, glm::vec4 expected) {
     glm::vec4 box = Box(rect);
     EXPECT_LT(glm::distance(box, expected), 1e-3f)
-        << rect.gameObject().name() << ": " << box.x << ", " << box.y << ", " << box.z << ", " << box.w;
+        << rect.Owner().Name() << ": " << box.x << ", " << box.y << ", " << box.z << ", " << box.w;
   }
 };
 
 TEST_F(LayoutGroupTest, RowPlacesChildrenInsidePaddingAndApart) {
-  auto& layout = group.gameObject().AddComponent<HorizontalLayoutGroup>();
+  auto& layout = group.Owner().Add<HorizontalLayoutGroup>();
   layout.padding = {10, 0, 20, 0};
   layout.spacing = 5;
-  layout.childForceExpandWidth = false;
-  layout.childForceExpandHeight = false;
+  layout.expandChildWidth = false;
+  layout.expandChildHeight = false;
   layout.SetLayout();
   ExpectBox(a, {10, 20, 110, 70});   // left, top, right, bottom
   ExpectBox(b, {115, 20, 175, 100});
-  layout.childAlignment = TextAnchor::LowerRight;
+  layout.alignment = Alignment::BottomRight;
   layout.SetLayout();
   ExpectBox(b, {340, 120, 400, 200});
   ExpectBox(a, {235, 150, 335, 200});
 }
 
 TEST_F(LayoutGroupTest, ColumnControlsAndExpandsSizes) {
-  auto& layout = group.gameObject().AddComponent<VerticalLayoutGroup>();
-  layout.childControlWidth = true;
-  layout.childControlHeight = true;
-  layout.childForceExpandWidth = true;
-  layout.childForceExpandHeight = false;
-  a.gameObject().AddComponent<LayoutElement>().preferredHeight = 30;
-  auto& flexible = b.gameObject().AddComponent<LayoutElement>();
+  auto& layout = group.Owner().Add<VerticalLayoutGroup>();
+  layout.controlChildWidth = true;
+  layout.controlChildHeight = true;
+  layout.expandChildWidth = true;
+  layout.expandChildHeight = false;
+  a.Owner().Add<LayoutElement>().preferredHeight = 30;
+  auto& flexible = b.Owner().Add<LayoutElement>();
   flexible.preferredHeight = 40;
-  flexible.flexibleHeight = 1;
+  flexible.growHeight = 1;
   layout.SetLayout();
   ExpectBox(a, {0, 0, 400, 30});
   ExpectBox(b, {0, 30, 400, 200});  // takes all the room left
@@ -64,35 +64,35 @@ TEST_F(LayoutGroupTest, ColumnControlsAndExpandsSizes) {
 
 TEST_F(LayoutGroupTest, ForceExpandSpreadsSlotsAndSkipsInactiveOrIgnoredChildren) {
   RectTransform& hidden = MakeRect("Hidden", &group, {0, 0}, {50, 50});
-  hidden.gameObject().SetActive(false);
+  hidden.Owner().SetActive(false);
   RectTransform& free = MakeRect("Free", &group, {7, 7}, {50, 50});
-  free.gameObject().AddComponent<LayoutElement>().ignoreLayout = true;
-  auto& layout = group.gameObject().AddComponent<HorizontalLayoutGroup>();
-  layout.childAlignment = TextAnchor::MiddleCenter;
-  layout.childForceExpandHeight = false;
+  free.Owner().Add<LayoutElement>().excluded = true;
+  auto& layout = group.Owner().Add<HorizontalLayoutGroup>();
+  layout.alignment = Alignment::Center;
+  layout.expandChildHeight = false;
   layout.SetLayout();
   // 240 spare pixels: each slot grows by 120; the children sit in the middle of theirs.
   ExpectBox(a, {60, 75, 160, 125});
   ExpectBox(b, {280, 60, 340, 140});
-  EXPECT_EQ(free.anchoredPosition(), glm::vec2(7, 7));
+  EXPECT_EQ(free.AnchoredPosition(), glm::vec2(7, 7));
 }
 
 TEST_F(LayoutGroupTest, TextChildTakesItsPreferredSize) {
-  auto& label = MakeRect("Label", &group, {0, 0}, {10, 10}).gameObject().AddComponent<Text>();
+  auto& label = MakeRect("Label", &group, {0, 0}, {10, 10}).Owner().Add<Text>();
   ASSERT_TRUE(label.ResolvedFont());
   label.text = "Hello there";
-  auto& layout = group.gameObject().AddComponent<VerticalLayoutGroup>();
-  layout.childControlWidth = true;
-  layout.childControlHeight = true;
-  layout.childForceExpandWidth = false;
-  layout.childForceExpandHeight = false;
+  auto& layout = group.Owner().Add<VerticalLayoutGroup>();
+  layout.controlChildWidth = true;
+  layout.controlChildHeight = true;
+  layout.expandChildWidth = false;
+  layout.expandChildHeight = false;
   layout.SetLayout();
-  EXPECT_NEAR(label.rectTransform()->size().x, label.preferredWidth(), 1e-3f);
-  EXPECT_NEAR(label.rectTransform()->size().y, label.ResolvedFont()->LineHeight(36), 1e-3f);
+  EXPECT_NEAR(label.Rectangle()->size().x, label.PreferredWidth(), 1e-3f);
+  EXPECT_NEAR(label.Rectangle()->size().y, label.ResolvedFont()->LineHeight(36), 1e-3f);
 }
 
 TEST_F(LayoutGroupTest, LaysOutAfterEveryFramesUpdates) {
-  group.gameObject().AddComponent<HorizontalLayoutGroup>().childForceExpandWidth = false;
+  group.Owner().Add<HorizontalLayoutGroup>().expandChildWidth = false;
   RectTransform& late = MakeRect("Late", &group, {0, 0}, {20, 20});
   game.StepFrames(1);
   EXPECT_NEAR(Box(late).x, 160.0f, 1e-3f);
@@ -105,9 +105,9 @@ namespace Vessik::Engine::Widgets {
 namespace {
 
 TEST_F(LayoutGroupTest, ControlledRowOfPlainChildrenSettlesOnItsFirstLayout) {
-  auto& layout = group.gameObject().AddComponent<HorizontalLayoutGroup>();
-  layout.childControlWidth = true;
-  layout.childForceExpandWidth = true;
+  auto& layout = group.Owner().Add<HorizontalLayoutGroup>();
+  layout.controlChildWidth = true;
+  layout.expandChildWidth = true;
   layout.SetLayout();
   float first = a.size().x;
   for (int i = 0; i < 30; ++i) layout.SetLayout();

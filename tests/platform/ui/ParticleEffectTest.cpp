@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Engine::Widgets {
@@ -11,11 +11,11 @@ namespace {
 class ParticleEffectTest : public ::testing::Test {
  protected:
   Testing::TestGame game;
-  GameObject& object = GameObject::Create("Confetti");
+  SceneObject& object = SceneObject::Create("Confetti");
 };
 
 TEST_F(ParticleEffectTest, PlaysForItsDuration) {
-  auto& effect = object.AddComponent<ParticleEffect>();
+  auto& effect = object.Add<ParticleEffect>();
   effect.duration = 1;
   EXPECT_TRUE(effect.IsPlaying());  // plays on awake
   game.StepSeconds(0.5);
@@ -27,7 +27,7 @@ TEST_F(ParticleEffectTest, PlaysForItsDuration) {
 }
 
 TEST_F(ParticleEffectTest, StopsWhenToldOrSwitchedOff) {
-  auto& effect = object.AddComponent<ParticleEffect>();
+  auto& effect = object.Add<ParticleEffect>();
   effect.loop = true;
   game.StepSeconds(10);
   EXPECT_TRUE(effect.IsPlaying());
@@ -41,10 +41,10 @@ TEST_F(ParticleEffectTest, StopsWhenToldOrSwitchedOff) {
 }
 
 TEST_F(ParticleEffectTest, RealTimeEffectEndsOnTimeWhileTheGameIsPaused) {
-  auto& effect = object.AddComponent<ParticleEffect>();
+  auto& effect = object.Add<ParticleEffect>();
   effect.duration = 1;
   effect.timeBase = TimeBase::Real;
-  Time::SetTimeScale(0);
+  Time::SetScale(0);
   game.StepSeconds(1);
   EXPECT_FALSE(effect.IsPlaying());
 }

@@ -35,7 +35,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectangle) {
     child.SetPivot(c.pivot);
     child.SetSizeDelta(c.sizeDelta);
     child.SetAnchoredPosition(c.anchored);
-    auto corners = child.GetWorldCorners();
+    auto corners = child.WorldCorners();
     ExpectNear(glm::vec2(corners[0]), c.lowerLeft);
     ExpectNear(glm::vec2(corners[2] - corners[0]), c.size);
   }
@@ -49,22 +49,22 @@ TEST_F(RectTransformTest, ChildrenKeepTheirAnchoredPlaceWhenTheParentResizes) {
   RectTransform& grandchild = MakeRect("Grandchild", &stretched, {0, 0}, {10, 10});
   grandchild.SetAnchors({0, 0}, {0, 0});
   parent.SetSizeDelta({800, 600});
-  ExpectNear(child.anchoredPosition(), {-10, -10});
-  ExpectNear(glm::vec2(child.position()), {500 + 400 - 10, 1000 + 300 - 10});
+  ExpectNear(child.AnchoredPosition(), {-10, -10});
+  ExpectNear(glm::vec2(child.Position()), {500 + 400 - 10, 1000 + 300 - 10});
   ExpectNear(stretched.size(), {800, 600});
-  ExpectNear(glm::vec2(grandchild.position()), {100, 700});
+  ExpectNear(glm::vec2(grandchild.Position()), {100, 700});
 }
 
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndOffsets) {
   child.SetAnchors({0, 0}, {1, 0});
-  child.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
-  child.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 40);
-  ExpectNear(child.sizeDelta(), {-100, 40});
+  child.SetSizeAlong(RectTransform::Axis::Horizontal, 300);
+  child.SetSizeAlong(RectTransform::Axis::Vertical, 40);
+  ExpectNear(child.SizeDelta(), {-100, 40});
   ExpectNear(child.size(), {300, 40});
   child.SetOffsetMin({0, 12});
   child.SetOffsetMax({0, 52});
   ExpectNear(child.size(), {400, 40});
-  ExpectNear(glm::vec2(child.GetWorldCorners()[0]), {300, 912});
+  ExpectNear(glm::vec2(child.WorldCorners()[0]), {300, 912});
 }
 
 TEST_F(RectTransformTest, NewParentKeepsTheAnchoredPositionUnlessTheWorldPoseStays) {
@@ -72,25 +72,25 @@ TEST_F(RectTransformTest, NewParentKeepsTheAnchoredPositionUnlessTheWorldPoseSta
   child.SetAnchors({0, 0}, {0, 0});
   child.SetAnchoredPosition({5, 5});
   child.SetParent(&other, false);
-  ExpectNear(child.anchoredPosition(), {5, 5});
-  ExpectNear(glm::vec2(child.position()), {80, 80});
+  ExpectNear(child.AnchoredPosition(), {5, 5});
+  ExpectNear(glm::vec2(child.Position()), {80, 80});
   child.SetParent(&parent, true);
-  ExpectNear(glm::vec2(child.position()), {80, 80});
+  ExpectNear(glm::vec2(child.Position()), {80, 80});
 }
 
 TEST_F(RectTransformTest, CopyKeepsTheAnchoredPositionUnderAnotherParent) {
   RectTransform& other = MakeRect("Other", nullptr, {100, 100}, {50, 50});
   child.SetAnchors({0, 0}, {0, 0});
   child.SetAnchoredPosition({5, 5});
-  GameObject& copy = Instantiate(child.gameObject(), &other);
+  SceneObject& copy = Instantiate(child.Owner(), &other);
   auto& copied = static_cast<RectTransform&>(copy.transform());
-  ExpectNear(copied.anchoredPosition(), {5, 5});
-  ExpectNear(copied.anchorMin(), {0, 0});
+  ExpectNear(copied.AnchoredPosition(), {5, 5});
+  ExpectNear(copied.AnchorMin(), {0, 0});
 }
 
 TEST_F(RectTransformTest, ScreenPointsAreTestedAgainstTheRectangleAsItLiesOnScreen) {
   child.SetSizeDelta({100, 100});
-  child.SetLocalEulerAngles({0, 0, 45});
+  child.SetLocalAngles({0, 0, 45});
   EXPECT_TRUE(child.ContainsScreenPoint({500, 1069}));   // the top corner of the diamond
   EXPECT_FALSE(child.ContainsScreenPoint({545, 1045}));  // the square's corner, turned away
   child.SetLocalScale({0, 1, 1});

@@ -9,7 +9,7 @@ namespace {
 
 class TextTest : public WidgetFixture {
  protected:
-  Text& label = MakeRect("Label", nullptr, {0, 0}, {300, 100}).gameObject().AddComponent<Text>();
+  Text& label = MakeRect("Label", nullptr, {0, 0}, {300, 100}).Owner().Add<Text>();
 
   void SetUp() override {
     ASSERT_TRUE(label.ResolvedFont()) << "DejaVu Sans is needed (fonts-dejavu-core)";
@@ -17,7 +17,7 @@ class TextTest : public WidgetFixture {
   }
   float Width(const std::string& text) {
     label.text = text;
-    return label.preferredWidth();
+    return label.PreferredWidth();
   }
 };
 
@@ -43,31 +43,31 @@ TEST_F(TextTest, MeasuresWithTheFontsOwnMetrics) {
   EXPECT_LT(Width("iiii"), Width("MMMM"));
   EXPECT_NEAR(Width("AV"), font->Advance(U'A', 40) + font->Advance(U'V', 40) + font->Kerning(U'A', U'V', 40), 1e-4f);
   label.fontSize = 80;
-  EXPECT_NEAR(label.preferredWidth(), 2 * font->Advance(U'A', 40) + 2 * font->Advance(U'V', 40) +
+  EXPECT_NEAR(label.PreferredWidth(), 2 * font->Advance(U'A', 40) + 2 * font->Advance(U'V', 40) +
                                           2 * font->Kerning(U'A', U'V', 40), 1e-3f);
 }
 
 TEST_F(TextTest, PreferredHeightCountsWrappedLines) {
   float line = label.ResolvedFont()->LineHeight(40);
   label.text = "one";
-  EXPECT_NEAR(label.preferredHeight(), line, 1e-3f);
+  EXPECT_NEAR(label.PreferredHeight(), line, 1e-3f);
   label.text = "one\ntwo";
-  EXPECT_NEAR(label.preferredHeight(), 2 * line, 1e-3f);
+  EXPECT_NEAR(label.PreferredHeight(), 2 * line, 1e-3f);
   label.text = "many words that can not fit in one line of three hundred";
-  float wrapped = label.preferredHeight();
+  float wrapped = label.PreferredHeight();
   EXPECT_GE(wrapped, 3 * line - 1e-3f);
-  EXPECT_LE(label.GetPreferredValues(300).x, 300.0f);
+  EXPECT_LE(label.PreferredSize(300).x, 300.0f);
   label.text += " and then some more";
-  EXPECT_GT(label.preferredHeight(), wrapped - 1e-3f);
+  EXPECT_GT(label.PreferredHeight(), wrapped - 1e-3f);
   label.wordWrap = false;
-  EXPECT_NEAR(label.preferredHeight(), line, 1e-3f);
+  EXPECT_NEAR(label.PreferredHeight(), line, 1e-3f);
   label.lineSpacing = 1.5f;
-  EXPECT_NEAR(label.preferredHeight(), 1.5f * line, 1e-3f);
+  EXPECT_NEAR(label.PreferredHeight(), 1.5f * line, 1e-3f);
 }
 
 TEST_F(TextTest, WordLongerThanALineBreaksBetweenCharacters) {
   label.text = std::string(40, 'W');
-  glm::vec2 size = label.GetPreferredValues(300);
+  glm::vec2 size = label.PreferredSize(300);
   EXPECT_LE(size.x, 300.0f);
   EXPECT_GT(size.y, 2 * label.ResolvedFont()->LineHeight(40));
 }

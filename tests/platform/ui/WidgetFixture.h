@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/ui/Canvas.h"
@@ -25,38 +25,38 @@ class WidgetFixture : public ::testing::Test {
   static RectTransform& MakeRect(const std::string& name, Transform* parent, glm::vec2 anchored = {0, 0},
                                  glm::vec2 size = {100, 100}) {
     auto& rect = static_cast<RectTransform&>(
-        GameObject::Create(name, std::make_unique<RectTransform>(), parent).transform());
+        SceneObject::Create(name, std::make_unique<RectTransform>(), parent).transform());
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(anchored);
     return rect;
   }
   static Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
-    auto& canvas = MakeRect(name, nullptr).gameObject().AddComponent<Canvas>();
+    auto& canvas = MakeRect(name, nullptr).Owner().Add<Canvas>();
     canvas.SetSortingOrder(sortingOrder);
     return canvas;
   }
   // A raycast-target image `size` big, centred at `anchored` on `parent`.
   static Image& MakeImage(const std::string& name, Transform& parent, glm::vec2 anchored = {0, 0},
                           glm::vec2 size = {100, 100}) {
-    return MakeRect(name, &parent, anchored, size).gameObject().AddComponent<Image>();
+    return MakeRect(name, &parent, anchored, size).Owner().Add<Image>();
   }
-  static PointerEventData PointerAt(glm::vec2 screen) {
-    PointerEventData data;
+  static PointerEvent PointerAt(glm::vec2 screen) {
+    PointerEvent data;
     data.position = screen;
     data.pressPosition = screen;
     return data;
   }
   // Interface hits under a screen point, best first.
-  static std::vector<RaycastResult> HitsAt(glm::vec2 screen) {
-    std::vector<RaycastResult> hits;
-    for (PointerRaycaster* raycaster : Game::Current().Module<PointerRaycasters>().All()) {
-      if (raycaster->IsUI()) raycaster->Raycast(PointerAt(screen), hits);
+  static std::vector<PointerHit> HitsAt(glm::vec2 screen) {
+    std::vector<PointerHit> hits;
+    for (PointerPicker* picker : Game::Current().Module<PointerPickers>().All()) {
+      if (picker->IsUI()) picker->Pick(PointerAt(screen), hits);
     }
     return hits;
   }
   static std::string TopHitAt(glm::vec2 screen) {
     auto hits = HitsAt(screen);
-    return hits.empty() ? "" : hits.front().gameObject->name();
+    return hits.empty() ? "" : hits.front().object->Name();
   }
 
   Testing::TestGame game;

@@ -1,4 +1,4 @@
-#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenRunner.h"
 
 #include <algorithm>
 
@@ -6,22 +6,22 @@
 
 namespace Vessik::Engine::Tweens {
 
-TweenManager::TweenManager(Game& game)
-    : game(game), phase(game.Phase(FramePhase::Tweens).Subscribe([this] { Update(); })) {}
+TweenRunner::TweenRunner(Game& game)
+    : game(game), phase(game.Phase(FramePhase::Tweens).Subscribe([this] { Advance(); })) {}
 
-void TweenManager::Add(std::shared_ptr<TweenNode> tween) { tweens.push_back(std::move(tween)); }
+void TweenRunner::Add(std::shared_ptr<TweenNode> tween) { tweens.push_back(std::move(tween)); }
 
-void TweenManager::Update() {
+void TweenRunner::Advance() {
   const FrameClock& clock = game.Frame();
   auto running = tweens;
   for (const auto& tween : running) {
     if (tween->nested) continue;
-    tween->Advance(tween->timeBase == TimeBase::Game ? clock.deltaTime : clock.unscaledDeltaTime);
+    tween->Advance(tween->timeBase == TimeBase::Game ? clock.delta : clock.realDelta);
   }
   std::erase_if(tweens, [](const auto& tween) { return tween->killed || tween->nested; });
 }
 
-int TweenManager::Kill(const Object& target, bool complete) {
+int TweenRunner::Kill(const Object& target, bool complete) {
   const LifeToken* token = target.Token().get();
   int count = 0;
   auto running = tweens;
@@ -37,7 +37,7 @@ int TweenManager::Kill(const Object& target, bool complete) {
   return count;
 }
 
-std::size_t TweenManager::AliveCount() const {
+std::size_t TweenRunner::AliveCount() const {
   return static_cast<std::size_t>(std::count_if(
       tweens.begin(), tweens.end(), [](const auto& tween) { return !tween->killed && !tween->nested; }));
 }

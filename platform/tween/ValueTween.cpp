@@ -1,11 +1,11 @@
-#include "platform/tween/Tweener.h"
+#include "platform/tween/ValueTween.h"
 
 namespace Vessik::Engine::Tweens {
 
-Tweener::Tweener(double duration, std::function<void(bool)> capture, std::function<void(float)> apply)
+ValueTween::ValueTween(double duration, std::function<void(bool)> capture, std::function<void(float)> apply)
     : duration(duration > 0 ? duration : 0), capture(std::move(capture)), apply(std::move(apply)) {}
 
-void Tweener::RenderSpan(double from, double to, bool fresh, bool fireCallbacks) {
+void ValueTween::RenderSpan(double from, double to, bool fresh, bool fireCallbacks) {
   if (!started) {
     started = true;
     if (capture) capture(relative);
@@ -20,14 +20,14 @@ void Tweener::RenderSpan(double from, double to, bool fresh, bool fireCallbacks)
   Apply(Timeline(loop, to - loop * duration) / duration);
 }
 
-void Tweener::RenderStart() {
+void ValueTween::RenderStart() {
   touched = false;
   position = 0;
   complete = false;
   if (started) Apply(0);
 }
 
-void Tweener::Apply(double progress) {
+void ValueTween::Apply(double progress) {
   if (apply) apply(Evaluate(ease, static_cast<float>(progress)));
 }
 

@@ -9,9 +9,9 @@
 
 namespace Vessik::Engine::Tweens {
 
-class Tweener : public TweenNode {
+class ValueTween : public TweenNode {
  public:
-  Tweener(double duration, std::function<void(bool relative)> capture, std::function<void(float progress)> apply);
+  ValueTween(double duration, std::function<void(bool relative)> capture, std::function<void(float progress)> apply);
 
   double Duration() const override { return duration; }
   void RenderSpan(double from, double to, bool fresh, bool fireCallbacks) override;

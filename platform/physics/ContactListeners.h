@@ -14,16 +14,16 @@ namespace Vessik::Engine::Physics {
 class Collider;
 struct Collision;
 
-struct ITriggerHandler {
-  virtual ~ITriggerHandler() = default;
-  virtual void OnTriggerEnter(Collider& other) {}
-  virtual void OnTriggerStay(Collider& other) {}
-  virtual void OnTriggerExit(Collider& other) {}
+struct TriggerListener {
+  virtual ~TriggerListener() = default;
+  virtual void OnTriggerEntered(Collider& other) {}
+  virtual void OnTriggerStaying(Collider& other) {}
+  virtual void OnTriggerExited(Collider& other) {}
 };
 
-struct ICollisionHandler {
-  virtual ~ICollisionHandler() = default;
-  virtual void OnCollisionEnter(const Collision& collision) = 0;
+struct CollisionListener {
+  virtual ~CollisionListener() = default;
+  virtual void OnCollisionEntered(const Collision& collision) = 0;
 };
 
 }  // namespace Vessik::Engine::Physics

@@ -4,8 +4,8 @@
 
 namespace Vessik::Engine::Widgets {
 
-struct IAnimationEventHandler {
-  virtual ~IAnimationEventHandler() = default;
+struct AnimationEventListener {
+  virtual ~AnimationEventListener() = default;
   // True when this component has a handler named `function` (and ran it).
   virtual bool OnAnimationEvent(std::string_view function) = 0;
 };

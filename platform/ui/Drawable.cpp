@@ -1,9 +1,9 @@
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Drawable.h"
 
 #include "platform/ui/RectTransform.h"
 
 namespace Vessik::Engine::Widgets {
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(*this); }
+RectTransform* Drawable::Rectangle() const { return RectTransform::Of(*this); }
 
 }  // namespace Vessik::Engine::Widgets

@@ -3,7 +3,7 @@
 // Objects are owned by their scene (templates by the game) and die with it.
 // Destroy marks an object and everything under it as destroyed at once (every
 // ObjectRef to them reads empty) and removes them at the end of the frame,
-// after OnDisable and OnDestroy of their components.
+// after OnDisabled and OnDestroyed of their components.
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -19,39 +19,39 @@ namespace Vessik::Engine {
 
 class Scene;
 
-class GameObject : public Object {
+class SceneObject : public Object {
  public:
   // In `parent`'s scene, or the active scene when there is no parent.
-  static GameObject& Create(std::string name, Transform* parent = nullptr);
+  static SceneObject& Create(std::string name, Transform* parent = nullptr);
   // With a transform of another kind (an interface rectangle, say).
-  static GameObject& Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
+  static SceneObject& Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
   // A template for Instantiate: in no scene, never woken, never updated.
-  static GameObject& CreateTemplate(std::string name);
+  static SceneObject& CreateTemplate(std::string name);
 
-  GameObject(std::string name, std::unique_ptr<Transform> transform, Scene* scene);
-  ~GameObject() override;
-  GameObject(const GameObject&) = delete;
-  GameObject& operator=(const GameObject&) = delete;
+  SceneObject(std::string name, std::unique_ptr<Transform> transform, Scene* scene);
+  ~SceneObject() override;
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
 
-  const std::string& name() const { return objectName; }
+  const std::string& Name() const { return objectName; }
   void SetName(std::string value) { objectName = std::move(value); }
-  const std::string& tag() const { return objectTag; }
+  const std::string& Tag() const { return objectTag; }
   void SetTag(std::string value) { objectTag = std::move(value); }
-  bool CompareTag(std::string_view value) const { return objectTag == value; }
-  int layer() const { return objectLayer; }
+  bool HasTag(std::string_view value) const { return objectTag == value; }
+  int Layer() const { return objectLayer; }
   void SetLayer(int value) { objectLayer = value; }
 
-  bool activeSelf() const { return isActiveSelf; }
-  bool activeInHierarchy() const;
+  bool IsActiveSelf() const { return isActiveSelf; }
+  bool IsActive() const;
   void SetActive(bool active);
 
   Transform& transform() const { return *transformComponent; }
-  Scene* scene() const { return owningScene; }
+  Scene* OwningScene() const { return owningScene; }
   bool IsTemplate() const { return owningScene == nullptr; }
-  long sequence() const { return creationSequence; }
+  long CreationOrder() const { return creationSequence; }
 
   template <typename T, typename... A>
-  T& AddComponent(A&&... args) {
+  T& Add(A&&... args) {
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     if constexpr (std::is_copy_constructible_v<T>) {
       component->cloner = [](const Component& original) -> std::unique_ptr<Component> {
@@ -64,7 +64,7 @@ class GameObject : public Object {
   }
 
   template <typename T>
-  T* GetComponent() const {
+  T* Get() const {
     for (const auto& component : components) {
       if (!component->IsAlive()) continue;
       if (auto* found = dynamic_cast<T*>(component.get())) return found;
@@ -72,7 +72,7 @@ class GameObject : public Object {
     return nullptr;
   }
   template <typename T>
-  std::vector<T*> GetComponents() const {
+  std::vector<T*> GetAll() const {
     std::vector<T*> found;
     for (const auto& component : components) {
       if (auto* match = dynamic_cast<T*>(component.get()); match && component->IsAlive()) found.push_back(match);
@@ -80,31 +80,31 @@ class GameObject : public Object {
     return found;
   }
   template <typename T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (auto* own = GetComponent<T>()) return own;
+  T* FindInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !IsActive()) return nullptr;
+    if (auto* own = Get<T>()) return own;
     for (auto* child : transformComponent->Children()) {
-      if (auto* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+      if (auto* found = child->Owner().FindInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
   }
   template <typename T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+  std::vector<T*> FindAllInChildren(bool includeInactive = false) const {
     std::vector<T*> found;
     CollectInChildren(found, includeInactive);
     return found;
   }
   template <typename T>
-  T* GetComponentInParent() const {
-    for (const GameObject* at = this; at; at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr) {
-      if (auto* found = at->GetComponent<T>()) return found;
+  T* FindInParents() const {
+    for (const SceneObject* at = this; at; at = at->transform().Parent() ? &at->transform().Parent()->Owner() : nullptr) {
+      if (auto* found = at->Get<T>()) return found;
     }
     return nullptr;
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
   // Adds a component copied by Instantiate.
-  void AddComponentCopy(std::unique_ptr<Component> copy) { Attach(std::move(copy)); }
+  void AddCopy(std::unique_ptr<Component> copy) { Attach(std::move(copy)); }
 
  private:
   friend class World;
@@ -114,9 +114,9 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> component);
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* match : GetComponents<T>()) found.push_back(match);
-    for (auto* child : transformComponent->Children()) child->gameObject().CollectInChildren(found, includeInactive);
+    if (!includeInactive && !IsActive()) return;
+    for (auto* match : GetAll<T>()) found.push_back(match);
+    for (auto* child : transformComponent->Children()) child->Owner().CollectInChildren(found, includeInactive);
   }
 
   std::string objectName;
@@ -133,19 +133,19 @@ class GameObject : public Object {
 // Copies `original` with its children and their components (fields included);
 // references into the copied hierarchy point at the copy. The copy is named
 // "<name>(Clone)" and wakes at once when active.
-GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+SceneObject& Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
 template <typename T>
 T& Instantiate(const T& component, Transform* parent = nullptr) {
-  GameObject& copy = Instantiate(component.gameObject(), parent);
-  auto* found = copy.GetComponent<T>();
+  SceneObject& copy = Instantiate(component.Owner(), parent);
+  auto* found = copy.Get<T>();
   return *found;
 }
 
 // Deferred to the end of the frame (or `delaySeconds` of game time later).
-void Destroy(GameObject& object, float delaySeconds = 0);
+void Destroy(SceneObject& object, float delaySeconds = 0);
 void Destroy(Component& component, float delaySeconds = 0);
 // Keeps the object (a root) alive across single scene loads.
-void DontDestroyOnLoad(GameObject& object);
+void KeepAcrossLoads(SceneObject& object);
 
 }  // namespace Vessik::Engine

@@ -1,5 +1,5 @@
 #pragma once
-// The running tweens of one game (a module: Game::Module<TweenManager>()).
+// The running tweens of one game (a module: Game::Module<TweenRunner>()).
 // In the tween phase of every frame each playing tween advances by its time
 // base's frame time, in order of creation; tweens made during that phase
 // first move in the next frame. Ended with the game, after every object,
@@ -18,11 +18,11 @@ class Object;
 
 namespace Vessik::Engine::Tweens {
 
-class TweenManager {
+class TweenRunner {
  public:
-  explicit TweenManager(Game& game);
-  TweenManager(const TweenManager&) = delete;
-  TweenManager& operator=(const TweenManager&) = delete;
+  explicit TweenRunner(Game& game);
+  TweenRunner(const TweenRunner&) = delete;
+  TweenRunner& operator=(const TweenRunner&) = delete;
 
   void Add(std::shared_ptr<TweenNode> tween);
   // Kills every tween whose target is `target`, nested ones included;
@@ -31,7 +31,7 @@ class TweenManager {
   std::size_t AliveCount() const;
 
  private:
-  void Update();
+  void Advance();
 
   Game& game;
   std::vector<std::shared_ptr<TweenNode>> tweens;  // not nested, in order of creation

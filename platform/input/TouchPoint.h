@@ -4,13 +4,13 @@
 
 namespace Vessik::Engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchStage { Down, Moving, Holding, Up, Cancelled };
 
 struct Touch {
-  int fingerId = 0;
+  int finger = 0;
   glm::vec2 position{0.0f};       // screen pixels from the lower-left corner
-  glm::vec2 deltaPosition{0.0f};  // since the previous frame
-  TouchPhase phase = TouchPhase::Began;
+  glm::vec2 movement{0.0f};  // since the previous frame
+  TouchStage phase = TouchStage::Down;
 };
 
 }  // namespace Vessik::Engine

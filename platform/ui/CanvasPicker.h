@@ -15,11 +15,11 @@ namespace Vessik::Engine::Widgets {
 
 class Canvases;
 
-class CanvasRaycaster : public PointerRaycaster {
+class CanvasPicker : public PointerPicker {
  public:
-  explicit CanvasRaycaster(const Canvases& canvases) : canvases(canvases) {}
+  explicit CanvasPicker(const Canvases& canvases) : canvases(canvases) {}
 
-  void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& hits) override;
+  void Pick(const PointerEvent& eventData, std::vector<PointerHit>& hits) override;
   bool IsUI() const override { return true; }
 
  private:

@@ -1,4 +1,4 @@
-#include "platform/input/InputSystem.h"
+#include "platform/input/InputState.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,12 +8,12 @@
 
 namespace Vessik::Engine {
 
-void InputSystem::Switch::Report(bool state) {
+void InputState::Switch::Report(bool state) {
   bool last = changes.empty() ? held : changes.back();
   if (state != last) changes.push_back(state);
 }
 
-void InputSystem::Switch::Advance() {
+void InputState::Switch::Advance() {
   down = up = false;
   if (changes.empty()) return;
   held = changes.front();
@@ -22,29 +22,29 @@ void InputSystem::Switch::Advance() {
   up = !held;
 }
 
-InputSystem::InputSystem(Game& game) {
+InputState::InputState(Game& game) {
   inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { BeginFrame(); });
 }
 
-void InputSystem::SetMousePosition(glm::vec2 screen) {
+void InputState::SetMousePosition(glm::vec2 screen) {
   rawMouse = screen;
   hasMouse = true;
 }
 
-void InputSystem::SetMouseButton(int button, bool down) {
+void InputState::SetMouseButton(int button, bool down) {
   Button(button);
   buttons[button].Report(down);
   hasMouse = true;
 }
 
-void InputSystem::SetMouse(glm::vec2 screen, bool leftButtonDown) {
+void InputState::SetMouse(glm::vec2 screen, bool leftButtonDown) {
   SetMousePosition(screen);
   SetMouseButton(0, leftButtonDown);
 }
 
-void InputSystem::SetKey(KeyCode key, bool down) { keys[static_cast<int>(key)].Report(down); }
+void InputState::SetKey(Key key, bool down) { keys[static_cast<int>(key)].Report(down); }
 
-InputSystem::Finger& InputSystem::FingerWithId(int id) {
+InputState::Finger& InputState::FingerWithId(int id) {
   auto it = std::find_if(fingers.begin(), fingers.end(), [id](const Finger& f) { return f.id == id; });
   if (it != fingers.end()) return *it;
   fingers.emplace_back().id = id;
@@ -52,35 +52,35 @@ InputSystem::Finger& InputSystem::FingerWithId(int id) {
 }
 
 // Whether the finger is down once its waiting events are taken.
-bool InputSystem::Finger::WillBeDown() const {
+bool InputState::Finger::WillBeDown() const {
   return events.empty() ? down : events.back().kind == FingerEvent::Down || events.back().kind == FingerEvent::Move;
 }
 
-glm::vec2 InputSystem::Finger::LastPosition() const { return events.empty() ? position : events.back().position; }
+glm::vec2 InputState::Finger::LastPosition() const { return events.empty() ? position : events.back().position; }
 
-void InputSystem::SetTouch(int fingerId, glm::vec2 screen) {
-  Finger& finger = FingerWithId(fingerId);
+void InputState::SetTouch(int id, glm::vec2 screen) {
+  Finger& finger = FingerWithId(id);
   finger.events.push_back({finger.WillBeDown() ? FingerEvent::Move : FingerEvent::Down, screen});
 }
 
-void InputSystem::ReleaseTouch(int fingerId) {
-  Finger& finger = FingerWithId(fingerId);
+void InputState::ReleaseTouch(int id) {
+  Finger& finger = FingerWithId(id);
   if (finger.WillBeDown()) finger.events.push_back({FingerEvent::Up, finger.LastPosition()});
 }
 
-void InputSystem::CancelTouch(int fingerId) {
-  Finger& finger = FingerWithId(fingerId);
+void InputState::CancelTouch(int id) {
+  Finger& finger = FingerWithId(id);
   if (finger.WillBeDown()) finger.events.push_back({FingerEvent::Cancel, finger.LastPosition()});
 }
 
-const InputSystem::Switch& InputSystem::Button(int button) const {
+const InputState::Switch& InputState::Button(int button) const {
   if (button < 0 || button >= MouseButtonCount) {
     throw std::out_of_range("mouse button " + std::to_string(button) + " does not exist; buttons are 0 to 6");
   }
   return buttons[button];
 }
 
-void InputSystem::BeginFrame() {
+void InputState::BeginFrame() {
   previousMouse = mouse;
   mouse = rawMouse;
   for (auto& button : buttons) button.Advance();
@@ -89,7 +89,7 @@ void InputSystem::BeginFrame() {
   TouchFromMouse();
 }
 
-void InputSystem::AdvanceFingers() {
+void InputState::AdvanceFingers() {
   frameTouches.clear();
   std::erase_if(fingers, [](const Finger& f) { return f.gone && f.events.empty(); });
   for (Finger& finger : fingers) {
@@ -100,7 +100,7 @@ void InputSystem::AdvanceFingers() {
   fromFingers = !frameTouches.empty();
 }
 
-bool InputSystem::AdvanceFinger(Finger& finger, Touch& touch) {
+bool InputState::AdvanceFinger(Finger& finger, Touch& touch) {
   auto& events = finger.events;
   auto absorbMoves = [&] {
     while (!events.empty() && events.front().kind == FingerEvent::Move) {
@@ -118,14 +118,14 @@ bool InputSystem::AdvanceFinger(Finger& finger, Touch& touch) {
       return &other != &finger && other.down && !other.ignored;
     });
     finger.ignored = !multiTouchEnabled && otherReported;
-    touch = {finger.id, finger.position, glm::vec2(0.0f), TouchPhase::Began};
+    touch = {finger.id, finger.position, glm::vec2(0.0f), TouchStage::Down};
     return true;
   }
   glm::vec2 before = finger.position;
   absorbMoves();
-  TouchPhase phase = finger.position != before ? TouchPhase::Moved : TouchPhase::Stationary;
+  TouchStage phase = finger.position != before ? TouchStage::Moving : TouchStage::Holding;
   if (!events.empty() && events.front().kind != FingerEvent::Down) {
-    phase = events.front().kind == FingerEvent::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+    phase = events.front().kind == FingerEvent::Up ? TouchStage::Up : TouchStage::Cancelled;
     events.pop_front();
     finger.down = false;
     finger.gone = true;
@@ -134,14 +134,14 @@ bool InputSystem::AdvanceFinger(Finger& finger, Touch& touch) {
   return true;
 }
 
-void InputSystem::TouchFromMouse() {
+void InputState::TouchFromMouse() {
   const Switch& left = buttons[0];
   if (fromFingers || !mouseDrivesTouch || !(left.held || left.up)) return;
-  TouchPhase phase = left.down ? TouchPhase::Began
-                     : left.up ? TouchPhase::Ended
-                     : mouseDelta() != glm::vec2(0.0f) ? TouchPhase::Moved
-                                                       : TouchPhase::Stationary;
-  frameTouches.push_back({0, mouse, left.down ? glm::vec2(0.0f) : mouseDelta(), phase});
+  TouchStage phase = left.down ? TouchStage::Down
+                     : left.up ? TouchStage::Up
+                     : MouseMovement() != glm::vec2(0.0f) ? TouchStage::Moving
+                                                       : TouchStage::Holding;
+  frameTouches.push_back({0, mouse, left.down ? glm::vec2(0.0f) : MouseMovement(), phase});
 }
 
 }  // namespace Vessik::Engine

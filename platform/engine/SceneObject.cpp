@@ -1,4 +1,4 @@
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 #include <functional>
 
@@ -7,24 +7,24 @@
 
 namespace Vessik::Engine {
 
-GameObject& GameObject::Create(std::string name, Transform* parent) { return Create(std::move(name), nullptr, parent); }
+SceneObject& SceneObject::Create(std::string name, Transform* parent) { return Create(std::move(name), nullptr, parent); }
 
-GameObject& GameObject::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
-  if (parent && parent->gameObject().IsTemplate()) {
+SceneObject& SceneObject::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+  if (parent && parent->Owner().IsTemplate()) {
     auto& object = Game::Current().Objects().AddTemplate(
-        std::make_unique<GameObject>(std::move(name), std::move(transform), nullptr));
+        std::make_unique<SceneObject>(std::move(name), std::move(transform), nullptr));
     object.transform().SetParent(parent, false);
     return object;
   }
-  Scene& scene = parent ? *parent->gameObject().scene() : Game::Current().Scenes().ActiveOrDefaultScene();
+  Scene& scene = parent ? *parent->Owner().OwningScene() : Game::Current().Scenes().ActiveOrDefaultScene();
   return scene.CreateObject(std::move(name), std::move(transform), parent);
 }
 
-GameObject& GameObject::CreateTemplate(std::string name) {
-  return Game::Current().Objects().AddTemplate(std::make_unique<GameObject>(std::move(name), nullptr, nullptr));
+SceneObject& SceneObject::CreateTemplate(std::string name) {
+  return Game::Current().Objects().AddTemplate(std::make_unique<SceneObject>(std::move(name), nullptr, nullptr));
 }
 
-GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform, Scene* scene)
+SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform, Scene* scene)
     : objectName(std::move(name)), owningScene(scene) {
   creationSequence = Game::Current().Objects().NextSequence();
   if (!transform) transform = std::make_unique<Transform>();
@@ -32,21 +32,21 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform, S
   Attach(std::move(transform));
 }
 
-GameObject::~GameObject() { MarkDestroyed(); }
+SceneObject::~SceneObject() { MarkDestroyed(); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* at = this; at;) {
+bool SceneObject::IsActive() const {
+  for (const SceneObject* at = this; at;) {
     if (!at->isActiveSelf) return false;
-    Transform* parent = at->transformComponent->parent();
-    at = parent ? &parent->gameObject() : nullptr;
+    Transform* parent = at->transformComponent->Parent();
+    at = parent ? &parent->Owner() : nullptr;
   }
   return true;
 }
 
-void GameObject::SetActive(bool active) {
+void SceneObject::SetActive(bool active) {
   if (isActiveSelf == active) return;
-  Transform* parent = transformComponent->parent();
-  bool parentActive = !parent || parent->gameObject().activeInHierarchy();
+  Transform* parent = transformComponent->Parent();
+  bool parentActive = !parent || parent->Owner().IsActive();
   isActiveSelf = active;
   if (IsTemplate() || !IsAlive() || !parentActive) return;
   auto& world = Game::Current().Objects();
@@ -57,7 +57,7 @@ void GameObject::SetActive(bool active) {
   }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner = this;
   Component& attached = *component;
   components.push_back(std::move(component));
@@ -65,43 +65,43 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 namespace {
-void CopyHierarchy(const GameObject& original, GameObject& copy, CloneContext& context) {
+void CopyHierarchy(const SceneObject& original, SceneObject& copy, CloneContext& context) {
   context.Map(&original, &copy);
   context.Map(&original.transform(), &copy.transform());
-  copy.SetTag(original.tag());
-  copy.SetLayer(original.layer());
+  copy.SetTag(original.Tag());
+  copy.SetLayer(original.Layer());
   for (const auto& component : original.Components()) {
     if (component.get() == &original.transform() || !component->IsAlive()) continue;
-    auto clone = component->Clone();
+    auto clone = component->Copy();
     context.Map(component.get(), clone.get());
-    copy.AddComponentCopy(std::move(clone));
+    copy.AddCopy(std::move(clone));
   }
   for (Transform* child : original.transform().Children()) {
-    const GameObject& childOriginal = child->gameObject();
+    const SceneObject& childOriginal = child->Owner();
     if (!childOriginal.IsAlive()) continue;
-    GameObject& childCopy =
-        GameObject::Create(childOriginal.name(), childOriginal.transform().CloneTransform(), &copy.transform());
-    childCopy.SetActive(childOriginal.activeSelf());
+    SceneObject& childCopy =
+        SceneObject::Create(childOriginal.Name(), childOriginal.transform().CloneTransform(), &copy.transform());
+    childCopy.SetActive(childOriginal.IsActiveSelf());
     CopyHierarchy(childOriginal, childCopy, context);
   }
 }
 }  // namespace
 
-GameObject& Instantiate(const GameObject& original, Transform* parent) {
+SceneObject& Instantiate(const SceneObject& original, Transform* parent) {
   auto& world = Game::Current().Objects();
   World::WakeHold hold(world);
   CloneContext context;
-  GameObject& copy = GameObject::Create(original.name() + "(Clone)", original.transform().CloneTransform(), parent);
-  copy.SetActive(original.activeSelf());
+  SceneObject& copy = SceneObject::Create(original.Name() + "(Clone)", original.transform().CloneTransform(), parent);
+  copy.SetActive(original.IsActiveSelf());
   CopyHierarchy(original, copy, context);
   context.ApplyFixups();
   return copy;
 }
 
-GameObject& Instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+SceneObject& Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
   auto& world = Game::Current().Objects();
   World::WakeHold hold(world);
-  GameObject& copy = Instantiate(original, parent);
+  SceneObject& copy = Instantiate(original, parent);
   copy.transform().SetPosition(position);
   copy.transform().SetRotation(rotation);
   return copy;
@@ -121,17 +121,17 @@ void DestroyAfter(T& target, float delaySeconds) {
 }
 }  // namespace
 
-void Destroy(GameObject& object, float delaySeconds) { DestroyAfter(object, delaySeconds); }
+void Destroy(SceneObject& object, float delaySeconds) { DestroyAfter(object, delaySeconds); }
 
 void Destroy(Component& component, float delaySeconds) { DestroyAfter(component, delaySeconds); }
 
-void DontDestroyOnLoad(GameObject& object) {
+void KeepAcrossLoads(SceneObject& object) {
   if (object.IsTemplate() || !object.IsAlive()) return;
-  if (object.transform().parent()) {
-    Log::Warning("DontDestroyOnLoad only works for root objects: {}", object.name());
+  if (object.transform().Parent()) {
+    Log::Warning("KeepAcrossLoads only works for root objects: {}", object.Name());
     return;
   }
-  Game::Current().Objects().MoveToScene(object, Game::Current().Scenes().DontDestroyOnLoadScene());
+  Game::Current().Objects().MoveToScene(object, Game::Current().Scenes().KeptScene());
 }
 
 }  // namespace Vessik::Engine

@@ -1,9 +1,9 @@
 #include "platform/engine/Game.h"
-#include "platform/input/EventSystem.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/input/PointerEvents.h"
 
 namespace Vessik::Engine {
 
-PointerRaycasters::PointerRaycasters(Game& game) { game.Module<EventSystem>(); }
+PointerPickers::PointerPickers(Game& game) { game.Module<PointerRouter>(); }
 
 }  // namespace Vessik::Engine

@@ -11,12 +11,12 @@ namespace Vessik::Engine::Widgets {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Drawable : public Component {
  public:
-  RectTransform* rectTransform() const;
+  RectTransform* Rectangle() const;
 
   Color color = Color::White();
-  bool raycastTarget = true;  // takes pointer hits
+  bool takesPointer = true;  // takes pointer hits
 };
 
 }  // namespace Vessik::Engine::Widgets

@@ -1,13 +1,13 @@
 #pragma once
-// The input of a game (a module: Game::Module<InputSystem>(), or Input::State()).
+// The input of a game (a module: Game::Module<InputState>(), or PlayerInput::State()).
 // The device side (the window's events, or a test) reports what the mouse,
 // keys and fingers do at any time; at the start of each frame (the input
 // phase) the system turns that into the frame's state, which stays the same
 // for the whole frame:
 // - a button, key or finger that went down and up again between two frames
 //   reads as down in one frame and up in the next, so no press is lost;
-// - a finger reads Began in its first frame, then Moved or Stationary, then
-//   Ended or Canceled in its last frame;
+// - a finger reads Began in its first frame, then Moved or Holding, then
+//   Ended or Cancelled in its last frame;
 // - with multi-touch off only one finger is reported: the one that went down
 //   while no other was reported;
 // - with no finger on the screen the left mouse button drives touch 0 (the
@@ -19,43 +19,43 @@
 #include <glm/vec2.hpp>
 
 #include "platform/engine/Event.h"
-#include "platform/input/KeyCode.h"
-#include "platform/input/Touch.h"
+#include "platform/input/Key.h"
+#include "platform/input/TouchPoint.h"
 
 namespace Vessik::Engine {
 
 class Game;
 
-class InputSystem {
+class InputState {
  public:
   static constexpr int MouseButtonCount = 7;
 
-  explicit InputSystem(Game& game);
+  explicit InputState(Game& game);
 
   // Device side; each takes effect at the start of the next frame.
   void SetMousePosition(glm::vec2 screen);
   void SetMouseButton(int button, bool down);
   void SetMouse(glm::vec2 screen, bool leftButtonDown);
-  void SetKey(KeyCode key, bool down);
+  void SetKey(Key key, bool down);
   // Puts a finger down, or moves one that is down.
-  void SetTouch(int fingerId, glm::vec2 screen);
-  void ReleaseTouch(int fingerId);
-  void CancelTouch(int fingerId);
+  void SetTouch(int id, glm::vec2 screen);
+  void ReleaseTouch(int id);
+  void CancelTouch(int id);
 
   // This frame's state. Mouse buttons are 0 to 6; another number is a programming error.
-  const std::vector<Touch>& touches() const { return frameTouches; }
+  const std::vector<Touch>& Touches() const { return frameTouches; }
   // Whether this frame's touches come from fingers rather than the mouse.
-  bool fingersDown() const { return fromFingers; }
-  bool GetMouseButton(int button) const { return Button(button).held; }
-  bool GetMouseButtonDown(int button) const { return Button(button).down; }
-  bool GetMouseButtonUp(int button) const { return Button(button).up; }
-  glm::vec2 mousePosition() const { return mouse; }
-  glm::vec2 mouseDelta() const { return mouse - previousMouse; }
+  bool FromFingers() const { return fromFingers; }
+  bool IsButtonHeld(int button) const { return Button(button).held; }
+  bool WasButtonPressed(int button) const { return Button(button).down; }
+  bool WasButtonReleased(int button) const { return Button(button).up; }
+  glm::vec2 MousePosition() const { return mouse; }
+  glm::vec2 MouseMovement() const { return mouse - previousMouse; }
   // A mouse has reported itself (always on desktop, never on a phone).
-  bool mousePresent() const { return hasMouse; }
-  bool GetKey(KeyCode key) const { return Key(key).held; }
-  bool GetKeyDown(KeyCode key) const { return Key(key).down; }
-  bool GetKeyUp(KeyCode key) const { return Key(key).up; }
+  bool HasMouse() const { return hasMouse; }
+  bool IsKeyHeld(Key key) const { return KeyState(key).held; }
+  bool WasKeyPressed(Key key) const { return KeyState(key).down; }
+  bool WasKeyReleased(Key key) const { return KeyState(key).up; }
 
   bool multiTouchEnabled = true;
   bool mouseDrivesTouch = true;
@@ -87,14 +87,14 @@ class InputSystem {
   };
 
   const Switch& Button(int button) const;
-  const Switch& Key(KeyCode key) const { return keys[static_cast<int>(key)]; }
+  const Switch& KeyState(Key key) const { return keys[static_cast<int>(key)]; }
   Finger& FingerWithId(int id);
   void AdvanceFingers();
   bool AdvanceFinger(Finger& finger, Touch& touch);
   void TouchFromMouse();
 
   std::array<Switch, MouseButtonCount> buttons;
-  std::array<Switch, KeyCodeCount> keys;
+  std::array<Switch, KeyCount> keys;
   glm::vec2 rawMouse{0.0f}, mouse{0.0f}, previousMouse{0.0f};
   bool hasMouse = false;
   std::vector<Finger> fingers;  // in the order they first went down

@@ -1,4 +1,4 @@
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/RigidBody.h"
 
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -9,130 +9,134 @@ namespace Vessik::Engine::Physics {
 
 namespace {
 PhysicsWorld* World() { return Game::Current().FindModule<PhysicsWorld>(); }
+
+void Apply(RigidBody& body, const PhysicsWorld::Push& push) {
+  if (auto* world = World()) world->Apply(body, push);
+}
 }  // namespace
 
-void Rigidbody::OnEnable() { Game::Current().Module<PhysicsWorld>().Add(*this); }
+void RigidBody::OnEnabled() { Game::Current().Module<PhysicsWorld>().Add(*this); }
 
-void Rigidbody::OnDisable() {
+void RigidBody::OnDisabled() {
   if (auto* world = World()) world->Remove(*this);
 }
 
-void Rigidbody::SetMass(float kilograms) {
+void RigidBody::SetMass(float kilograms) {
   if (!(kilograms > 0)) {
-    Log::Warning("Rigidbody on {}: a mass must be above 0 (got {}); it stays {}", name(), kilograms, bodyMass);
+    Log::Warning("RigidBody on {}: a mass must be above 0 (got {}); it stays {}", Name(), kilograms, bodyMass);
     return;
   }
   bodyMass = kilograms;
   if (auto* world = World()) world->ApplySettings(*this);
 }
 
-void Rigidbody::SetDrag(float value) {
+void RigidBody::SetLinearDrag(float value) {
   linearDrag = std::max(0.0f, value);
   if (auto* world = World()) world->ApplySettings(*this);
 }
 
-void Rigidbody::SetAngularDrag(float value) {
+void RigidBody::SetAngularDrag(float value) {
   rotationalDrag = std::max(0.0f, value);
   if (auto* world = World()) world->ApplySettings(*this);
 }
 
-void Rigidbody::SetUseGravity(bool on) {
+void RigidBody::SetUsesGravity(bool on) {
   gravityOn = on;
   if (auto* world = World()) world->ApplySettings(*this);
 }
 
-void Rigidbody::SetKinematic(bool on) {
+void RigidBody::SetKinematic(bool on) {
   if (kinematic == on) return;
   kinematic = on;
   if (on) linearVelocity = spin = glm::vec3(0.0f);
   if (auto* world = World()) world->ApplySettings(*this);
 }
 
-void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
-  detectionMode = mode;
+void RigidBody::SetContinuousCollision(bool on) {
+  continuous = on;
   if (auto* world = World()) world->ApplySettings(*this);
 }
 
-void Rigidbody::SetConstraints(RigidbodyConstraints value) {
-  frozen = value;
+void RigidBody::SetLocked(LockedAxes axes) {
+  locked = axes;
   if (auto* world = World()) world->ApplySettings(*this);
 }
 
-glm::vec3 Rigidbody::velocity() const {
+glm::vec3 RigidBody::Velocity() const {
   auto* world = World();
   return world ? world->Velocity(*this) : linearVelocity;
 }
 
-void Rigidbody::SetVelocity(glm::vec3 worldVelocity) {
+void RigidBody::SetVelocity(glm::vec3 worldVelocity) {
   if (kinematic) return;
   linearVelocity = worldVelocity;
   if (auto* world = World()) world->SetVelocity(*this, worldVelocity, world->AngularVelocity(*this));
 }
 
-glm::vec3 Rigidbody::angularVelocity() const {
+glm::vec3 RigidBody::AngularVelocity() const {
   auto* world = World();
   return world ? world->AngularVelocity(*this) : spin;
 }
 
-void Rigidbody::SetAngularVelocity(glm::vec3 radiansPerSecond) {
+void RigidBody::SetAngularVelocity(glm::vec3 radiansPerSecond) {
   if (kinematic) return;
   spin = radiansPerSecond;
   if (auto* world = World()) world->SetVelocity(*this, world->Velocity(*this), radiansPerSecond);
 }
 
-glm::vec3 Rigidbody::position() const {
+glm::vec3 RigidBody::Position() const {
   glm::vec3 at;
   glm::quat turn;
   auto* world = World();
-  return world && world->Pose(*this, at, turn) ? at : transform().position();
+  return world && world->Pose(*this, at, turn) ? at : transform().Position();
 }
 
-glm::quat Rigidbody::rotation() const {
+glm::quat RigidBody::Rotation() const {
   glm::vec3 at;
   glm::quat turn;
   auto* world = World();
-  return world && world->Pose(*this, at, turn) ? turn : transform().rotation();
+  return world && world->Pose(*this, at, turn) ? turn : transform().Rotation();
 }
 
-void Rigidbody::SetPosition(glm::vec3 world) {
+void RigidBody::SetPosition(glm::vec3 world) {
   transform().SetPosition(world);
   if (auto* physics = World()) physics->Teleport(*this);
 }
 
-void Rigidbody::SetRotation(glm::quat world) {
+void RigidBody::SetRotation(glm::quat world) {
   transform().SetRotation(world);
   if (auto* physics = World()) physics->Teleport(*this);
 }
 
-void Rigidbody::MovePosition(glm::vec3 world) {
+void RigidBody::MoveTo(glm::vec3 world) {
   auto* physics = World();
   if (!kinematic || !physics || !physics->Move(*this, world, std::nullopt)) SetPosition(world);
 }
 
-void Rigidbody::MoveRotation(glm::quat world) {
+void RigidBody::TurnTo(glm::quat world) {
   auto* physics = World();
   if (!kinematic || !physics || !physics->Move(*this, std::nullopt, world)) SetRotation(world);
 }
 
-void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
-  if (auto* world = World()) world->Apply(*this, {force, mode, false, std::nullopt});
-}
 
-void Rigidbody::AddForceAtPosition(glm::vec3 force, glm::vec3 worldPosition, ForceMode mode) {
-  if (auto* world = World()) world->Apply(*this, {force, mode, false, worldPosition});
+void RigidBody::AddForce(glm::vec3 force) { Apply(*this, {force, PhysicsWorld::PushKind::Force}); }
+void RigidBody::AddForceAtPoint(glm::vec3 force, glm::vec3 worldPoint) {
+  Apply(*this, {force, PhysicsWorld::PushKind::Force, false, worldPoint});
 }
-
-void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
-  if (auto* world = World()) world->Apply(*this, {torque, mode, true, std::nullopt});
+void RigidBody::AddImpulse(glm::vec3 impulse) { Apply(*this, {impulse, PhysicsWorld::PushKind::Impulse}); }
+void RigidBody::AddImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint) {
+  Apply(*this, {impulse, PhysicsWorld::PushKind::Impulse, false, worldPoint});
 }
+void RigidBody::ChangeVelocity(glm::vec3 delta) { Apply(*this, {delta, PhysicsWorld::PushKind::VelocityChange}); }
+void RigidBody::AddTorque(glm::vec3 torque) { Apply(*this, {torque, PhysicsWorld::PushKind::Force, true}); }
 
-bool Rigidbody::IsSleeping() const {
+bool RigidBody::IsSleeping() const {
   auto* world = World();
   return world && world->IsSleeping(*this);
 }
 
-void Rigidbody::WakeUp() {
-  if (auto* world = World()) world->WakeUp(*this);
+void RigidBody::Wake() {
+  if (auto* world = World()) world->Wake(*this);
 }
 
 }  // namespace Vessik::Engine::Physics
