@@ -119,16 +119,16 @@ void RigidBody::TurnTo(glm::quat world) {
 }
 
 
-void RigidBody::AddForce(glm::vec3 force) { Apply(*this, {force, PhysicsWorld::PushKind::Force}); }
+void RigidBody::AddForce(glm::vec3 force) { Apply(*this, {.vector = force, .kind = PhysicsWorld::PushKind::Force}); }
 void RigidBody::AddForceAtPoint(glm::vec3 force, glm::vec3 worldPoint) {
-  Apply(*this, {force, PhysicsWorld::PushKind::Force, false, worldPoint});
+  Apply(*this, {.vector = force, .kind = PhysicsWorld::PushKind::Force, .atPoint = worldPoint});
 }
-void RigidBody::AddImpulse(glm::vec3 impulse) { Apply(*this, {impulse, PhysicsWorld::PushKind::Impulse}); }
+void RigidBody::AddImpulse(glm::vec3 impulse) { Apply(*this, {.vector = impulse, .kind = PhysicsWorld::PushKind::Impulse}); }
 void RigidBody::AddImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint) {
-  Apply(*this, {impulse, PhysicsWorld::PushKind::Impulse, false, worldPoint});
+  Apply(*this, {.vector = impulse, .kind = PhysicsWorld::PushKind::Impulse, .atPoint = worldPoint});
 }
-void RigidBody::ChangeVelocity(glm::vec3 delta) { Apply(*this, {delta, PhysicsWorld::PushKind::VelocityChange}); }
-void RigidBody::AddTorque(glm::vec3 torque) { Apply(*this, {torque, PhysicsWorld::PushKind::Force, true}); }
+void RigidBody::ChangeVelocity(glm::vec3 delta) { Apply(*this, {.vector = delta, .kind = PhysicsWorld::PushKind::VelocityChange}); }
+void RigidBody::AddTorque(glm::vec3 torque) { Apply(*this, {.vector = torque, .kind = PhysicsWorld::PushKind::Force, .torque = true}); }
 
 bool RigidBody::IsSleeping() const {
   auto* world = World();
