@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "economy/AuthoredNumbers.h"
+
 namespace Vessik::Economy {
 
 void Chest::ReadFields(Engine::AssetFields& fields) {
-  fields("maximum", maximum)("minimum", minimum)("amount", amount)("target", target)("chestType", chestType);
-  fields("increaseTargetValue", increaseTargetValue)("shouldIncreaseTarget", shouldIncreaseTarget);
+  ReadWholeNumber(fields, Name(), "maximum", maximum);
+  ReadWholeNumber(fields, Name(), "minimum", minimum);
+  ReadWholeNumber(fields, Name(), "amount", amount);
+  ReadWholeNumber(fields, Name(), "target", target);
+  ReadKind(fields, Name(), "chestType", chestType, Economy::ChestType::PiggyBank);
+  ReadWholeNumber(fields, Name(), "increaseTargetValue", increaseTargetValue);
+  fields("shouldIncreaseTarget", shouldIncreaseTarget);
+  KeepRangeOrdered(Name(), minimum, maximum);
   // Authored values obey the same bounds as set ones.
   amount = Clamp(amount);
   target = Clamp(target);
