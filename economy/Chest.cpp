@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "economy/AuthoredNumbers.h"
+
 namespace Vessik::Economy {
 
 void Chest::ReadFields(Engine::AssetFields& fields) {
-  fields("maximum", maximum)("minimum", minimum)("amount", amount)("target", target)("chestType", chestType);
-  fields("increaseTargetValue", increaseTargetValue)("shouldIncreaseTarget", shouldIncreaseTarget);
+  ReadWholeNumber(fields, Name(), "maximum", maximum);
+  ReadWholeNumber(fields, Name(), "minimum", minimum);
+  ReadWholeNumber(fields, Name(), "amount", amount);
+  ReadWholeNumber(fields, Name(), "target", target);
+  ReadKind(fields, Name(), "chestType", chestType, Economy::ChestType::PiggyBank);
+  ReadWholeNumber(fields, Name(), "increaseTargetValue", increaseTargetValue);
+  fields("shouldIncreaseTarget", shouldIncreaseTarget);
+  KeepRangeOrdered(Name(), minimum, maximum);
   // Authored values obey the same bounds as set ones.
   amount = Clamp(amount);
   target = Clamp(target);
@@ -45,10 +53,15 @@ void Chest::Increase(std::int32_t increment) {
 void Chest::IncreaseTarget() { WithTarget(Clamp(static_cast<std::int64_t>(target) + increaseTargetValue)); }
 
 float Chest::GetChestBarValue() const {
-  if (shouldIncreaseTarget) {
-    return 1.0f - static_cast<float>(target - amount) / static_cast<float>(increaseTargetValue);
-  }
-  return static_cast<float>(amount) / static_cast<float>(target);
+  // In 64 bits: loaded values are not clamped, and target − amount may not fit in 32.
+  std::int64_t have = amount;
+  std::int64_t need = target;
+  std::int64_t step = shouldIncreaseTarget ? increaseTargetValue : need;
+  // No step or no target to divide by: the bar is empty or, when full, whole.
+  if (step <= 0) return have >= need ? 1.0f : 0.0f;
+  double fill = shouldIncreaseTarget ? 1.0 - static_cast<double>(need - have) / static_cast<double>(step)
+                                     : static_cast<double>(have) / static_cast<double>(step);
+  return static_cast<float>(std::max(fill, 0.0));
 }
 
 void Chest::OnChestOpened() {

@@ -34,7 +34,8 @@ class Chest : public Core::StoredScriptableObject {
   void Increase(std::int32_t increment);
   void IncreaseTarget();
   // The bar's fill: 1 − (target − amount) / increaseTargetValue with
-  // shouldIncreaseTarget, else amount / target.
+  // shouldIncreaseTarget, else amount / target. Never below 0; above 1 only
+  // over target. With a step or target of 0 or less it is 1 when full, else 0.
   float GetChestBarValue() const;
   void OnChestOpened();
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "economy/FutureMoment.h"
 #include "level/LevelTimeManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -30,47 +31,50 @@ void LifeManager::OnEnabled() {
 void LifeManager::OnDisabled() { lifeChanged.Disconnect(); }
 
 void LifeManager::OnStart() {
-  KeepClockNotAhead();
+  MendDamagedClock();
   std::int64_t ticksAway = (Engine::Clock::NowUtc() - freeLifeLog->LastLifeConsumedDateTime()).ticks;
   if (ticksAway > static_cast<std::int64_t>(_remainingTime) * TicksPerSecond) {
     RefillForTimeAway(ticksAway / TicksPerSecond);
   } else {
     SetRemainingTime();
   }
-  _lastTime = Engine::Time::GameTime();
+  _lastTime = Engine::Time::RealTime();
   OnLifeChanged(life->Amount());
 }
 
 void LifeManager::RefillForTimeAway(std::int64_t secondsAway) {
   std::int64_t lives = secondsAway / FreeLifeInterval();
+  // The next life is due one full interval after start-up. The clock
+  // restarts before the lives come, so the recompute they trigger counts
+  // from it and finds nothing overdue.
+  if (lives >= 1) freeLifeLog->ResetLastLifeConsumedDateTime();
   life->Increase(SaturateToInt32(lives));
   if (life->Amount() >= life->Maximum()) return;
   Engine::Log::Info("lives:" + std::to_string(lives));
-  // The next life is due one full interval after start-up.
-  if (lives >= 1) freeLifeLog->ResetLastLifeConsumedDateTime();
 }
 
 void LifeManager::OnFrame() {
   if (_isFullLife) return;
   if (_remainingTime <= 0) {
-    GrantDueLives();
+    GrantNextLife();
     return;
   }
-  if (Engine::Time::GameTime() - _lastTime > 1) {
-    _lastTime = Engine::Time::GameTime();
+  if (Engine::Time::RealTime() - _lastTime > 1) {
+    _lastTime = Engine::Time::RealTime();
     SetRemainingTime();
   }
 }
 
-void LifeManager::GrantDueLives() {
+void LifeManager::GrantNextLife() {
+  StoreRemainingTime(static_cast<std::int64_t>(_remainingTime) + FreeLifeInterval());
+  life->Increase(1);
+}
+
+void LifeManager::GrantOverdueLives() {
+  // Back from the background, a pause or a long frame: all due lives at
+  // once. The clock moves on first, keeping the partial interval, so the
+  // recompute the lives trigger is not overdue again.
   std::int64_t due = SecondsSinceClock() / FreeLifeInterval();
-  if (due < 1) {
-    // The recompute reached 0 and restarted the clock: the life of normal play.
-    StoreRemainingTime(static_cast<std::int64_t>(_remainingTime) + FreeLifeInterval());
-    life->Increase(1);
-    return;
-  }
-  // Overdue (back from the background, a pause or a long frame): all lives at once.
   Engine::DateTime moment = freeLifeLog->LastLifeConsumedDateTime();
   freeLifeLog->SetLastLifeConsumedDateTime(moment.AddTicks(due * FreeLifeInterval() * TicksPerSecond));
   life->Increase(SaturateToInt32(due));
@@ -82,12 +86,17 @@ void LifeManager::OnLifeChanged(std::int32_t amount) {
 }
 
 void LifeManager::SetRemainingTime() {
-  KeepClockNotAhead();
+  MendDamagedClock();
   Engine::DateTime now = Engine::Clock::NowUtc();
   std::int64_t interval = static_cast<std::int64_t>(FreeLifeInterval()) * TicksPerSecond;
   std::int64_t ticksLeft = (freeLifeLog->LastLifeConsumedDateTime() - now).ticks + interval;
   std::int64_t secondsLeft = ticksLeft / TicksPerSecond;  // toward zero
-  StoreRemainingTime(secondsLeft);
+  if (secondsLeft < 0 && life->Amount() < life->Maximum()) {
+    GrantOverdueLives();  // the grant comes before any countdown is shown
+    return;
+  }
+  // A clock ahead of now shows one interval until the wall clock passes it.
+  StoreRemainingTime(std::clamp<std::int64_t>(secondsLeft, 0, FreeLifeInterval()));
   if (secondsLeft == 0) freeLifeLog->ResetLastLifeConsumedDateTime();
 }
 
@@ -96,9 +105,11 @@ void LifeManager::StoreRemainingTime(std::int64_t seconds) {
   RemainingTimeChanged.Invoke(_remainingTime);
 }
 
-void LifeManager::KeepClockNotAhead() {
+void LifeManager::MendDamagedClock() {
   Engine::DateTime now = Engine::Clock::NowUtc();
-  if (freeLifeLog->LastLifeConsumedDateTime() > now) freeLifeLog->SetLastLifeConsumedDateTime(now);
+  if (!IsDamagedFutureMoment(freeLifeLog->LastLifeConsumedDateTime(), now)) return;
+  Engine::Log::Warning("The life clock of {} is more than a day ahead of now; it restarts now", freeLifeLog->Name());
+  freeLifeLog->SetLastLifeConsumedDateTime(now);
 }
 
 std::int64_t LifeManager::SecondsSinceClock() const {

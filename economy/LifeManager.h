@@ -3,16 +3,19 @@
 // freeLifeInterval minutes of wall-clock time, also while the game is closed.
 // Level 1 and unlimited-lives periods are free.
 // - Start: the refill for the time away, one life per whole interval since
-//   the clock's moment; when any came back and lives are still short, the
-//   clock restarts now.
+//   the clock's moment; when any came back, the clock restarts now, before
+//   they are added (at full lives it restarts anyway when a life is taken).
 // - While lives are short, the seconds to the next life are recomputed after
-//   every second of game time (so the reading stops while time is stopped).
-//   A recompute of exactly 0 restarts the clock and the next frame grants
-//   the life. A recompute that finds the moment already passed grants, on
-//   the next frame, one life per whole interval passed (up to the maximum)
-//   and moves the clock on by those intervals, keeping the partial one.
-// - A clock moment later than now (the wall clock was set back) is moved to
-//   now and saved before it is read, so no countdown outgrows its interval.
+//   every second of real time, so the countdown and the grants follow the
+//   wall clock also while the game is paused. A recompute of exactly 0
+//   restarts the clock and the next frame grants the life. A recompute that
+//   finds the moment already passed grants at once, before announcing any
+//   countdown, one life per whole interval passed (up to the maximum) and
+//   moves the clock on by those intervals, keeping the partial one. No
+//   countdown below 0 or above one interval is announced.
+// - A clock moment later than now by up to a day (the wall clock was set
+//   back) is kept: no life comes until the clock passes it again. Further
+//   ahead it is damaged and restarts now (FutureMoment.h).
 // - Out of lives, IsThereLife and TakeOneLife pause the game and open the
 //   out-of-lives popup with the caller's actions at sorting order 99.
 // Wall-clock arithmetic is in 64-bit ticks; results saturate into 32 bits.
@@ -74,8 +77,10 @@ class LifeManager : public Core::Singleton<LifeManager> {
   // The recompute: seconds until the clock's moment plus one interval.
   void SetRemainingTime();
   void StoreRemainingTime(std::int64_t seconds);
-  void GrantDueLives();
-  void KeepClockNotAhead();
+  void GrantNextLife();
+  void GrantOverdueLives();
+  // A clock more than a day ahead is damaged: it restarts now, and is saved.
+  void MendDamagedClock();
   std::int64_t SecondsSinceClock() const;
   void OpenOutOfLivesPopup(Action lifeBought, Action negative);
   // Opens a lives popup by key at sorting order 99; skipped without a popup manager.
@@ -85,7 +90,7 @@ class LifeManager : public Core::Singleton<LifeManager> {
   void ScheduleLivesReminder(std::int64_t delaySeconds);
 
   bool _isFullLife = false;         // lives at or above the maximum
-  float _lastTime = 0;              // game time of the last recompute
+  float _lastTime = 0;              // real time of the last recompute
   std::int32_t _remainingTime = 0;  // seconds until the next life
   Engine::Connection lifeChanged;   // to the lives' ValueChanged while enabled
 };

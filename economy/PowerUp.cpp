@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "economy/AuthoredNumbers.h"
+
 namespace Vessik::Economy {
 
 void PowerUp::ReadFields(Engine::AssetFields& fields) {
   fields("description", description)("iconTavolin", iconTavolin)("iconPalomir", iconPalomir);
-  fields("iterationCountVessik", iterationCountVessik)("iterationCountPalomir", iterationCountPalomir);
-  fields("cooldownDuration", cooldownDuration)("powerUpType", powerUpType)("levelToUnlock", levelToUnlock);
-  fields("currentAmount", currentAmount)("cost", cost)("userData", userData)("powerUpState", powerUpState);
+  ReadWholeNumber(fields, Name(), "iterationCountVessik", iterationCountVessik);
+  ReadWholeNumber(fields, Name(), "iterationCountPalomir", iterationCountPalomir);
+  fields("cooldownDuration", cooldownDuration);
+  ReadKind(fields, Name(), "powerUpType", powerUpType, Enums::PowerUpType::ExtraTime);
+  ReadWholeNumber(fields, Name(), "levelToUnlock", levelToUnlock);
+  ReadWholeNumber(fields, Name(), "currentAmount", currentAmount);
+  ReadWholeNumber(fields, Name(), "cost", cost);
+  fields("userData", userData)("powerUpState", powerUpState);
   currentAmount = std::max(currentAmount, 0);  // an authored stock obeys the setter's bound
 }
 

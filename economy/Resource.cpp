@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "economy/AuthoredNumbers.h"
+
 namespace Vessik::Economy {
 
 void Resource::ReadFields(Engine::AssetFields& fields) {
-  fields("maximum", maximum)("minimum", minimum)("amount", amount)("chest", chest);
+  ReadWholeNumber(fields, Name(), "maximum", maximum);
+  ReadWholeNumber(fields, Name(), "minimum", minimum);
+  ReadWholeNumber(fields, Name(), "amount", amount);
+  fields("chest", chest);
+  KeepRangeOrdered(Name(), minimum, maximum);
   amount = Clamp(amount);  // authored values obey the same bounds as set ones
 }
 

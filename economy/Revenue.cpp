@@ -1,9 +1,12 @@
 #include "economy/Revenue.h"
 
+#include "economy/AuthoredNumbers.h"
+
 namespace Vessik::Economy {
 
 void Revenue::ReadFields(Engine::AssetFields& fields) {
-  fields("_goldRevenue", _goldRevenue)("_piggyBankRevenue", _piggyBankRevenue);
+  ReadWholeNumber(fields, Name(), "_goldRevenue", _goldRevenue);
+  ReadWholeNumber(fields, Name(), "_piggyBankRevenue", _piggyBankRevenue);
 }
 
 void Revenue::OnEnabled() {

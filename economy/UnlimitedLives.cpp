@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "economy/FutureMoment.h"
 #include "platform/engine/Clock.h"
 
 namespace Vessik::Economy {
@@ -39,7 +40,10 @@ void UnlimitedLives::SetUnlimitedTimeDuration(std::int32_t seconds) {
 
 TimeSpan UnlimitedLives::Elapsed() {
   Engine::DateTime now = Engine::Clock::NowUtc();
-  if (UnlimitedLivesStartTime() > now) SetUnlimitedLivesStartTime(now);
+  if (IsDamagedFutureMoment(UnlimitedLivesStartTime(), now)) {
+    Engine::Log::Warning("The unlimited-lives start of {} is more than a day ahead of now; it moves to now", Name());
+    SetUnlimitedLivesStartTime(now);
+  }
   return now - UnlimitedLivesStartTime();
 }
 
@@ -49,7 +53,9 @@ bool UnlimitedLives::HaveUnlimitedLives() {
 
 std::int32_t UnlimitedLives::CalculateRemainingTimes() {
   std::int64_t remaining = unlimitedTimeDuration - Elapsed().ticks / TimeSpan::TicksPerSecond;
-  return static_cast<std::int32_t>(std::max<std::int64_t>(remaining, std::numeric_limits<std::int32_t>::min()));
+  // A start ahead of now shows the whole length until the clock passes it.
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(remaining, std::numeric_limits<std::int32_t>::min(),
+                                                            std::max(unlimitedTimeDuration, 0)));
 }
 
 void UnlimitedLives::AddUnlimitedLives(std::int32_t seconds) {

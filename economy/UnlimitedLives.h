@@ -4,9 +4,10 @@
 // have passed since its start.
 // - Setting the start raises OnUnlimitedLivesChanged and saves; setting the
 //   length saves and raises nothing. Loading raises nothing.
-// - A start later than now (the clock was set back) is moved to now and
-//   saved when the period is next read, so a period never lasts longer than
-//   its length.
+// - A start later than now by up to a day (the clock was set back) is kept:
+//   the period counts as running and its countdown shows its whole length
+//   until the clock passes the start. Further ahead it is damaged: it moves
+//   to now and is saved when the period is next read (FutureMoment.h).
 // Payload: int64 start in the binary date form, int32 length in seconds.
 #include <cstdint>
 
@@ -26,7 +27,7 @@ class UnlimitedLives : public Core::StoredScriptableObject {
   void SetUnlimitedTimeDuration(std::int32_t seconds);
 
   bool HaveUnlimitedLives();
-  // Seconds left of the period (negative once it is over).
+  // Seconds left of the period, at most its length (negative once it is over).
   std::int32_t CalculateRemainingTimes();
   // Grants `seconds` of unlimited lives: a running period grows by them,
   // otherwise a new one starts now.

@@ -1,8 +1,14 @@
 #include "level/LevelProgress.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Vessik::Levels {
 
-void LevelProgress::ReadFields(Engine::AssetFields& fields) { fields("currentLevel", currentLevel)("chest", chest); }
+void LevelProgress::ReadFields(Engine::AssetFields& fields) {
+  fields("currentLevel", currentLevel)("chest", chest);
+  currentLevel = std::max(currentLevel, 1);  // levels count from 1
+}
 
 void LevelProgress::OnEnabled() {
   SetFilePaths();
@@ -23,7 +29,8 @@ void LevelProgress::SetCurrentLevel(std::int32_t value) {
 namespace Vessik::Levels {
 
 void LevelProgress::Increase(std::int32_t increaseAmount) {
-  SetCurrentLevel(currentLevel + 1);
+  // Saturates: a stored level at the largest value stays there.
+  SetCurrentLevel(currentLevel < std::numeric_limits<std::int32_t>::max() ? currentLevel + 1 : currentLevel);
   if (chest) chest->Increase(increaseAmount);
 }
 

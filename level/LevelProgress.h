@@ -1,8 +1,10 @@
 #pragma once
-// The level the player plays next (1 is the tutorial level). Every set stores
-// the value without clamping, raises CurrentLevelChanged and saves (also when
-// the value does not change); loading raises CurrentLevelChanged too.
-// Moving on one level also feeds the level chest. Payload: int32 currentLevel.
+// The level the player plays next (1 is the tutorial level). An authored
+// level of 0 or below reads as 1. Every set stores the value without
+// clamping, raises CurrentLevelChanged and saves (also when the value does
+// not change); loading raises CurrentLevelChanged too. Moving on one level
+// (never past the largest 32-bit level) also feeds the level chest.
+// Payload: int32 currentLevel.
 #include <cstdint>
 
 #include "economy/Chest.h"

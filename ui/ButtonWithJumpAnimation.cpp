@@ -10,10 +10,15 @@ using namespace Engine;
 void ButtonWithJumpAnimation::OnWake() {
   _rect = Widgets::RectTransform::Of(*this);
   _normalScale = transform().LocalScale();
-  if (notInteractableImage) _interactableSprite = notInteractableImage->sprite;
-  if (notInteractableText) _notInteractableTextColor = notInteractableText->color;
   // The look follows the authored flag from the start.
   SetInteractable(interactable);
+}
+
+void ButtonWithJumpAnimation::RememberLook() {
+  if (lookRemembered) return;
+  lookRemembered = true;
+  if (notInteractableImage) _interactableSprite = notInteractableImage->sprite;
+  if (notInteractableText) _notInteractableTextColor = notInteractableText->color;
 }
 
 void ButtonWithJumpAnimation::OnDestroyed() {
@@ -39,6 +44,7 @@ void ButtonWithJumpAnimation::OnClick(PointerEvent&) {
 }
 
 void ButtonWithJumpAnimation::SetInteractable(bool value) {
+  RememberLook();
   interactable = value;
   float alpha = value ? 1.0f : 0.25f;
   if (notInteractableImage) {

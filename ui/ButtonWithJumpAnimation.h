@@ -45,11 +45,17 @@ class ButtonWithJumpAnimation : public Engine::Component,
   Engine::Widgets::ClickEvent onClick;
 
  private:
-  std::shared_ptr<const Engine::Widgets::Sprite> _interactableSprite;  // the image's own sprite when it woke
+  // Takes the image's sprite and the label's colour before the first change
+  // of look, whether that comes when the button wakes or earlier (a button
+  // on a hidden page set before it ever woke).
+  void RememberLook();
+
+  std::shared_ptr<const Engine::Widgets::Sprite> _interactableSprite;  // the image's own sprite before any change
   glm::vec3 _normalScale{1.0f};                                         // the button's scale when it woke
-  Engine::Color _notInteractableTextColor;                               // the label's colour when it woke
+  Engine::Color _notInteractableTextColor;                               // the label's colour before any change
   Engine::ObjectRef<Engine::Widgets::RectTransform> _rect;
   bool pressed = false;  // a press taken while interactable, not yet released
+  bool lookRemembered = false;
 };
 
 }  // namespace Vessik::UI

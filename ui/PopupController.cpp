@@ -27,6 +27,7 @@ void PopupController::Show(Action positive, Action negative, int sortingOrder) {
   if (!_canvas || _canvas->IsEnabled()) return;
   if (panel) panel->SetLocalScale(_minimizedPanelScale);
   _canvas->SetEnabled(true);
+  _closing = false;
   PopupShownStart.Invoke();
   ScalePanel(_normalPanelScale, [this] { PopupShownEnd.Invoke(); });
   Rewire(positiveButton, std::move(positive));
@@ -40,12 +41,14 @@ void PopupController::SimpleShow(Action positive, Action negative) {
   PopupShownEnd.Invoke();
   if (panel) panel->SetLocalScale(_normalPanelScale);
   if (_canvas) _canvas->SetEnabled(true);
+  _closing = false;
   Rewire(positiveButton, std::move(positive));
   Rewire(negativeButton, std::move(negative));
   SetSortingOrder(PopupSortingOrder::Default);
 }
 
 void PopupController::Hide(bool isSoundPlay) {
+  _closing = true;
   OnPopupHide.Invoke();
   ScalePanel(_minimizedPanelScale, [this] {
     if (_canvas) _canvas->SetEnabled(false);
@@ -60,14 +63,16 @@ void PopupController::Close() {
 }
 
 void PopupController::SimpleClose() {
+  _closing = true;
   if (_canvas) _canvas->SetEnabled(false);
 }
 
 void PopupController::Rewire(const ObjectRef<ButtonWithJumpAnimation>& button, Action action) {
   if (!button) return;
   button->OnClick().RemoveAllListeners();
-  button->OnClick().AddListener(*this, [action = std::move(action)] {
-    if (action) action();
+  // A tap during the closing must not run the action again (a claim twice).
+  button->OnClick().AddListener(*this, [this, action = std::move(action)] {
+    if (action && !_closing) action();
   });
 }
 

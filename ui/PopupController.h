@@ -3,7 +3,8 @@
 // answers to its key. Shown with a positive and a negative action, which it
 // wires to its two buttons on every opening: the code-added listeners of each
 // button are replaced by one that runs the action, while the scene-bound ones
-// stay; pressing a button never closes the popup by itself.
+// stay; pressing a button never closes the popup by itself. Once a closing
+// starts (Hide, SimpleClose) the actions no longer run, until the next opening.
 //
 // States: hidden (canvas off, sorting order -1, panel at normal scale),
 // opening (panel growing), open, closing (panel shrinking, canvas still on).
@@ -77,6 +78,7 @@ class PopupController : public Engine::Component {
   Engine::ObjectRef<Engine::Audio::AudioSource> _audioSource;
   Engine::ObjectRef<Engine::Widgets::Canvas> _canvas;
   Engine::Tweens::Tween _panelAnimation;  // the running opening or closing
+  bool _closing = false;                  // closing or closed: the actions are disarmed
 };
 
 }  // namespace Vessik::UI

@@ -14,15 +14,31 @@ namespace {
 struct Child {
   RectTransform* rect;
   LayoutElement* element;
+  LayoutGroup* group;
   Text* text;
   glm::vec2 ownSize;
 };
+
+// The active children that take part in the layout, in sibling order.
+std::vector<Child> LaidOutChildren(const RectTransform& self) {
+  std::vector<Child> children;
+  for (Transform* transform : self.Children()) {
+    auto* rect = dynamic_cast<RectTransform*>(transform);
+    SceneObject& object = transform->Owner();
+    if (!rect || !object.IsAlive() || !object.IsActiveSelf()) continue;
+    auto* element = object.Get<LayoutElement>();
+    if (element && element->IsEnabled() && element->excluded) continue;
+    children.push_back({rect, element, object.Get<LayoutGroup>(), object.Get<Text>(), rect->size()});
+  }
+  return children;
+}
 
 float Preferred(const Child& child, int axis) {
   if (child.element && child.element->IsEnabled()) {
     float preferred = axis == 0 ? child.element->preferredWidth : child.element->preferredHeight;
     if (preferred >= 0) return preferred;
   }
+  if (child.group && child.group->IsEnabled()) return child.group->PreferredSize()[axis];
   if (child.text && child.text->IsEnabled()) return axis == 0 ? child.text->PreferredWidth() : child.text->PreferredHeight();
   // A plain rectangle asks for nothing: its current size is the group's own
   // last output and would feed back frame after frame.
@@ -46,15 +62,7 @@ void Place(RectTransform& rect, int axis, float edge, float size) {
 void LayoutGroup::SetLayout() {
   auto* self = RectTransform::Of(*this);
   if (!self) return;
-  std::vector<Child> children;
-  for (Transform* transform : self->Children()) {
-    auto* rect = dynamic_cast<RectTransform*>(transform);
-    SceneObject& object = transform->Owner();
-    if (!rect || !object.IsAlive() || !object.IsActiveSelf()) continue;
-    auto* element = object.Get<LayoutElement>();
-    if (element && element->IsEnabled() && element->excluded) continue;
-    children.push_back({rect, element, object.Get<Text>(), rect->size()});
-  }
+  std::vector<Child> children = LaidOutChildren(*self);
   if (children.empty()) return;
   for (auto& child : children) child.rect->SetAnchors({0, 1}, {0, 1});
 
@@ -98,6 +106,27 @@ void LayoutGroup::SetLayout() {
       at += slot + spacing;
     }
   }
+}
+
+glm::vec2 LayoutGroup::PreferredSize() const {
+  glm::vec2 size(padding.left + padding.right, padding.top + padding.bottom);
+  auto* self = RectTransform::Of(*this);
+  if (!self) return size;
+  std::vector<Child> children = LaidOutChildren(*self);
+  if (children.empty()) return size;
+  int mainAxis = vertical ? 1 : 0;
+  for (int axis = 0; axis < 2; ++axis) {
+    bool control = axis == 0 ? controlChildWidth : controlChildHeight;
+    float sum = spacing * static_cast<float>(children.size() - 1);
+    float largest = 0;
+    for (const auto& child : children) {
+      float extent = control ? Preferred(child, axis) : child.ownSize[axis];
+      sum += extent;
+      largest = std::max(largest, extent);
+    }
+    size[axis] += axis == mainAxis ? sum : largest;
+  }
+  return size;
 }
 
 }  // namespace Vessik::Engine::Widgets

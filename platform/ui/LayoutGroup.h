@@ -3,13 +3,15 @@
 // column (vertical, top to bottom), in sibling order, inside the padding
 // and `spacing` apart. Children are pinned to the group's top-left corner.
 // A child's size along an axis is its preferred size when the group controls
-// that axis (a LayoutElement's, else a text's, else its current size), and
-// its own size otherwise. Room left over along the row goes to children with
+// that axis (a LayoutElement's, else a nested group's PreferredSize, else a
+// text's, else none), and its own size otherwise. Room left over along the row goes to children with
 // a flexible share (every child, with force expand): their slots grow, and
 // so do they when the group controls their size; with nothing flexible the
 // row sits by the child alignment. Across the row each child sits by the
 // child alignment, filling the row's thickness when the group controls and
 // expands that axis. Runs after every frame's updates, and on SetLayout.
+#include <glm/vec2.hpp>
+
 #include "platform/engine/Component.h"
 #include "platform/ui/Alignment.h"
 
@@ -23,6 +25,11 @@ class LayoutGroup : public Component {
 
   void OnLateFrame() override { SetLayout(); }
   void SetLayout();
+  // What the group asks of a group it sits in: its children's sizes as it
+  // would lay them out before sharing room (preferred on an axis it
+  // controls, their own otherwise), summed along its row with the spacing,
+  // the largest across it, plus its padding.
+  glm::vec2 PreferredSize() const;
 
   Padding padding;
   float spacing = 0;  // canvas units between neighbours

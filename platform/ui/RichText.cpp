@@ -103,8 +103,13 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, Color baseColo
       builder.Text(text.substr(open));
       break;
     }
-    if (!ApplyTag(text.substr(open + 1, close - open - 1), builder)) builder.Text(text.substr(open, close - open + 1));
-    at = close + 1;
+    if (ApplyTag(text.substr(open + 1, close - open - 1), builder)) {
+      at = close + 1;
+      continue;
+    }
+    // A stray '<' is plain text, and a tag may still open after it.
+    builder.Text("<");
+    at = open + 1;
   }
   return builder.Take();
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "../foundation/StorageFixture.h"
 
 namespace Vessik::Economy {
@@ -38,11 +41,33 @@ TEST_F(ChestTest, OpeningRaisesTheTargetOrTakesItOffTheAmount) {
 }
 
 TEST_F(ChestTest, BarShowsTheStepLeftOrThePartOfTheTarget) {
-  Chest& stepped =
-      AddChest({{"amount", 12}, {"target", 15}, {"shouldIncreaseTarget", true}, {"increaseTargetValue", 5}});
-  EXPECT_FLOAT_EQ(stepped.GetChestBarValue(), 0.4f);
-  Chest& plain = AddChest({{"amount", 3}, {"target", 12}}, "StarChest");
-  EXPECT_FLOAT_EQ(plain.GetChestBarValue(), 0.25f);
+  constexpr int Largest = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    const char* what;
+    int amount, target, step;
+    bool stepped;
+    float bar;
+  };
+  const Case cases[] = {
+      {"a step left", 12, 15, 5, true, 0.4f},
+      {"part of the target", 3, 12, 0, false, 0.25f},
+      {"over target", 15, 10, 0, false, 1.5f},
+      {"more than a step left", 0, 15, 5, true, 0.0f},
+      {"no step, short", 3, 10, 0, true, 0.0f},
+      {"no step, full", 12, 10, 0, true, 1.0f},
+      {"no target", 0, 0, 0, false, 1.0f},
+      {"below zero", -1, 10, 0, false, 0.0f},
+      {"beyond 32 bits", -1, Largest, 5, true, 0.0f},
+  };
+  for (const auto& c : cases) {
+    Chest& chest = AddChest({{"minimum", -5},
+                             {"amount", c.amount},
+                             {"target", c.target},
+                             {"increaseTargetValue", c.step},
+                             {"shouldIncreaseTarget", c.stepped}},
+                            c.what);
+    EXPECT_FLOAT_EQ(chest.GetChestBarValue(), c.bar) << c.what;
+  }
 }
 
 TEST_F(ChestTest, IncreaseAddsOnlyBelowTheMaximumAndLeavesTheIncrementUnclamped) {
@@ -55,6 +80,16 @@ TEST_F(ChestTest, IncreaseAddsOnlyBelowTheMaximumAndLeavesTheIncrementUnclamped)
   EXPECT_EQ(chest.Amount(), 50);
   chest.Increase(1);
   EXPECT_EQ(raised, 2);
+}
+
+TEST_F(ChestTest, EachSetSavesOnItsOwn) {
+  AddChest({{"target", 10}}).Increase(4);
+  Relaunch();
+  Chest& loaded = AddChest({{"target", 10}});
+  EXPECT_EQ(loaded.Amount(), 4);
+  loaded.WithTarget(12);
+  Relaunch();
+  EXPECT_EQ(AddChest({{"target", 10}}).Target(), 12);
 }
 
 TEST_F(ChestTest, BothValuesPersistAndLoadingAnnouncesNothing) {

@@ -30,6 +30,16 @@ TEST_F(ComboManagerTest, EachMergePaysTheCountThenRaisesItWithAShorterWindow) {
   EXPECT_NEAR(combo.ComboTime(), 7.29f, 1e-4);
 }
 
+TEST_F(ComboManagerTest, TheBarOpensFullAndRunsDown) {
+  std::vector<float> fractions;
+  Engine::Connection heard = combo.TimeChanged.Subscribe([&](float f) { fractions.push_back(f); });
+  Merge();
+  ASSERT_EQ(fractions.size(), 1u);
+  EXPECT_FLOAT_EQ(fractions[0], 1.0f);
+  harness.StepSeconds(4.05);
+  EXPECT_NEAR(fractions.back(), 0.5f, 0.01f);
+}
+
 TEST_F(ComboManagerTest, WindowsFollowTheNinetyPercentRule) {
   for (auto [count, window] : std::vector<std::pair<int, float>>{{4, 6.561f}, {5, 5.9049f}, {10, 3.4868f}, {20, 1.2158f}}) {
     combo.SetComboCount(count);

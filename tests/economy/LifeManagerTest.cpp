@@ -58,6 +58,9 @@ class LifeManagerTest : public Testing::StorageFixture {
   LifeManager& StartManager() {
     game().Scenes().SetTable({{"Menu", "scenes/Menu", [this](Engine::Scene& scene) {
                                        auto& manager = scene.CreateObject("LifeManager").Add<LifeManager>();
+                                       announced.clear();
+                                       heardRemaining = manager.RemainingTimeChanged.Subscribe(
+                                           [this](int seconds) { announced.push_back(seconds); });
                                        auto& assets = game().Assets();
                                        manager.life = lives;
                                        manager.freeLifeLog = log;
@@ -102,6 +105,8 @@ class LifeManagerTest : public Testing::StorageFixture {
     button->OnClick(click);
   }
 
+  std::vector<int> announced;  // every countdown the manager of this launch announced
+  Engine::Connection heardRemaining;
   Resource* lives = nullptr;
   FreeLifeLog* log = nullptr;
   UnlimitedLives* unlimited = nullptr;
@@ -138,11 +143,17 @@ TEST_F(LifeManagerTest, WhileRunningOneLifeComesBackEveryThirtyMinutes) {
 }
 
 TEST_F(LifeManagerTest, StartUpGrantsOneLifePerWholeIntervalAwayAndRestartsTheClock) {
-  Store(2, 0);
-  LifeManager& manager = ReopenAfter(65 * Minute);
-  EXPECT_EQ(manager.Amount(), 4);
-  EXPECT_TRUE(logs().Contains(LogLevel::Info, "lives:2"));
-  EXPECT_EQ(manager.RemainingTime(), Interval);  // the partial five minutes are not kept at start-up
+  struct Case {
+    int minutesAway, livesAfter;
+  };
+  for (auto [minutesAway, livesAfter] : {Case{65, 4}, Case{35, 3}}) {
+    Store(2, 0);
+    LifeManager& manager = ReopenAfter(minutesAway * Minute);
+    test.StepSeconds(2);
+    EXPECT_EQ(manager.Amount(), livesAfter) << minutesAway;
+    EXPECT_TRUE(logs().Contains(LogLevel::Info, "lives:" + std::to_string(livesAfter - 2))) << minutesAway;
+    EXPECT_NEAR(manager.RemainingTime(), Interval, 3) << minutesAway;  // the partial interval is not kept at start-up
+  }
 }
 
 TEST_F(LifeManagerTest, StartUpWithinTheIntervalGrantsNothingAndTheCountdownGoesOn) {
@@ -158,7 +169,8 @@ TEST_F(LifeManagerTest, FreshFilesFillTheLivesWithoutOverflow) {
   lives->SetAmount(1);  // a clock never started: the earliest date
   LifeManager& manager = StartManager();
   EXPECT_EQ(manager.Amount(), 5);
-  EXPECT_LT(manager.RemainingTime(), 0);  // saturated, not wrapped to a long countdown
+  EXPECT_GE(manager.RemainingTime(), 0);  // saturated, not wrapped to a long countdown
+  EXPECT_LE(manager.RemainingTime(), Interval);
   EXPECT_FALSE(logs().Contains(LogLevel::Info, "lives:"));
   test.StepSeconds(5);
   EXPECT_EQ(manager.Amount(), 5);
@@ -244,21 +256,85 @@ TEST_F(LifeManagerTest, OverdueLivesComeAllAtOnceAndThePartialIntervalIsKept) {
   }
 }
 
-TEST_F(LifeManagerTest, ClockSetBackIsPulledToNowAndSavedSoNoCountdownOutgrowsItsInterval) {
+TEST_F(LifeManagerTest, ClockSetBackAndForwardWhileRunningGivesTheLivesRealTimeGave) {
   Store(3, 0);
   LifeManager& manager = StartManager();
+  test.StepSeconds(10 * Minute);
   test.MoveClock(-3600);
   test.StepSeconds(2);
-  EXPECT_LE(manager.RemainingTime(), Interval);
-  auto pulledTo = log->LastLifeConsumedDateTime();
-  EXPECT_LE(pulledTo, Engine::Clock::NowUtc());
+  EXPECT_EQ(manager.Amount(), 3);
+  EXPECT_EQ(manager.RemainingTime(), Interval);  // never more than one interval
+  test.StepSeconds(5 * Minute);
+  EXPECT_EQ(manager.RemainingTime(), Interval);  // until the clock passes the stored moment again
+  test.MoveClock(3600);
+  test.StepSeconds(2);
+  EXPECT_EQ(manager.Amount(), 3);
+  EXPECT_NEAR(manager.RemainingTime(), 15 * Minute - 4, 2);  // 15 minutes and 4 seconds of real time have passed
+  test.StepSeconds(15 * Minute);
+  EXPECT_EQ(manager.Amount(), 4);
+}
 
-  LifeManager& reopened = ReopenAfter(-7200);  // set back again while closed
-  EXPECT_EQ(reopened.Amount(), 3);
-  EXPECT_EQ(reopened.RemainingTime(), Interval);
-  EXPECT_EQ(log->LastLifeConsumedDateTime(), Engine::Clock::NowUtc());
-  test.StepSeconds(Interval + 2);
-  EXPECT_EQ(reopened.Amount(), 4);
+TEST_F(LifeManagerTest, ClockSetBackAndForwardAcrossRestartsGivesTheLivesRealTimeGave) {
+  Store(2, 0);
+  LifeManager& back = ReopenAfter(-3600);
+  EXPECT_EQ(back.Amount(), 2);
+  EXPECT_EQ(back.RemainingTime(), Interval);
+  LifeManager& forward = ReopenAfter(3600 + 10 * Minute);
+  EXPECT_EQ(forward.Amount(), 2);
+  EXPECT_NEAR(forward.RemainingTime(), 20 * Minute, 2);
+  EXPECT_EQ(ReopenAfter(20 * Minute).Amount(), 3);
+}
+
+TEST_F(LifeManagerTest, ClockMoreThanADayAheadIsDamagedAndRestartsNow) {
+  Store(2, 0);
+  ReopenAfter(-25 * 3600);
+  auto restarted = Engine::Clock::NowUtc();
+  EXPECT_EQ(log->LastLifeConsumedDateTime(), restarted);
+  EXPECT_TRUE(logs().Contains(LogLevel::Warning, "more than a day ahead"));
+  LifeManager& reopened = ReopenAfter(0);
+  EXPECT_EQ(log->LastLifeConsumedDateTime(), restarted);  // saved
+  EXPECT_EQ(reopened.Amount(), 2);
+  EXPECT_NEAR(reopened.RemainingTime(), Interval, 1);
+}
+
+TEST_F(LifeManagerTest, NoCountdownBelowZeroOrAboveAnIntervalIsEverAnnounced) {
+  Store(0, 0);
+  LifeManager& manager = ReopenAfter(65 * Minute);  // the start-up refill
+  EXPECT_EQ(manager.Amount(), 2);
+  test.LoseFocus();
+  test.MoveClock(65 * Minute);  // overdue while away
+  test.StepSeconds(1);
+  test.RegainFocus();
+  test.StepSeconds(3);
+  EXPECT_EQ(manager.Amount(), 4);
+  lives->SetAmount(5);  // full, with a clock half an hour old
+  test.StepSeconds(2);
+  ASSERT_FALSE(announced.empty());
+  for (int seconds : announced) {
+    EXPECT_GE(seconds, 0);
+    EXPECT_LE(seconds, Interval);
+  }
+}
+
+TEST_F(LifeManagerTest, WhilePausedTheCountdownAndTheGrantsFollowTheWallClock) {
+  Store(0, 0);
+  LifeManager& manager = StartManager();
+  EXPECT_FALSE(manager.IsThereLife());  // pauses the game
+  ASSERT_EQ(Engine::Time::Scale(), 0.0f);
+  test.StepSeconds(10 * Minute);
+  EXPECT_NEAR(manager.RemainingTime(), 20 * Minute, 2);
+  test.StepSeconds(20 * Minute + 2);
+  EXPECT_EQ(manager.Amount(), 1);
+  EXPECT_TRUE(manager.IsThereLife());
+}
+
+TEST_F(LifeManagerTest, TheLastLifeCanBePlayed) {
+  Store(1, 0);
+  LifeManager& manager = StartManager();
+  EXPECT_TRUE(manager.IsThereLife());
+  EXPECT_TRUE(manager.TakeOneLife());
+  EXPECT_EQ(manager.Amount(), 0);
+  EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
 }
 
 TEST_F(LifeManagerTest, GoingToTheBackgroundComputesTheDelayUntilLivesAreFull) {

@@ -54,13 +54,28 @@ TEST_F(UnlimitedLivesTest, GrantAfterThePeriodEndedStartsANewOneNow) {
   EXPECT_EQ(changed, 1);  // the start announces itself, the length does not
 }
 
-TEST_F(UnlimitedLivesTest, StartAfterNowFromAClockSetBackMovesToNowAndIsSaved) {
+TEST_F(UnlimitedLivesTest, ClockSetBackAndForwardLeavesThePeriodRealTimeLeft) {
   UnlimitedLives& period = AddPeriod();
   period.AddUnlimitedLives(3600);
+  auto start = period.UnlimitedLivesStartTime();
   test.MoveClock(-2 * 3600);
   EXPECT_TRUE(period.HaveUnlimitedLives());
   EXPECT_EQ(period.CalculateRemainingTimes(), 3600);  // never more than its length
+
+  UnlimitedLives& loaded = RelaunchPeriod();
+  EXPECT_EQ(loaded.UnlimitedLivesStartTime(), start);  // kept
+  test.MoveClock(2 * 3600 + 600);
+  EXPECT_EQ(loaded.CalculateRemainingTimes(), 3000);
+  EXPECT_FALSE(logs().Contains(LogLevel::Warning, "ahead"));
+}
+
+TEST_F(UnlimitedLivesTest, StartMoreThanADayAheadIsDamagedAndMovesToNowAndIsSaved) {
+  UnlimitedLives& period = AddPeriod();
+  period.AddUnlimitedLives(3600);
+  test.MoveClock(-25 * 3600);
+  EXPECT_EQ(period.CalculateRemainingTimes(), 3600);
   auto movedTo = Engine::Clock::NowUtc();
+  EXPECT_TRUE(logs().Contains(LogLevel::Warning, "more than a day ahead"));
 
   UnlimitedLives& loaded = RelaunchPeriod();
   EXPECT_EQ(loaded.UnlimitedLivesStartTime(), movedTo);

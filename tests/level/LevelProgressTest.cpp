@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "../foundation/StorageFixture.h"
 
 namespace Vessik::Levels {
@@ -34,6 +38,14 @@ TEST_F(LevelProgressTest, EverySetRaisesAndSavesAndLoadingRaisesToo) {
   EXPECT_EQ(loaded.heardLevel, 12);
 }
 
+TEST_F(LevelProgressTest, AnAuthoredLevelOfZeroOrBelowReadsAsOne) {
+  for (int authored : {0, -7}) {
+    auto& progress =
+        game().Assets().Add<LevelProgress>("Authored" + std::to_string(-authored), {{"currentLevel", authored}});
+    EXPECT_EQ(progress.CurrentLevel(), 1) << authored;
+  }
+}
+
 TEST_F(LevelProgressTest, TheSetterDoesNotClamp) {
   auto& progress = AddProgress();
   progress.SetCurrentLevel(0);
@@ -55,6 +67,15 @@ TEST_F(LevelProgressChestTest, IncreaseMovesOneLevelAndFeedsTheLevelChestByTheAm
   progress.Increase(5);
   EXPECT_EQ(progress.CurrentLevel(), 2);
   EXPECT_EQ(chest.Amount(), 5);
+}
+
+TEST_F(LevelProgressChestTest, IncreaseAtTheLargestLevelStaysThereAndStillFeedsTheChest) {
+  auto& chest = game().Assets().Add<Economy::Chest>("LevelChest", {{"target", 10}});
+  auto& progress = game().Assets().Add<LevelProgress>("LevelProgress", {{"chest", "LevelChest"}});
+  progress.SetCurrentLevel(std::numeric_limits<std::int32_t>::max());  // as a stored file may hold
+  progress.Increase(1);
+  EXPECT_EQ(progress.CurrentLevel(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(chest.Amount(), 1);
 }
 
 }  // namespace

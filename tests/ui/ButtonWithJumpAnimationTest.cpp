@@ -19,9 +19,9 @@ class ButtonWithJumpAnimationTest : public PopupFixture {
   int clicks = 0;
 
   void SetUp() override { Make(true); }
-  void Make(bool interactable) {
+  void Make(bool interactable, RectTransform* page = nullptr) {
     Engine::World::WakeHold hold(game.game().Objects());
-    RectTransform& rect = MakeRect("Play", &root, {200, 80});
+    RectTransform& rect = MakeRect("Play", page ? page : &root, {200, 80});
     image = &rect.Owner().Add<Image>();
     image->sprite = normal;
     image->color = Engine::Color(0.2f, 0.4f, 0.6f, 1);
@@ -90,6 +90,23 @@ TEST_F(ButtonWithJumpAnimationTest, AuthoredNotInteractableShowsTheDisabledLookF
   EXPECT_FALSE(button->Interactable());
   EXPECT_EQ(image->sprite, greyed);
   EXPECT_FLOAT_EQ(label->color.a, 0.25f);
+}
+
+TEST_F(ButtonWithJumpAnimationTest, ChangedBeforeItWokeItKeepsItsOwnLook) {
+  RectTransform& page = MakeRect("HiddenPage", &root, {400, 400});
+  page.Owner().SetActive(false);
+  Make(true, &page);
+  button->SetInteractable(false);
+  EXPECT_EQ(image->sprite, greyed);
+  button->SetInteractable(true);
+  EXPECT_EQ(image->sprite, normal);
+  EXPECT_EQ(label->color, Engine::Color(1, 0.5f, 0, 1));
+  button->SetInteractable(false);
+  page.Owner().SetActive(true);  // wakes, not interactable
+  EXPECT_EQ(image->sprite, greyed);
+  button->SetInteractable(true);
+  EXPECT_EQ(image->sprite, normal);
+  EXPECT_EQ(label->color, Engine::Color(1, 0.5f, 0, 1));
 }
 
 TEST_F(ButtonWithJumpAnimationTest, ReleaseAfterTurningNotInteractableStillSnapsBack) {

@@ -67,7 +67,31 @@ TEST_F(PopupControllerTest, ShowWhileOpenOrClosingIsIgnoredAndDropsItsActions) {
   game.StepSeconds(0.1);
   EXPECT_FALSE(CanvasOf(popup).IsEnabled());
   EXPECT_EQ(shownStart, 1);
-  EXPECT_EQ(actions, (std::vector<std::string>{"first", "first"}));
+  EXPECT_EQ(actions, (std::vector<std::string>{"first"}));  // closing: the action does not run again
+}
+
+TEST_F(PopupControllerTest, OnceClosingStartsItsActionsDoNotRunAgain) {
+  int claims = 0;
+  auto claim = [&] {
+    ++claims;
+    popup.Hide(true);
+  };
+  popup.Show(claim, Note("no"), 99);
+  game.StepSeconds(0.2);
+  Click(*popup.positiveButton);
+  game.StepSeconds(0.05);
+  Click(*popup.positiveButton);  // a quick second tap
+  Click(*popup.negativeButton);
+  EXPECT_EQ(claims, 1);
+  EXPECT_TRUE(actions.empty());
+  game.StepSeconds(0.2);
+  popup.Show(claim, nullptr, 99);
+  Click(*popup.positiveButton);
+  EXPECT_EQ(claims, 2);
+  popup.SimpleShow(Note("yes"), nullptr);
+  popup.SimpleClose();
+  Click(*popup.positiveButton);
+  EXPECT_TRUE(actions.empty());
 }
 
 TEST_F(PopupControllerTest, EveryShowRewiresTheButtonsButKeepsSceneBoundListeners) {

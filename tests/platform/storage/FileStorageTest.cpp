@@ -29,6 +29,14 @@ TEST_F(FileStorageTest, ReplaceLeavesExactlyTheNewBytesAndNoScratchFile) {
   }
 }
 
+TEST_F(FileStorageTest, ALongerScratchFileLeftByACrashIsEmptiedFirst) {
+  for (bool durable : {true, false}) {
+    std::ofstream(scratch, std::ios::binary) << std::string(500, 'x');
+    FileStorage::ReplaceAtomically(target, scratch, Bytes{1, 2, 3}, durable);
+    EXPECT_EQ(FileStorage::ReadAll(target), (Bytes{1, 2, 3})) << durable;
+  }
+}
+
 TEST_F(FileStorageTest, FailedReplaceKeepsTheOldFileAndRemovesTheScratchFile) {
   FileStorage::ReplaceAtomically(target, scratch, Bytes{9, 9}, true);
   fs::path folderInTheWay = folder / "blocked";

@@ -91,6 +91,28 @@ TEST_F(LayoutGroupTest, TextChildTakesItsPreferredSize) {
   EXPECT_NEAR(label.Rectangle()->size().y, label.ResolvedFont()->LineHeight(36), 1e-3f);
 }
 
+TEST_F(LayoutGroupTest, ANestedGroupAsksForItsChildrensSize) {
+  RectTransform& column = MakeRect("Column", nullptr, {500, 1000}, {400, 200});  // where the group is
+  RectTransform& rowRect = MakeRect("Row", &column, {0, 0}, {10, 10});
+  MakeRect("Wide", &rowRect, {0, 0}, {100, 50});
+  MakeRect("Tall", &rowRect, {0, 0}, {60, 80});
+  RectTransform& footer = MakeRect("Footer", &column, {0, 0}, {10, 10});
+  footer.Owner().Add<LayoutElement>().preferredHeight = 30;
+  auto& row = rowRect.Owner().Add<HorizontalLayoutGroup>();
+  row.padding = {0, 0, 10, 10};
+  row.spacing = 5;
+  row.expandChildWidth = false;
+  row.expandChildHeight = false;
+  auto& layout = column.Owner().Add<VerticalLayoutGroup>();
+  layout.controlChildWidth = true;
+  layout.controlChildHeight = true;
+  layout.expandChildHeight = false;
+  EXPECT_EQ(row.PreferredSize(), glm::vec2(165, 100));
+  layout.SetLayout();
+  ExpectBox(rowRect, {0, 0, 400, 100});
+  ExpectBox(footer, {0, 100, 400, 130});
+}
+
 TEST_F(LayoutGroupTest, LaysOutAfterEveryFramesUpdates) {
   group.Owner().Add<HorizontalLayoutGroup>().expandChildWidth = false;
   RectTransform& late = MakeRect("Late", &group, {0, 0}, {20, 20});

@@ -24,6 +24,15 @@ TEST(RichTextTest, NestedColoursStackAndSpritesStandAlone) {
   EXPECT_EQ(runs[3].sprite, 3);
 }
 
+TEST(RichTextTest, AStrayOpeningBracketIsTextAndATagAfterItStillApplies) {
+  auto runs = RichText::Parse("a < b <color=red>c</color> <d", Color::White());
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "a < b ");
+  EXPECT_EQ(runs[1].text, "c");
+  EXPECT_EQ(runs[1].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(runs[2].text, " <d");
+}
+
 TEST(RichTextTest, AnythingElseStaysText) {
   for (const char* text : {"a <b>bold</b> move", "x < y > z", "<color=nocolour>a", "<color=#-1-1-1>a", "</color>", "<sprite=-1>", "<open"}) {
     auto runs = RichText::Parse(text, Color::White());
