@@ -74,7 +74,7 @@ class PhysicsWorld {
     glm::vec3 vector{0.0f};
     PushKind kind = PushKind::Force;
     bool torque = false;
-    std::optional<glm::vec3> atPoint;  // world; forces only
+    std::optional<glm::vec3> atPoint{};  // world; forces and impulses
   };
   void Apply(RigidBody& body, const Push& push);
   bool IsSleeping(const RigidBody& body) const;
