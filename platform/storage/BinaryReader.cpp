@@ -24,15 +24,16 @@ std::string BinaryReader::ReadString() {
   std::size_t start = position;
   std::uint32_t length = 0;
   for (int shift = 0;; shift += 7) {
-    if (shift > 28) {
-      position = start;
-      throw std::runtime_error("Too many bytes in what should have been a 7-bit encoded text length");
-    }
     if (position >= bytes.size()) {
       position = start;
       throw std::out_of_range("Unable to read beyond the end of the payload");
     }
     std::uint8_t part = bytes[position++];
+    // The fifth byte holds bits 28 to 31 and ends the length: more bits or bytes are malformed.
+    if (shift == 28 && part > 0x0F) {
+      position = start;
+      throw std::runtime_error("Too many bytes in what should have been a 7-bit encoded text length");
+    }
     length |= static_cast<std::uint32_t>(part & 0x7F) << shift;
     if ((part & 0x80) == 0) break;
   }

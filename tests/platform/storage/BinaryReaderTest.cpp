@@ -83,6 +83,8 @@ TEST(BinaryReaderTest, ShortOrMalformedPayloadsThrowAndConsumeNothing) {
       {"text longer than the payload", {0x05, 'a', 'b'}, [](BinaryReader& r) { r.ReadString(); }, true},
       {"text length cut off", {0x80}, [](BinaryReader& r) { r.ReadString(); }, true},
       {"text length of six bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, [](BinaryReader& r) { r.ReadString(); }, false},
+      {"text length with bits past bit 31", {0x81, 0x80, 0x80, 0x80, 0x10, 'a'}, [](BinaryReader& r) { r.ReadString(); }, false},
+      {"text length of 2^31", {0x80, 0x80, 0x80, 0x80, 0x08, 'a'}, [](BinaryReader& r) { r.ReadString(); }, false},
       {"date past the last tick", badDate.Data(), [](BinaryReader& r) { r.ReadDateTime(); }, false},
   };
   for (const auto& c : cases) {
