@@ -11,7 +11,7 @@ namespace Vessik::Engine {
 
 namespace {
 Bytes Run(const EVP_CIPHER* type, bool encrypt, std::span<const std::uint8_t> key, const std::uint8_t* iv,
-          std::span<const std::uint8_t> input) {
+          std::span<const std::uint8_t> input, bool padded = true) {
   if (key.size() != static_cast<std::size_t>(EVP_CIPHER_get_key_length(type))) {
     throw std::invalid_argument("cipher key of the wrong length");
   }
@@ -19,6 +19,7 @@ Bytes Run(const EVP_CIPHER* type, bool encrypt, std::span<const std::uint8_t> ke
   if (!context || EVP_CipherInit_ex(context.get(), type, nullptr, key.data(), iv, encrypt ? 1 : 0) != 1) {
     throw CryptoError("The cipher could not be set up");
   }
+  if (!padded) EVP_CIPHER_CTX_set_padding(context.get(), 0);
   Bytes output(input.size() + static_cast<std::size_t>(EVP_CIPHER_get_block_size(type)));
   int length = 0;
   int finalLength = 0;
@@ -45,6 +46,12 @@ Bytes BlockCipher::DecryptAes256Cbc(std::span<const std::uint8_t> key, std::span
                                     std::span<const std::uint8_t> cipher) {
   RequireIv(iv);
   return Run(EVP_aes_256_cbc(), false, key, iv.data(), cipher);
+}
+
+Bytes BlockCipher::DecryptAes256CbcUnpadded(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                            std::span<const std::uint8_t> cipher) {
+  RequireIv(iv);
+  return Run(EVP_aes_256_cbc(), false, key, iv.data(), cipher, false);
 }
 
 Bytes BlockCipher::EncryptTripleDesEcb(std::span<const std::uint8_t> key, std::span<const std::uint8_t> plain) {

@@ -15,6 +15,9 @@ class BlockCipher {
                                 std::span<const std::uint8_t> plain);
   static Bytes DecryptAes256Cbc(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                 std::span<const std::uint8_t> cipher);
+  // The same without padding: whole 16-byte blocks in, as many bytes out.
+  static Bytes DecryptAes256CbcUnpadded(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                        std::span<const std::uint8_t> cipher);
   // Two-key Triple-DES (a 16-byte key; the third key is the first) in ECB mode.
   static Bytes EncryptTripleDesEcb(std::span<const std::uint8_t> key, std::span<const std::uint8_t> plain);
   static Bytes DecryptTripleDesEcb(std::span<const std::uint8_t> key, std::span<const std::uint8_t> cipher);

@@ -26,6 +26,19 @@ Bytes CreateRijndaelKey(std::string_view password, std::span<const std::uint8_t>
   }
   return key;
 }
+
+// The part of `cipher` that the container's length L implies: its first
+// block holds L, and n = 16 × (⌊(L + 48) / 16⌋ + 1). A negative L reads as 0.
+// A cipher shorter than that is taken whole, to fail as it does.
+std::span<const std::uint8_t> ImpliedCiphertext(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                                std::span<const std::uint8_t> cipher) {
+  if (cipher.size() < 16) return cipher;
+  Bytes first = BlockCipher::DecryptAes256CbcUnpadded(key, iv, cipher.first(16));
+  std::int64_t length = BinaryReader(first).ReadInt64();
+  std::size_t implied = Encryption::ContainerSize(static_cast<std::size_t>(std::max<std::int64_t>(length, 0))) -
+                        Encryption::HeaderSize;
+  return cipher.first(std::min(implied, cipher.size()));
+}
 }  // namespace
 
 Bytes Encryption::EncryptFile(std::span<const std::uint8_t> payload, std::string_view password, std::uint64_t fcTag) {
@@ -49,7 +62,8 @@ Bytes Encryption::DecryptFile(std::span<const std::uint8_t> content, std::string
   if (content.size() < HeaderSize) throw CryptoError("The file is shorter than its 32-byte header");
   auto iv = content.subspan(0, 16);
   auto salt = content.subspan(16, 16);
-  Bytes plain = BlockCipher::DecryptAes256Cbc(CreateRijndaelKey(password, salt), iv, content.subspan(HeaderSize));
+  Bytes key = CreateRijndaelKey(password, salt);
+  Bytes plain = BlockCipher::DecryptAes256Cbc(key, iv, ImpliedCiphertext(key, iv, content.subspan(HeaderSize)));
 
   BinaryReader reader(plain);
   if (reader.Remaining() < 16) throw CryptoError("The container ends before its length and tag");

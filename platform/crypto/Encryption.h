@@ -32,7 +32,8 @@ class Encryption {
   // does not decrypt (shorter than its header, wrong password, damaged
   // bytes) and CryptoHelpException when it decrypts to the wrong tag, a wrong
   // or short digest ("File destroyed") or too few payload bytes ("File size
-  // mismatch").
+  // mismatch"). Only the ciphertext that the stored length implies is read:
+  // bytes after it are ignored.
   static Bytes DecryptFile(std::span<const std::uint8_t> content, std::string_view password, std::uint64_t fcTag);
 
   // The length of the container file of a payload of `payloadLength` bytes.

@@ -131,6 +131,19 @@ TEST(EncryptionTest, ForeignAndDamagedContainersFailAsTheirFaultSays) {
   }
 }
 
+TEST(EncryptionTest, BytesAfterTheCiphertextThatTheLengthImpliesAreNeverRead) {
+  Bytes payload{'p', 'a', 'y'};
+  Bytes good = Encryption::EncryptFile(payload, Password, Tag);
+  for (std::size_t tail : {1, 15, 16, 17, 100}) {
+    for (int round = 0; round < 16; ++round) {
+      Bytes content = good;
+      Bytes extra = Encryption::GenerateRandomBytes(tail);
+      content.insert(content.end(), extra.begin(), extra.end());
+      EXPECT_EQ(Encryption::DecryptFile(content, Password, Tag), payload) << tail << " bytes appended";
+    }
+  }
+}
+
 TEST(EncryptionTest, PayloadShorterThanANegativeLengthIsASizeMismatch) {
   // No payload is read for a negative length; the digest of nothing then matches.
   EXPECT_EQ(FailureOf(Seal(Plain(-1, Tag, {}, Digest::Sha256(Bytes{})))), "help: File size mismatch");
