@@ -14,7 +14,8 @@ namespace Vessik::Core {
 using Engine::FileStorage;
 
 void StoredScriptableObject::RemoveStoredFile() {
-  if (!filePath.empty() && FileStorage::Exists(filePath)) FileStorage::Remove(filePath);
+  if (filePath.empty() || !FileStorage::Exists(filePath)) return;
+  if (FileStorage::Remove(filePath)) keptUnread = false;  // nothing left to keep
 }
 
 void StoredScriptableObject::SetFilePaths() {
@@ -38,17 +39,38 @@ void StoredScriptableObject::SetFilePaths() {
 
 void StoredScriptableObject::Load(const ReadAction& readAction) {
   if (filePath.empty() || tempFilePath.empty() || !storage) return;
+  keptUnread = false;
+  retryFailure.clear();
   // Left behind by a save that was cut short; never holds a plain payload.
   FileStorage::Remove(tempFilePath);
+  if (FileStorage::IsDanglingLink(filePath)) {
+    Engine::Log::Warning("The saved file for: {} is a link to nothing; it counts as no file and the next save replaces it",
+                         Name());
+    return;
+  }
   if (!FileStorage::Exists(filePath)) return;
-
-  Engine::Bytes payload;
   try {
-    Engine::Bytes content = FileStorage::ReadAll(filePath);
-    payload = Engine::Encryption::DecryptFile(content, storage->password, storage->fcTag);
+    ReadFile(readAction);
   } catch (const Engine::StorageError& failure) {
     ReportFailedLoad(failure, false);
-    return;
+    keptUnread = true;
+    keptReader = readAction;
+  }
+}
+
+void StoredScriptableObject::Save(const WriteAction& writeAction) {
+  if (filePath.empty() || tempFilePath.empty() || !storage) return;
+  if (keptUnread) RetryUnreadFile();
+  Engine::BinaryWriter writer;
+  if (writeAction) writeAction(writer);
+  Engine::Bytes content = Engine::Encryption::EncryptFile(writer.Data(), storage->password, storage->fcTag);
+  FileStorage::ReplaceAtomically(filePath, tempFilePath, content, durableWrites);
+}
+
+void StoredScriptableObject::ReadFile(const ReadAction& readAction) {
+  Engine::Bytes payload;
+  try {
+    payload = Engine::Encryption::DecryptFile(FileStorage::ReadAll(filePath), storage->password, storage->fcTag);
   } catch (const Engine::CryptoHelpException& failure) {
     ReportFailedLoad(failure, true);
     return;
@@ -60,12 +82,20 @@ void StoredScriptableObject::Load(const ReadAction& readAction) {
   if (readAction) readAction(reader);
 }
 
-void StoredScriptableObject::Save(const WriteAction& writeAction) {
-  if (filePath.empty() || tempFilePath.empty() || !storage) return;
-  Engine::BinaryWriter writer;
-  if (writeAction) writeAction(writer);
-  Engine::Bytes content = Engine::Encryption::EncryptFile(writer.Data(), storage->password, storage->fcTag);
-  FileStorage::ReplaceAtomically(filePath, tempFilePath, content, durableWrites);
+void StoredScriptableObject::RetryUnreadFile() {
+  if (retryFailure.empty()) {
+    try {
+      bool present = FileStorage::Exists(filePath);
+      keptUnread = false;  // once read, even a reader that fails lets the next save go on
+      if (present) ReadFile(keptReader);
+      return;
+    } catch (const Engine::StorageError& failure) {
+      keptUnread = true;
+      retryFailure = failure.what();
+    }
+  }
+  throw Engine::StorageError(fmt::format(
+      "The saved file for: {} could not be read, so it is kept and this change is not saved: {}", Name(), retryFailure));
 }
 
 void StoredScriptableObject::ReportFailedLoad(const std::exception& failure, bool deleteFile) {

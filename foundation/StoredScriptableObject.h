@@ -14,8 +14,13 @@
 //   disk. A failure to write reaches the setter's caller.
 // - A container that is bad (wrong tag, wrong or short digest, size mismatch,
 //   cipher or padding failure, shorter than its header) is deleted with a
-//   warning; a file that cannot be read is kept with the same warning. The
-//   asset keeps its authored values either way.
+//   warning; a file that cannot be read (anything but a regular file, or a
+//   read error) is kept with the same warning. The asset keeps its authored
+//   values either way. A link to nothing counts as no file, with a warning.
+// - A kept unreadable file is never replaced while this run has not read it:
+//   the first save reads it once more (a success brings its values in, over
+//   the change being saved), and a save while it still cannot be read throws
+//   a StorageError naming the asset; the values stay in memory.
 // - A reader that fails (a payload shorter than it expects) is not caught
 //   here: the values read before the failure stay, the rest keep their
 //   authored values, and the engine reports the failure of the enable step.
@@ -51,12 +56,20 @@ class StoredScriptableObject : public Engine::DataAsset {
   void Save(const WriteAction& writeAction);
 
  private:
+  // Reads the file into the asset; a damaged container is deleted with the
+  // warning. Throws StorageError when the file can not be read.
+  void ReadFile(const ReadAction& readAction);
+  // Before a save replaces a file that the load could not read.
+  void RetryUnreadFile();
   void ReportFailedLoad(const std::exception& failure, bool deleteFile);
 
   Engine::ObjectRef<StorageSettings> storage;
   std::filesystem::path filePath;
   std::filesystem::path tempFilePath;
   bool durableWrites = true;
+  bool keptUnread = false;     // the kept file at filePath could not be read in this run
+  ReadAction keptReader;       // the enable step's reader, for the one retry
+  std::string retryFailure;    // why the retry could not read it either
 };
 
 }  // namespace Vessik::Core

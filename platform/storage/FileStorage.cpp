@@ -76,9 +76,18 @@ bool FileStorage::Exists(const fs::path& path) {
   return fs::exists(path, error);
 }
 
+bool FileStorage::IsDanglingLink(const fs::path& path) {
+  std::error_code error;
+  return fs::is_symlink(fs::symlink_status(path, error)) && !fs::exists(path, error);
+}
+
 Bytes FileStorage::ReadAll(const fs::path& path) {
-  FileHandle file(path, O_RDONLY);
+  // Not blocking: opening a named pipe must not wait for a writer.
+  FileHandle file(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen()) Fail("open", path, errno);
+  struct stat entry {};
+  if (::fstat(file.Descriptor(), &entry) != 0) Fail("read", path, errno);
+  if (!S_ISREG(entry.st_mode)) throw StorageError(fmt::format("Can not read {}: not a regular file", path.string()));
   Bytes content;
   std::uint8_t chunk[65536];
   for (;;) {

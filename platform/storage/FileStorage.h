@@ -12,6 +12,10 @@ namespace Vessik::Engine {
 class FileStorage {
  public:
   static bool Exists(const std::filesystem::path& path);  // any entry, so an unreadable one is reported by ReadAll
+  // A symbolic link whose target does not exist.
+  static bool IsDanglingLink(const std::filesystem::path& path);
+  // The whole content of a regular file. Anything else (a folder, a named
+  // pipe, a device) throws at once, without waiting for a writer.
   static Bytes ReadAll(const std::filesystem::path& path);
 
   // Crash-safe replace: `bytes` are written to `scratch` (emptied first),

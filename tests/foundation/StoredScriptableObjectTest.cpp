@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,67 @@ TEST_F(StoredScriptableObjectTest, AFileThatCannotBeReadIsKeptWithTheWarningWith
   EXPECT_TRUE(fs::exists(reloaded.FilePath()));
   EXPECT_EQ(logs().Count(LogLevel::Warning, std::string(Warning) + "\nError: Vessik::Engine::StorageError: Can not read"), 1);
   EXPECT_EQ(logs().Count(LogLevel::Warning, "File is deleted"), 0);
+}
+
+TEST_F(StoredScriptableObjectTest, ANamedPipeInTheFilesPlaceIsAnUnreadableFileAndDoesNotBlock) {
+  Probe& probe = AddProbe();
+  ASSERT_EQ(::mkfifo(probe.FilePath().c_str(), 0600), 0);
+  Probe& reloaded = RelaunchProbe();
+  EXPECT_EQ(reloaded.number, 5);
+  EXPECT_TRUE(fs::is_fifo(reloaded.FilePath()));
+  EXPECT_EQ(logs().Count(LogLevel::Warning, std::string(Warning) + "\nError: Vessik::Engine::StorageError: Can not read"), 1);
+  EXPECT_THROW(reloaded.SetNumber(6), Engine::StorageError);
+  EXPECT_TRUE(fs::is_fifo(reloaded.FilePath()));
+}
+
+TEST_F(StoredScriptableObjectTest, AKeptUnreadableFileIsNeverReplacedAndTheRefusalNamesTheAsset) {
+  Probe& probe = AddProbe();
+  fs::create_directory(probe.FilePath());
+  Probe& reloaded = RelaunchProbe();
+  for (int value : {6, 7}) {
+    try {
+      reloaded.SetNumber(value);
+      FAIL() << "saved " << value;
+    } catch (const Engine::StorageError& e) {
+      EXPECT_NE(std::string(e.what()).find("The saved file for: Probe could not be read"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(reloaded.number, value);  // this run's values stay in memory
+    EXPECT_TRUE(fs::is_directory(reloaded.FilePath()));
+  }
+  EXPECT_TRUE(ScratchFiles().empty());
+}
+
+TEST_F(StoredScriptableObjectTest, AFileReadableAgainAtTheFirstSaveKeepsItsSavedValues) {
+  Probe& probe = AddProbe();
+  probe.text = "saved";
+  probe.SetNumber(42);
+  Bytes saved = FileStorage::ReadAll(probe.FilePath());
+  fs::remove(probe.FilePath());
+  fs::create_directory(probe.FilePath());  // unreadable while the asset loads
+  Probe& reloaded = RelaunchProbe();
+  EXPECT_EQ(reloaded.number, 5);
+
+  fs::remove(reloaded.FilePath());
+  OverwriteFile(reloaded, saved);  // readable again before the first save
+  reloaded.SetNumber(7);
+  EXPECT_EQ(reloaded.number, 42);
+  EXPECT_EQ(reloaded.text, "saved");
+  Probe& again = RelaunchProbe();
+  EXPECT_EQ(again.number, 42);
+  EXPECT_EQ(again.text, "saved");
+}
+
+TEST_F(StoredScriptableObjectTest, ALinkToNothingCountsAsNoFileWithAWarningAndTheNextSaveReplacesIt) {
+  Probe& probe = AddProbe();
+  fs::path nowhere = test.dataFolder() / "nowhere";
+  fs::create_symlink(nowhere, probe.FilePath());
+  Probe& reloaded = RelaunchProbe();
+  EXPECT_EQ(reloaded.number, 5);
+  EXPECT_EQ(logs().Count(LogLevel::Warning, "The saved file for: Probe is a link to nothing"), 1);
+  reloaded.SetNumber(9);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(reloaded.FilePath())));
+  EXPECT_FALSE(fs::exists(nowhere));
+  EXPECT_EQ(RelaunchProbe().number, 9);
 }
 
 TEST_F(StoredScriptableObjectTest, AReaderFailingOnAShortPayloadKeepsWhatItReadAndTheFile) {

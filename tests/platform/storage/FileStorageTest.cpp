@@ -1,6 +1,7 @@
 #include "platform/storage/FileStorage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -54,6 +55,30 @@ TEST_F(FileStorageTest, ReadingWhatIsNotAReadableFileThrowsWithThePath) {
     EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos);
   }
   EXPECT_THROW(FileStorage::ReadAll(folder), StorageError);
+}
+
+TEST_F(FileStorageTest, OnlyARegularFileIsReadAndANamedPipeDoesNotBlock) {
+  fs::path pipe = folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(folder / "directory");
+  for (const fs::path& entry : {pipe, folder / "directory"}) {
+    try {
+      FileStorage::ReadAll(entry);
+      FAIL() << "read " << entry;
+    } catch (const StorageError& e) {
+      EXPECT_EQ(std::string(e.what()), "Can not read " + entry.string() + ": not a regular file");
+    }
+  }
+}
+
+TEST_F(FileStorageTest, ALinkToNothingIsNoFileAndIsToldApart) {
+  fs::create_symlink(folder / "nowhere", target);
+  EXPECT_FALSE(FileStorage::Exists(target));
+  EXPECT_TRUE(FileStorage::IsDanglingLink(target));
+  std::ofstream(folder / "somewhere") << "x";
+  fs::create_symlink(folder / "somewhere", scratch);
+  EXPECT_FALSE(FileStorage::IsDanglingLink(scratch));
+  EXPECT_FALSE(FileStorage::IsDanglingLink(folder / "missing"));
 }
 
 TEST_F(FileStorageTest, RemoveIsTrueOnceNothingIsLeft) {
