@@ -55,12 +55,22 @@ TEST_F(SettingsTest, SwitchesPersistAndLoadingRaisesSoundMusicVibrationInOrder) 
 }
 
 TEST_F(SettingsTest, PayloadIsSoundMusicVibration) {
+  struct Case {
+    bool sound, music, vibration;
+    Engine::Bytes payload;
+  };
+  const Case cases[] = {{true, false, false, {1, 0, 0}}, {false, true, false, {0, 1, 0}}, {false, false, true, {0, 0, 1}}};
   auto& settings = AddSettings();
-  settings.SetIsSoundOn(false);  // sound off, music on, vibration on
+  for (const auto& c : cases) {
+    settings.SetIsSoundOn(c.sound);
+    settings.SetIsMusicOn(c.music);
+    settings.SetIsVibrationOn(c.vibration);
+    EXPECT_EQ(StoredPayload(settings), c.payload);
+  }
   Relaunch();
-  auto& reread = game().Assets().Add<Settings>("Settings", {{"isSoundOn", true}, {"isVibrationOn", false}, {"isMusicOn", false}});
+  auto& reread = game().Assets().Add<Settings>("Settings", AllOn);
   EXPECT_FALSE(reread.IsSoundOn());
-  EXPECT_TRUE(reread.IsMusicOn());
+  EXPECT_FALSE(reread.IsMusicOn());
   EXPECT_TRUE(reread.IsVibrationOn());
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "foundation/StorageSettings.h"
+#include "foundation/StoredScriptableObject.h"
+#include "platform/crypto/Encryption.h"
 #include "platform/storage/Bytes.h"
 #include "platform/storage/FileStorage.h"
 #include "support/TestGame.h"
@@ -33,6 +35,11 @@ class StorageFixture : public ::testing::Test {
   void Relaunch(std::string password = TestPassword, std::uint64_t tag = TestTag) {
     test.Restart();
     AddStorage(std::move(password), tag);
+  }
+
+  // The plain payload of an asset's file, opened with the test keys.
+  static Engine::Bytes StoredPayload(const Core::StoredScriptableObject& asset) {
+    return Engine::Encryption::DecryptFile(Engine::FileStorage::ReadAll(asset.FilePath()), TestPassword, TestTag);
   }
 
   // Every entry of the data folder, by name.

@@ -172,9 +172,9 @@ TEST_F(StoredScriptableObjectTest, BadContainersAreDeletedWithTheWarningAndTheAu
     EXPECT_EQ(reloaded.text, "authored") << c.what;
     EXPECT_FALSE(fs::exists(reloaded.FilePath())) << c.what;
     EXPECT_EQ(logs().Count(LogLevel::Warning, std::string(Warning) + " File is deleted.\nError: "), 1) << c.what;
-    EXPECT_TRUE(ScratchFiles().empty()) << c.what;
 
-    reloaded.SetNumber(6);  // the next save writes a new file
+    reloaded.SetNumber(6);  // the next save writes a new file and leaves no scratch file
+    EXPECT_TRUE(ScratchFiles().empty()) << c.what;
     EXPECT_EQ(RelaunchProbe().number, 6) << c.what;
     Relaunch();
   }
@@ -342,6 +342,12 @@ TEST(StoredScriptableObjectCrashTest, KilledDuringSavesTheFileAlwaysHoldsASavedV
     for (int reported; ::read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;) lastReported = reported;
     ::close(pipeEnds[0]);
     ::waitpid(child, nullptr, 0);
+    // What the killed save left: at most a scratch file, never the plain text.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (!entry.path().filename().string().starts_with("temp")) continue;
+      std::string scratch(std::istreambuf_iterator<char>(std::ifstream(entry.path(), std::ios::binary).rdbuf()), {});
+      EXPECT_EQ(scratch.find(std::string(16, 't')), std::string::npos) << "round " << round;
+    }
 
     auto game = start(false);
     auto capture = std::make_shared<Engine::CaptureSink>();

@@ -51,7 +51,12 @@ TEST_F(UserDataTest, ConsentAndIdentifiersPersistButEditionAndPlatformAreNeverSt
 TEST_F(UserDataTest, PayloadIsPolicyThenTwoTextsEmptyOnesOneByteEach) {
   auto& userData = AddUserData();
   userData.SetPolicyAgree(0);
-  EXPECT_EQ(std::filesystem::file_size(userData.FilePath()), 96u);  // 4 + 1 + 1 bytes
+  EXPECT_EQ(StoredPayload(userData), (Engine::Bytes{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(std::filesystem::file_size(userData.FilePath()), 96u);
+  userData.SetPolicyAgree(-2);
+  userData.SetReferralUserID("ref");
+  userData.SetAnonymousUserID("an");
+  EXPECT_EQ(StoredPayload(userData), (Engine::Bytes{0xFE, 0xFF, 0xFF, 0xFF, 3, 'r', 'e', 'f', 2, 'a', 'n'}));
 }
 
 TEST_F(UserDataTest, SettersSaveThenLogThenRaise) {
