@@ -5,6 +5,7 @@
 #include "platform/crypto/Digest.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Game.h"
+#include "platform/engine/Log.h"
 
 namespace Vessik::Engine::Services {
 
@@ -52,8 +53,17 @@ void SandboxAnalytics::Append(const nlohmann::json& line) {
   if (path.empty()) return;
   nlohmann::json stamped{{"time", Clock::NowUtc().ToIsoString()}};
   stamped.update(line);
+  std::string text;
+  try {
+    text = stamped.dump();
+  } catch (const nlohmann::json::type_error&) {
+    // Text that is not UTF-8 must not reach the game as a failure.
+    text = stamped.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    Log::Warning("An analytics {} event holds text that is not valid UTF-8; its bad bytes are written as U+FFFD",
+                 line.value("event", ""));
+  }
   std::ofstream out(path, std::ios::app);
-  out << stamped.dump() << '\n';
+  out << text << '\n';
 }
 
 }  // namespace Vessik::Engine::Services

@@ -2,7 +2,8 @@
 // The analytics service of desktop runs: every event is appended as one JSON
 // line ({"time": UTC, "event": kind, ...}) to "analytics.jsonl" in the data
 // folder. A receipt is written only as its SHA-256 (hex), and so is the
-// signature.
+// signature. Text that is not valid UTF-8 is written with its bad bytes
+// replaced by U+FFFD, with one warning for the event.
 #include <filesystem>
 
 #include <nlohmann/json.hpp>

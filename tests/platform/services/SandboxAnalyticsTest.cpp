@@ -55,6 +55,20 @@ TEST(SandboxAnalyticsTest, KeepsAReceiptOnlyAsItsSha256) {
   EXPECT_EQ(line["amount"], 4);
 }
 
+TEST(SandboxAnalyticsTest, TextThatIsNotUtf8IsWrittenWithItsBadBytesReplacedAndOneWarning) {
+  Testing::TestGame test;
+  auto& analytics = AnalyticsService::Current();
+  EXPECT_NO_THROW(analytics.NewDesignEvent("rew_\xFF\xFE_coin", 2.0f));
+  EXPECT_NO_THROW(analytics.NewProgressionEvent(ProgressionStatus::Start, "level_\xC3"));
+
+  auto lines = Lines(test.dataFolder() / SandboxAnalytics::FileName);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["name"], "rew_\uFFFD\uFFFD_coin");
+  EXPECT_EQ(lines[0]["value"], 2.0);
+  EXPECT_EQ(lines[1]["progression"], "level_\uFFFD");
+  EXPECT_EQ(test.logs().Count(LogLevel::Warning, "not valid UTF-8"), 2);
+}
+
 TEST(SandboxAnalyticsTest, AnInstalledServiceReplacesTheSandbox) {
   Testing::TestGame test;
   auto& recording = RecordingAnalytics::Install(test.game());
