@@ -11,6 +11,29 @@ bool ParseNumber(const std::string& text, T& value) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }
+
+// `text` in single quotes, control characters and backslashes escaped, so an
+// error stays one line and shows what was typed.
+std::string Quoted(const std::string& text) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string quoted = "'";
+  for (unsigned char c : text) {
+    if (c == '\\') {
+      quoted += "\\\\";
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '\t') {
+      quoted += "\\t";
+    } else if (c == '\r') {
+      quoted += "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      quoted += {'\\', 'x', Digits[c >> 4], Digits[c & 0x0F]};
+    } else {
+      quoted += static_cast<char>(c);
+    }
+  }
+  return quoted + "'";
+}
 }  // namespace
 
 std::string Usage() {
@@ -42,7 +65,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--edition") {
       if (!value(text)) return fail("--edition needs a value");
       if (text != "quorrel" && text != "tavolin" && text != "palomir") {
-        return fail("unknown edition '" + text + "' (quorrel, tavolin or palomir)");
+        return fail("unknown edition " + Quoted(text) + " (quorrel, tavolin or palomir)");
       }
       options.edition = text;
     } else if (argument == "--data-dir") {
@@ -59,7 +82,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text) || text.empty()) return fail("--screenshot needs a file name");
       options.screenshot = text;
     } else {
-      return fail("unknown option '" + argument + "'");
+      return fail("unknown option " + Quoted(argument));
     }
   }
   return {options, ""};

@@ -21,13 +21,24 @@ TEST(CommandLineTest, ReadsEveryOption) {
 }
 
 TEST(CommandLineTest, BadInputGivesOneLineErrors) {
-  for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {"--edition", "chess"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--seed"}, {"--fly"}}) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{"--edition", "chess"},
+                                                                     {"--edition", "chess\nsecond line"},
+                                                                     {"--frames", "-3"},
+                                                                     {"--frames", "12x"},
+                                                                     {"--seed"},
+                                                                     {"--fly"},
+                                                                     {"--fly\r\x1b[2J\x7f"}}) {
     auto parsed = ParseCommandLine(arguments);
     EXPECT_FALSE(parsed.options) << arguments.front();
     EXPECT_FALSE(parsed.error.empty());
-    EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+    for (unsigned char c : parsed.error) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << parsed.error;
   }
+}
+
+TEST(CommandLineTest, QuotedArgumentsShowTheirControlCharactersEscaped) {
+  EXPECT_EQ(ParseCommandLine({"--edition", "a\nb\t\\c"}).error, "unknown edition 'a\\nb\\t\\\\c' (quorrel, tavolin or palomir)");
+  EXPECT_EQ(ParseCommandLine({"--f\x1bly\x7f"}).error, "unknown option '--f\\x1bly\\x7f'");
+  EXPECT_EQ(ParseCommandLine({"--édition"}).error, "unknown option '--édition'");
 }
 
 int RunApp(const std::string& arguments) {
