@@ -36,6 +36,26 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Economy::FreeLifeLog>("FreeLifeLog");
   database.RegisterType<Economy::UnlimitedLives>("UnlimitedLives");
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
+  RequireAssets(database);
+}
+
+void RequireAssets(Engine::AssetDatabase& database) {
+  database.Require<Core::StorageSettings>(Core::StorageSettings::AssetName);
+  database.Require<Core::Settings>("Settings");
+  database.Require<Core::UserData>("UserData");
+  database.Require<Core::ABTestData>("ABTestData");
+  database.Require<Analytics::EventKeyTable>("EventKeyTable");
+  database.Require<Levels::LevelProgress>("LevelProgress");
+  for (const char* name : {"Gold", "Lives", "LevelStars", "OpponentStars"}) database.Require<Economy::Resource>(name);
+  for (const char* name : {"StarChest", "LevelChest", "PiggyBank"}) database.Require<Economy::Chest>(name);
+  for (const char* name : {"HintPowerUp", "FreezeTimePowerUp", "MagnetPowerUp", "ExtraTimePowerUp"}) {
+    database.Require<Economy::PowerUp>(name);
+  }
+  database.Require<Economy::Revenue>("Revenue");
+  database.Require<Economy::Costs>("Costs");
+  database.Require<Economy::FreeLifeLog>("FreeLifeLog");
+  database.Require<Economy::UnlimitedLives>("UnlimitedLives");
+  database.Require<Engine::Physics::PhysicsSettings>("PhysicsSettings");
 }
 
 std::vector<Engine::SceneDefinition> SceneTable() { return {}; }

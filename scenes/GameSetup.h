@@ -5,8 +5,11 @@
 
 namespace Vessik::Scenes {
 
-// Every data asset type the assets folder may name.
+// Every data asset type the assets folder may name, and the assets required.
 void RegisterAssetTypes(Engine::AssetDatabase& database);
+// The authored assets the game can not do without: each missing one is an
+// error at start-up.
+void RequireAssets(Engine::AssetDatabase& database);
 
 // The scene table, in build order.
 std::vector<Engine::SceneDefinition> SceneTable();

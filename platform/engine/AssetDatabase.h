@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/TypeName.h"
+
 namespace Vessik::Engine {
 
 class DataAsset;
+struct AssetSource;
 
 class AssetDatabase {
  public:
@@ -21,6 +24,14 @@ class AssetDatabase {
   template <typename T>
   void RegisterType(std::string typeName) {
     factories[std::move(typeName)] = [] { return std::unique_ptr<DataAsset>(new T()); };
+  }
+
+  // An asset the game can not do without: LoadFolder reports it as an error
+  // when no asset of that name and type was made.
+  template <typename T>
+  void Require(std::string name) {
+    auto fits = [](const DataAsset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+    requirements.push_back({std::move(name), TypeName<T>(), fits});
   }
 
   // Makes every asset of assets/common and assets/<edition>, reads their
@@ -44,7 +55,7 @@ class AssetDatabase {
   template <typename T>
   T& Get(std::string_view name) const {
     if (T* found = Find<T>(name)) return *found;
-    throw std::logic_error("no data asset named " + std::string(name) + " of the requested type");
+    throw std::logic_error("no data asset named " + std::string(name) + " of type " + TypeName<T>());
   }
   template <typename T>
   std::vector<T*> FindAll() const {
@@ -57,11 +68,19 @@ class AssetDatabase {
   std::size_t Count() const { return assets.size(); }
 
  private:
+  struct Requirement {
+    std::string name;
+    std::string typeName;
+    std::function<bool(const DataAsset&)> fits;
+  };
+
   void Insert(std::string name, std::unique_ptr<DataAsset> asset, const nlohmann::json& values);
-  void Read(DataAsset& asset, const nlohmann::json& values) const;
+  void Read(DataAsset& asset, const nlohmann::json& values, const AssetSource& source) const;
+  void CheckRequired(const std::string& edition) const;
 
   std::map<std::string, std::function<std::unique_ptr<DataAsset>()>> factories;
   std::map<std::string, std::unique_ptr<DataAsset>> assets;
+  std::vector<Requirement> requirements;
 };
 
 }  // namespace Vessik::Engine

@@ -5,30 +5,51 @@
 // overriding the common one key by key. The "type" key names the asset's
 // registered type; every other key names a field. A field that refers to
 // another asset holds that asset's name. Each asset is read, then enabled once,
-// before any scene loads.
+// before any scene loads. A bad authored value is an error naming the asset,
+// its file and the field, and the field keeps its default.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/NumberMisfit.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/TypeName.h"
 
 namespace Vessik::Engine {
 
 class AssetDatabase;
 
+// Where an asset's authored keys come from, for error texts: files relative
+// to the assets folder, the edition file for the keys it overrides.
+struct AssetSource {
+  std::string file = "made in code";
+  std::string editionFile;
+  std::set<std::string, std::less<>> editionKeys;
+
+  const std::string& FileOf(std::string_view key) const { return editionKeys.contains(key) ? editionFile : file; }
+};
+
 class AssetFields {
  public:
-  AssetFields(const nlohmann::json& values, const AssetDatabase& database, std::string assetName)
-      : values(values), database(database), assetName(std::move(assetName)) {}
+  AssetFields(const nlohmann::json& values, const AssetDatabase& database, std::string assetName, AssetSource source = {})
+      : values(values), database(database), assetName(std::move(assetName)), source(std::move(source)) {}
 
-  // Reads `key` into `field` when the asset authors it; a value of the wrong
-  // kind is logged and leaves the field as it was.
+  // Reads `key` into `field` when the asset authors it. A value of the wrong
+  // kind, or a number its field can not hold exactly (out of range, or not
+  // whole for an integer), is logged and leaves the field as it was.
   template <typename T>
   AssetFields& operator()(const char* key, T& field);
+
+  // Logs that the authored `key` is refused because it `why` ("is 9, not a
+  // chest type"); the caller leaves the field at its default.
+  void ReportBadValue(std::string_view key, std::string_view why) const {
+    Log::Error("Asset {} ({}): field '{}' {}; it keeps its default", assetName, source.FileOf(key), key, why);
+  }
 
   const nlohmann::json& Values() const { return values; }
   const std::set<std::string>& KeysRead() const { return read; }
@@ -40,6 +61,7 @@ class AssetFields {
   const nlohmann::json& values;
   const AssetDatabase& database;
   std::string assetName;
+  AssetSource source;
   std::set<std::string> read;
 };
 
@@ -81,7 +103,7 @@ void AssetFields::ReadReference(const nlohmann::json& value, ObjectRef<T>& field
   }
   std::string target = value.get<std::string>();
   T* found = database.template Find<T>(target);
-  if (!found) Log::Error("Asset {}: no asset '{}' of the referred type", assetName, target);
+  if (!found) Log::Error("Asset {}: no asset '{}' of type {}", assetName, target, TypeName<T>());
   field = found;
 }
 
@@ -100,11 +122,13 @@ AssetFields& AssetFields::operator()(const char* key, T& field) {
         ReadReference(item, refs.back());
       }
       field = std::move(refs);
+    } else if (std::string misfit = NumberMisfit<T>(*it); !misfit.empty()) {
+      ReportBadValue(key, misfit);
     } else {
       field = it->template get<T>();
     }
   } catch (const nlohmann::json::exception& e) {
-    Log::Error("Asset {}: field '{}' has a value of the wrong kind ({})", assetName, key, e.what());
+    ReportBadValue(key, fmt::format("has a value of the wrong kind ({})", e.what()));
   }
   return *this;
 }

@@ -7,11 +7,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/TypeName.h"
 
 namespace Vessik::Engine {
 
@@ -80,7 +80,7 @@ class ObjectRef {
  private:
   T& Checked() const {
     T* object = Get();
-    if (!object) throw std::logic_error(std::string("empty or destroyed reference to ") + typeid(T).name());
+    if (!object) throw std::logic_error("empty or destroyed reference to " + TypeName<T>());
     return *object;
   }
 

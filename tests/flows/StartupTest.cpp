@@ -33,6 +33,20 @@ TEST_P(StartupTest, AuthoredAssetsLoadCleanlyAndNameTheEdition) {
   EXPECT_GT(harness.game().Assets().Count(), 20u);
 }
 
+TEST(StartupWithoutAnAssetTest, AMissingRequiredAssetIsAnErrorNamingIt) {
+  auto assets = MakeTempFolder("vessik-assets");
+  std::filesystem::copy(VESSIK_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(std::filesystem::remove(assets / "common/economy/Lives.json"));
+  TestGameOptions options;
+  options.startGame = true;
+  options.assetsFolder = assets;
+  TestGame harness(options);
+  EXPECT_EQ(harness.logs().Count(Engine::LogLevel::Error), 1);
+  EXPECT_TRUE(harness.logs().Contains(Engine::LogLevel::Error,
+                                      "Required asset Lives (Vessik::Economy::Resource) is missing (no usable Lives.json"));
+  std::filesystem::remove_all(assets);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, StartupTest,
                          ::testing::Values(EditionCase{"quorrel", Enums::GameType::Quorrel},
                                            EditionCase{"tavolin", Enums::GameType::Tavolin},
