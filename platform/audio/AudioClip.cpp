@@ -19,8 +19,14 @@ double Envelope(double t, double length, double attack, double release) {
 
 void AudioClip::ReadFields(AssetFields& fields) {
   std::string wave;
-  fields("waveform", wave)("startFrequency", startFrequency)("endFrequency", endFrequency)("length", length)(
+  float authoredLength = length;
+  fields("waveform", wave)("startFrequency", startFrequency)("endFrequency", endFrequency)("length", authoredLength)(
       "attack", attack)("release", release);
+  if (authoredLength > MaxLength) {
+    fields.ReportBadValue("length", fmt::format("is {} s, longer than the longest clip of {} s", authoredLength, MaxLength));
+  } else {
+    length = authoredLength;
+  }
   if (wave == "sine") {
     waveform = Waveform::Sine;
   } else if (wave == "square") {

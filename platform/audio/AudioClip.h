@@ -16,6 +16,8 @@ enum class Waveform { Sine, Square };
 class AudioClip : public DataAsset {
  public:
   static constexpr int SampleRate = 44100;  // mono samples per second
+  // The longest authored clip: 5 minutes are 53 MB of samples.
+  static constexpr float MaxLength = 300;  // seconds
 
   void ReadFields(AssetFields& fields) override;
 

@@ -54,6 +54,15 @@ TEST_F(AudioClipTest, ToneAndChirpHaveTheirFrequencies) {
   EXPECT_TRUE(std::ranges::all_of(square, [](float s) { return s == 1 || s == -1; }));
 }
 
+TEST_F(AudioClipTest, ALengthPastTheLongestClipIsAnErrorAndKeepsTheDefault) {
+  auto& tooLong = Clip({{"length", 100'000}});
+  EXPECT_FLOAT_EQ(tooLong.length, AudioClip().length);
+  EXPECT_TRUE(game.logs().Contains(LogLevel::Error, "Asset Clip (made in code): field 'length' is 100000 s, longer than "
+                                                    "the longest clip of 300 s; it keeps its default"));
+  EXPECT_FLOAT_EQ(Clip({{"length", AudioClip::MaxLength}}).length, AudioClip::MaxLength);
+  EXPECT_EQ(game.logs().Count(LogLevel::Error), 1);
+}
+
 TEST_F(AudioClipTest, BadDescriptionsMakeNoSamplesOrAreLogged) {
   EXPECT_TRUE(Clip({{"length", 0}}).Samples().empty());
   EXPECT_TRUE(Clip({{"length", -1}}).Samples().empty());
