@@ -1,7 +1,8 @@
 // The cost of one stored change and one load of a small asset (the settings,
-// a 3-byte payload), beside the raw PBKDF2 derivation every save and load
-// pays once. Save/0 skips the syncs, Save/1 syncs the file and the folder as
-// the game does.
+// a 3-byte payload), beside their floor: the PBKDF2 derivation every save and
+// load pays once (Nettle's, as the game derives keys), and OpenSSL's raw
+// derivation that it replaced. Save/0 skips the syncs, Save/1 syncs the file
+// and the folder as the game does.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -12,6 +13,7 @@
 #include "foundation/Settings.h"
 #include "foundation/StorageSettings.h"
 #include "platform/crypto/Encryption.h"
+#include "platform/crypto/KeyDerivation.h"
 #include "platform/engine/Game.h"
 
 namespace {
@@ -53,7 +55,15 @@ void BM_LoadSmallAsset(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSmallAsset)->Unit(benchmark::kMicrosecond);
 
-void BM_RawPbkdf2HmacSha1(benchmark::State& state) {
+void BM_KeyDerivationFloor(benchmark::State& state) {
+  const unsigned char salt[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Engine::KeyDerivation::Pbkdf2HmacSha1(Password, salt, Engine::Encryption::KeyIterations, 32));
+  }
+}
+BENCHMARK(BM_KeyDerivationFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_RawOpenSslPbkdf2HmacSha1(benchmark::State& state) {
   unsigned char salt[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   unsigned char key[32];
   for (auto _ : state) {
@@ -61,6 +71,6 @@ void BM_RawPbkdf2HmacSha1(benchmark::State& state) {
     benchmark::DoNotOptimize(key);
   }
 }
-BENCHMARK(BM_RawPbkdf2HmacSha1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawOpenSslPbkdf2HmacSha1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/crypto/Encryption.h"
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/CryptoHelpException.h"
 #include "platform/crypto/Digest.h"
+#include "platform/crypto/KeyDerivation.h"
 #include "platform/storage/BinaryReader.h"
 #include "platform/storage/BinaryWriter.h"
 
@@ -19,12 +19,7 @@ constexpr std::size_t DigestSize = 32;
 
 // The AES key of a file: PBKDF2-HMAC-SHA1 of the password with its salt.
 Bytes CreateRijndaelKey(std::string_view password, std::span<const std::uint8_t> salt) {
-  Bytes key(32);
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                        Encryption::KeyIterations, EVP_sha1(), static_cast<int>(key.size()), key.data()) != 1) {
-    throw CryptoError("The file key could not be derived");
-  }
-  return key;
+  return KeyDerivation::Pbkdf2HmacSha1(password, salt, Encryption::KeyIterations, 32);
 }
 
 // The part of `cipher` that the container's length L implies: its first
