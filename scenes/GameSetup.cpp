@@ -8,11 +8,13 @@
 #include "economy/Revenue.h"
 #include "economy/UnlimitedLives.h"
 #include "foundation/ABTestData.h"
+#include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
 #include "foundation/StorageSettings.h"
 #include "foundation/UserData.h"
 #include "foundation/analytics/EventKeyTable.h"
 #include "level/LevelProgress.h"
+#include "level/PolicyText.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "ui/Popup.h"
@@ -25,7 +27,9 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Core::UserData>("UserData");
   database.RegisterType<Core::ABTestData>("ABTestData");
   database.RegisterType<Analytics::EventKeyTable>("EventKeyTable");
+  database.RegisterType<Core::SaveDataLogger>("SaveDataLogger");
   database.RegisterType<Levels::LevelProgress>("LevelProgress");
+  database.RegisterType<Levels::PolicyText>("PolicyText");
   database.RegisterType<UI::Popup>("Popup");
   database.RegisterType<Engine::Audio::AudioClip>("AudioClip");
   database.RegisterType<Economy::Resource>("Resource");
@@ -57,8 +61,6 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Economy::UnlimitedLives>("UnlimitedLives");
   database.Require<Engine::Physics::PhysicsSettings>("PhysicsSettings");
 }
-
-std::vector<Engine::SceneDefinition> SceneTable() { return {}; }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {
   Engine::GameOptions options;

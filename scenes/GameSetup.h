@@ -11,7 +11,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database);
 // error at start-up.
 void RequireAssets(Engine::AssetDatabase& database);
 
-// The scene table, in build order.
+// The scene table, in build order: every scene of every edition, the master scene at 0.
 std::vector<Engine::SceneDefinition> SceneTable();
 
 // Options for a game of `edition` ("quorrel", "tavolin" or "palomir").

@@ -1,0 +1,98 @@
+#include "scenes/Interface.h"
+
+#include "foundation/Settings.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Game.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace Vessik::Scenes {
+
+using Engine::Widgets::RectTransform;
+
+namespace {
+constexpr glm::vec2 ReferenceResolution{1080, 1920};  // a phone held upright
+constexpr float MatchHeightBlend = 0.5f;
+constexpr glm::vec2 PanelSize{900, 1100};
+constexpr glm::vec2 CloseSize{110, 110};
+constexpr Engine::Color Backdrop{0, 0, 0, 0.6f};
+constexpr Engine::Color PanelColor{0.98f, 0.94f, 0.86f, 1};
+constexpr Engine::Color ButtonColor{0.27f, 0.62f, 0.31f, 1};
+}  // namespace
+
+RectTransform& Interface::Canvas(const std::string& name, int sortingOrder) {
+  auto& object = scene.CreateObject(name, std::make_unique<RectTransform>());
+  auto& canvas = object.Add<Engine::Widgets::Canvas>();
+  canvas.SetSortingOrder(sortingOrder);
+  auto& scaler = object.Add<Engine::Widgets::CanvasScaler>();
+  scaler.referenceResolution = ReferenceResolution;
+  scaler.widthHeightBlend = MatchHeightBlend;
+  return static_cast<RectTransform&>(object.transform());
+}
+
+RectTransform& Interface::Rect(const std::string& name, RectTransform& parent, glm::vec2 size, glm::vec2 position) {
+  auto& rect = static_cast<RectTransform&>(scene.CreateObject(name, std::make_unique<RectTransform>(), &parent).transform());
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+RectTransform& Interface::Fill(const std::string& name, RectTransform& parent) {
+  auto& rect = Rect(name, parent, {0, 0});
+  rect.SetAnchors({0, 0}, {1, 1});
+  return rect;
+}
+
+Engine::Widgets::Image& Interface::Image(const std::string& name, RectTransform& parent, glm::vec2 size,
+                                         glm::vec2 position, Engine::Color color) {
+  auto& image = Rect(name, parent, size, position).Owner().Add<Engine::Widgets::Image>();
+  image.color = color;
+  return image;
+}
+
+Engine::Widgets::Text& Interface::Label(const std::string& name, RectTransform& parent, glm::vec2 size, glm::vec2 position,
+                                        std::string text, float fontSize) {
+  auto& label = Rect(name, parent, size, position).Owner().Add<Engine::Widgets::Text>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  label.color = Engine::Color::Black();
+  label.takesPointer = false;
+  return label;
+}
+
+UI::ButtonWithJumpAnimation& Interface::Button(const std::string& name, RectTransform& parent, glm::vec2 size,
+                                               glm::vec2 position, std::string text) {
+  auto& background = Image(name, parent, size, position, ButtonColor);
+  auto& rect = *background.Rectangle();
+  auto& label = Label(name + "Label", rect, size, {}, std::move(text));
+  label.color = Engine::Color::White();
+  auto& button = rect.Owner().Add<UI::ButtonWithJumpAnimation>();
+  button.notInteractableImage = &background;
+  button.notInteractableText = &label;
+  return button;
+}
+
+UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, std::string title,
+                                      UI::PopupManager& manager) {
+  RectTransform& root = Canvas(name);
+  root.Owner().Add<Engine::Audio::AudioSource>();
+  Fill(name + "Backdrop", root).Owner().Add<Engine::Widgets::Image>().color = Backdrop;
+  auto& panelImage = Image(name + "Panel", root, PanelSize, {}, PanelColor);
+  RectTransform& panel = *panelImage.Rectangle();
+  Label(name + "Title", panel, {PanelSize.x - 2 * CloseSize.x, 120}, {0, PanelSize.y / 2 - 90}, std::move(title), 64);
+
+  auto& controller = root.Owner().Add<UI::PopupController>();
+  controller.popup = &key;
+  controller.panel = &panel;
+  controller.settings = Engine::Game::Current().Assets().Find<Core::Settings>("Settings");
+  controller.negativeButton = &Button(name + "Close", panel, CloseSize,
+                                      {PanelSize.x / 2 - CloseSize.x / 2 - 20, PanelSize.y / 2 - CloseSize.y / 2 - 20}, "X");
+  manager.popupControllers.emplace_back(controller);
+  return controller;
+}
+
+std::shared_ptr<const Engine::Widgets::Sprite> Interface::MakeSprite(std::string name, glm::vec2 size, glm::vec4 border) {
+  return std::make_shared<const Engine::Widgets::Sprite>(Engine::Widgets::Sprite{std::move(name), size, border});
+}
+
+}  // namespace Vessik::Scenes

@@ -1,0 +1,49 @@
+#include "economy/PowerUp.h"
+#include "foundation/SaveDataLogger.h"
+#include "foundation/Settings.h"
+#include "foundation/UserData.h"
+#include "level/LevelProgress.h"
+#include "platform/engine/Game.h"
+#include "scenes/Interface.h"
+#include "scenes/SceneBuilders.h"
+#include "ui/MainMenuManager.h"
+
+namespace Vessik::Scenes {
+
+using Engine::Widgets::RectTransform;
+
+namespace {
+constexpr Engine::Color Background{0.55f, 0.82f, 0.45f, 1};
+
+template <typename T>
+T& Asset(std::string_view name) {
+  return Engine::Game::Current().Assets().Get<T>(name);
+}
+}  // namespace
+
+void BuildMainMenu(Engine::Scene& scene) {
+  Interface ui(scene);
+  auto& menu = scene.CreateObject("MainMenuManager").Add<UI::MainMenuManager>();
+  menu.saveDataLogger = &Asset<Core::SaveDataLogger>("SaveDataLogger");
+  menu.powerUpChoicePopup = &Asset<UI::Popup>("PowerUpChoicePopupPreGame");
+  menu.settingsPopup = &Asset<UI::Popup>("SettingsPopup");
+  menu.avatarSelectionPopup = &Asset<UI::Popup>("AvatarSelectionPopup");
+  menu.shopPopup = &Asset<UI::Popup>("ShopPopup");
+  menu.ExtraTime = &Asset<Economy::PowerUp>("ExtraTimePowerUp");
+  menu.AutoMatcher = &Asset<Economy::PowerUp>("MagnetPowerUp");
+  menu.settings = &Asset<Core::Settings>("Settings");
+  menu.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+  menu.userData = &Asset<Core::UserData>("UserData");
+
+  RectTransform& canvas = ui.Canvas("MainMenuCanvas");
+  ui.Fill("MainMenuBackground", canvas).Owner().Add<Engine::Widgets::Image>().color = Background;
+  auto& play = ui.Button("PlayButton", canvas, {520, 180}, {0, -450}, "Play");
+  play.OnClick().AddSceneListener(menu, [&menu] { menu.PlayTavolinProgressive(); });
+  auto& settings = ui.Button("SettingsButton", canvas, {140, 140}, {440, 810}, "Settings");
+  settings.OnClick().AddSceneListener(menu, [&menu] { menu.ShowSettings(); });
+  menu.settingsPopupButtonWithJumpAnimation = &settings;
+  auto& avatar = ui.Button("AvatarButton", canvas, {140, 140}, {-440, 810}, "Avatar");
+  avatar.OnClick().AddSceneListener(menu, [&menu] { menu.ChangeAvatar(); });
+}
+
+}  // namespace Vessik::Scenes

@@ -1,0 +1,72 @@
+#include "economy/FreeLifeLog.h"
+#include "economy/LifeManager.h"
+#include "economy/Resource.h"
+#include "economy/UnlimitedLives.h"
+#include "foundation/UserData.h"
+#include "foundation/analytics/AdAnalytics.h"
+#include "foundation/analytics/EventKeyController.h"
+#include "foundation/analytics/EventKeyTable.h"
+#include "foundation/analytics/TimeController.h"
+#include "level/LevelProgress.h"
+#include "level/SceneLoader.h"
+#include "platform/engine/Game.h"
+#include "scenes/SceneBuilders.h"
+
+namespace Vessik::Scenes {
+
+namespace {
+template <typename T>
+T& Asset(std::string_view name) {
+  return Engine::Game::Current().Assets().Get<T>(name);
+}
+
+void AddSceneLoader(Engine::Scene& scene) {
+  auto& loader = scene.CreateObject("SceneLoader").Add<Levels::SceneLoader>();
+  loader.userData = &Asset<Core::UserData>("UserData");
+  loader.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+  loader.master = Reference("master");
+  loader.popups = Reference("popups");
+  loader.popups_Tavolin_v2 = Reference("popups_Tavolin_v2");
+  loader.mainMenuPalomir = Reference("mainMenuPalomir");
+  loader.mainMenuTavolin = Reference("mainMenuTavolin");
+  loader.game = Reference("game");
+  loader.gameUI = Reference("gameUI");
+  loader.gameHatch = Reference("gameHatch");
+  loader.tavolinGameUI = Reference("tavolinGameUI");
+  loader.gameTavolin = Reference("gameTavolin");
+  loader.palomirGameUI = Reference("palomirGameUI");
+  loader.gamePalomir = Reference("gamePalomir");
+  loader.toyShowcasePalomir = Reference("toyShowcasePalomir");
+  loader.toyShowcaseTavolin = Reference("toyShowcaseTavolin");
+  loader.loadingSceneTavolin = Reference("loadingSceneTavolin");
+  loader.loadingScenePalomir = Reference("loadingScenePalomir");
+}
+
+void AddLifeManager(Engine::Scene& scene) {
+  auto& lives = scene.CreateObject("LifeManager").Add<Economy::LifeManager>();
+  lives.life = &Asset<Economy::Resource>("Lives");
+  lives.unlimitedLives = &Asset<Economy::UnlimitedLives>("UnlimitedLives");
+  lives.freeLifeLog = &Asset<Economy::FreeLifeLog>("FreeLifeLog");
+  lives.lifePopup = &Asset<UI::Popup>("LifePopup");
+  lives.lifePopupExtended = &Asset<UI::Popup>("LifePopupExtended");
+  lives.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+}
+
+void AddAnalytics(Engine::Scene& scene) {
+  auto& events = scene.CreateObject("EventKeyController").Add<Analytics::EventKeyController>();
+  events.eventKeyTable = &Asset<Analytics::EventKeyTable>("EventKeyTable");
+  events.userData = &Asset<Core::UserData>("UserData");
+  events.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+  scene.CreateObject("AdAnalytics").Add<Analytics::AdAnalytics>();
+  scene.CreateObject("TimeController").Add<Analytics::TimeController>();
+}
+}  // namespace
+
+void BuildMaster(Engine::Scene& scene) {
+  AddSceneLoader(scene);
+  AddAnalytics(scene);
+  AddLifeManager(scene);
+  // Slot: the ad facade (AdsManager) joins the run-long managers here once it is in the game.
+}
+
+}  // namespace Vessik::Scenes

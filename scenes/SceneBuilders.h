@@ -1,0 +1,29 @@
+#pragma once
+// The scene builders: each makes one scene's objects and components and sets
+// their authored fields (see SceneTable for which scene each builds).
+#include <string>
+#include <string_view>
+
+#include "level/SceneReference.h"
+#include "platform/engine/Scene.h"
+
+namespace Vessik::Scenes {
+
+// The table's path of a scene, from its name, and a reference to it.
+std::string ScenePath(std::string_view name);
+Levels::SceneReference Reference(std::string_view name);
+
+// The scene loader and the managers kept for the whole run.
+void BuildMaster(Engine::Scene& scene);
+// The popup manager, the confetti and every popup (both rack editions).
+void BuildPopups(Engine::Scene& scene);
+// The fake progress: with its bar in Tavolin, dots only in Palomir.
+void BuildLoadingSceneTavolin(Engine::Scene& scene);
+void BuildLoadingScenePalomir(Engine::Scene& scene);
+// The main menu with its play, settings and avatar buttons (both rack editions).
+void BuildMainMenu(Engine::Scene& scene);
+// The privacy-policy first scene of a build that starts with it; not in the
+// game's table, whose first scene is the master.
+void BuildLoaderScene(Engine::Scene& scene);
+
+}  // namespace Vessik::Scenes

@@ -1,0 +1,43 @@
+#include <utility>
+
+#include "scenes/GameSetup.h"
+#include "scenes/SceneBuilders.h"
+
+namespace Vessik::Scenes {
+
+std::string ScenePath(std::string_view name) { return "scenes/" + std::string(name); }
+
+Levels::SceneReference Reference(std::string_view name) { return {ScenePath(name)}; }
+
+namespace {
+Engine::SceneDefinition Scene(std::string name, std::function<void(Engine::Scene&)> build) {
+  std::string path = ScenePath(name);
+  return {std::move(name), std::move(path), std::move(build)};
+}
+
+// Scenes whose contents come with their own parts of the game.
+void Empty(Engine::Scene&) {}
+}  // namespace
+
+std::vector<Engine::SceneDefinition> SceneTable() {
+  return {
+      Scene("master", BuildMaster),
+      Scene("popups_Tavolin_v2", BuildPopups),
+      Scene("popups", BuildPopups),
+      Scene("loadingSceneTavolin", BuildLoadingSceneTavolin),
+      Scene("loadingScenePalomir", BuildLoadingScenePalomir),
+      Scene("mainMenuTavolin", BuildMainMenu),
+      Scene("mainMenuPalomir", BuildMainMenu),
+      Scene("game", Empty),
+      Scene("tavolinGameUI", Empty),
+      Scene("gameTavolin", Empty),
+      Scene("palomirGameUI", Empty),
+      Scene("gamePalomir", Empty),
+      Scene("gameUI", Empty),
+      Scene("gameHatch", Empty),
+      Scene("toyShowcaseTavolin", Empty),
+      Scene("toyShowcasePalomir", Empty),
+  };
+}
+
+}  // namespace Vessik::Scenes
