@@ -37,7 +37,7 @@ class SceneFlowTest : public ::testing::Test {
     options.edition = edition;
     harness = std::make_unique<TestGame>(options);
     analytics = &RecordingAnalytics::Install(game());
-    loadedHook = game().Scenes().loaded.Subscribe([this](Engine::Scene& scene, bool) {
+    loadedHook = game().Scenes().loaded.Subscribe(listener, [this](Engine::Scene& scene, bool) {
       loaded.push_back(scene.Name());
     });
     Scenes::StartGame(game());
@@ -78,6 +78,7 @@ class SceneFlowTest : public ::testing::Test {
   std::unique_ptr<TestGame> harness;
   RecordingAnalytics* analytics = nullptr;
   std::vector<std::string> loaded;
+  Engine::Object listener;  // owns the test's subscriptions
   Engine::Connection loadedHook;
 };
 

@@ -29,7 +29,8 @@ class LoaderTest : public ::testing::Test {
                             {"one", "scenes/one", nullptr},
                             {"two", "scenes/two", nullptr}});
     loaded.clear();
-    loadedHook = game.Scenes().loaded.Subscribe([this](Engine::Scene& scene, bool) { loaded.push_back(scene.Name()); });
+    loadedHook = game.Scenes().loaded.Subscribe(
+        listener, [this](Engine::Scene& scene, bool) { loaded.push_back(scene.Name()); });
     game.Scenes().Load(0);
   }
   void Relaunch() {
@@ -42,6 +43,7 @@ class LoaderTest : public ::testing::Test {
 
   Testing::TestGame harness;
   std::vector<std::string> loaded;
+  Engine::Object listener;  // owns the test's subscriptions
   Engine::Connection loadedHook;
 };
 

@@ -42,11 +42,11 @@ class SceneLoaderTest : public ::testing::Test {
     for (const char* extra : {"extraA", "extraB"}) table.push_back({extra, Scenes::ScenePath(extra), nullptr});
     game.Scenes().SetTable(table);
     Forget();
-    loadedHook = game.Scenes().loaded.Subscribe([this](Scene& scene, bool) {
+    loadedHook = game.Scenes().loaded.Subscribe(listener, [this](Scene& scene, bool) {
       loaded.push_back(scene.Name());
       loadFrames.push_back(Engine::Time::FrameNumber());
     });
-    unloadedHook = game.Scenes().unloaded.Subscribe([this](Scene& scene) { unloaded.push_back(scene.Name()); });
+    unloadedHook = game.Scenes().unloaded.Subscribe(listener, [this](Scene& scene) { unloaded.push_back(scene.Name()); });
   }
   void Relaunch(Enums::GameType edition) {
     harness.Restart();
@@ -131,6 +131,7 @@ class SceneLoaderTest : public ::testing::Test {
   std::vector<std::string> loaded;
   std::vector<long> loadFrames;
   std::vector<std::string> unloaded;
+  Engine::Object listener;  // owns the test's subscriptions
   Engine::Connection loadedHook;
   Engine::Connection unloadedHook;
 };
@@ -246,7 +247,7 @@ TEST_F(SceneLoaderTest, EachLoadedSceneIsActiveBeforeSceneLoaded) {
   Start();
   std::vector<std::string> activeAtEvent;
   Engine::Connection hook = loader->SceneLoaded.Subscribe(
-      [&] { activeAtEvent.push_back(harness.game().Scenes().ActiveScene()->Name()); });
+      listener, [&] { activeAtEvent.push_back(harness.game().Scenes().ActiveScene()->Name()); });
   Settle();
   loader->LoadMainMenu(false);
   loader->LoadGameplay();
