@@ -49,7 +49,14 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Core::UserData>("UserData");
   database.Require<Core::ABTestData>("ABTestData");
   database.Require<Analytics::EventKeyTable>("EventKeyTable");
+  database.Require<Core::SaveDataLogger>("SaveDataLogger");
   database.Require<Levels::LevelProgress>("LevelProgress");
+  for (const char* name : {"LevelClearPopup", "UnlockedToysPopup", "ClaimStarPopup", "OldClaimStarPopup",
+                           "PiggyBankAnimationPopup", "PiggyBankPopup", "PowerUpChoicePopupInGame",
+                           "PowerUpChoicePopupPreGame", "StarChestOpenPopup", "LevelChestOpenPopup", "DisableTouchPanel",
+                           "SettingsPopup", "AvatarSelectionPopup", "ShopPopup", "LifePopup", "LifePopupExtended"}) {
+    database.Require<UI::Popup>(name);
+  }
   for (const char* name : {"Gold", "Lives", "LevelStars", "OpponentStars"}) database.Require<Economy::Resource>(name);
   for (const char* name : {"StarChest", "LevelChest", "PiggyBank"}) database.Require<Economy::Chest>(name);
   for (const char* name : {"HintPowerUp", "FreezeTimePowerUp", "MagnetPowerUp", "ExtraTimePowerUp"}) {

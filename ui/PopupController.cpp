@@ -1,6 +1,7 @@
 #include "ui/PopupController.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/PopupSortingOrder.h"
 
@@ -48,6 +49,7 @@ void PopupController::SimpleShow(Action positive, Action negative) {
 }
 
 void PopupController::Hide(bool isSoundPlay) {
+  if (!_closing) _closingSince = Time::FrameNumber();
   _closing = true;
   OnPopupHide.Invoke();
   ScalePanel(_minimizedPanelScale, [this] {
@@ -64,15 +66,18 @@ void PopupController::Close() {
 
 void PopupController::SimpleClose() {
   _closing = true;
+  _closingSince = -1;
   if (_canvas) _canvas->SetEnabled(false);
 }
 
 void PopupController::Rewire(const ObjectRef<ButtonWithJumpAnimation>& button, Action action) {
   if (!button) return;
   button->OnClick().RemoveAllListeners();
-  // A tap during the closing must not run the action again (a claim twice).
+  // A tap during the closing must not run the action again (a claim twice);
+  // the tap whose own close binding began the closing still runs it.
   button->OnClick().AddListener(*this, [this, action = std::move(action)] {
-    if (action && !_closing) action();
+    bool disarmed = _closing && _closingSince != Time::FrameNumber();
+    if (action && !disarmed) action();
   });
 }
 

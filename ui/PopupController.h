@@ -4,7 +4,9 @@
 // wires to its two buttons on every opening: the code-added listeners of each
 // button are replaced by one that runs the action, while the scene-bound ones
 // stay; pressing a button never closes the popup by itself. Once a closing
-// starts (Hide, SimpleClose) the actions no longer run, until the next opening.
+// starts (Hide, SimpleClose) the actions no longer run, until the next opening,
+// except in the frame a Hide began: a close button bound to Close (scene-bound
+// listeners run first) still runs its action on the tap that closes.
 //
 // States: hidden (canvas off, sorting order -1, panel at normal scale),
 // opening (panel growing), open, closing (panel shrinking, canvas still on).
@@ -79,6 +81,7 @@ class PopupController : public Engine::Component {
   Engine::ObjectRef<Engine::Widgets::Canvas> _canvas;
   Engine::Tweens::Tween _panelAnimation;  // the running opening or closing
   bool _closing = false;                  // closing or closed: the actions are disarmed
+  long _closingSince = -1;                // frame the closing began; -1: at once (SimpleClose)
 };
 
 }  // namespace Vessik::UI

@@ -2,6 +2,8 @@
 // relaunch on the same data folder does too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/UserData.h"
 #include "support/TestGame.h"
 
@@ -41,9 +43,12 @@ TEST(StartupWithoutAnAssetTest, AMissingRequiredAssetIsAnErrorNamingIt) {
   options.startGame = true;
   options.assetsFolder = assets;
   TestGame harness(options);
-  EXPECT_EQ(harness.logs().Count(Engine::LogLevel::Error), 1);
-  EXPECT_TRUE(harness.logs().Contains(Engine::LogLevel::Error,
-                                      "Required asset Lives (Vessik::Economy::Resource) is missing (no usable Lives.json"));
+  // The report comes first; the scenes that need the asset complain after it.
+  ASSERT_GE(harness.logs().Count(Engine::LogLevel::Error), 1);
+  const auto& first = *std::find_if(harness.logs().Entries().begin(), harness.logs().Entries().end(),
+                                    [](const auto& entry) { return entry.level == Engine::LogLevel::Error; });
+  EXPECT_NE(first.message.find("Required asset Lives (Vessik::Economy::Resource) is missing (no usable Lives.json"),
+            std::string::npos);
   std::filesystem::remove_all(assets);
 }
 

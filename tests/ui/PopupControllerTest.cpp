@@ -94,6 +94,18 @@ TEST_F(PopupControllerTest, OnceClosingStartsItsActionsDoNotRunAgain) {
   EXPECT_TRUE(actions.empty());
 }
 
+TEST_F(PopupControllerTest, ACloseButtonBoundToCloseStillRunsItsActionOnTheClosingTap) {
+  popup.negativeButton->OnClick().AddSceneListener(popup, [this] { popup.Close(); });
+  popup.Show(nullptr, Note("closed"), 99);
+  game.StepSeconds(0.2);
+  Click(*popup.negativeButton);
+  EXPECT_EQ(actions, std::vector<std::string>{"closed"});
+  EXPECT_EQ(hidden, 1);
+  game.StepSeconds(0.05);
+  Click(*popup.negativeButton);  // a second tap while it closes
+  EXPECT_EQ(actions, std::vector<std::string>{"closed"});
+}
+
 TEST_F(PopupControllerTest, EveryShowRewiresTheButtonsButKeepsSceneBoundListeners) {
   popup.positiveButton->OnClick().AddSceneListener(popup, Note("scene"));
   popup.Show(Note("yes 1"), Note("no 1"), 99);
