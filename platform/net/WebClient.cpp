@@ -1,0 +1,156 @@
+#include "platform/net/WebClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/engine/Game.h"
+#include "platform/engine/Guard.h"
+
+namespace Vessik::Engine::Net {
+
+namespace {
+void InitialiseLibraryOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl could not start");
+  });
+}
+}  // namespace
+
+struct WebClient::Transfers {
+  struct Transfer {
+    CURL* handle = nullptr;
+    std::shared_ptr<TextRequest> request;
+    std::shared_ptr<const LifeToken> ownerToken;  // null: nobody to tell
+    std::function<void(const TextRequest&)> done;
+    char errorText[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
+  };
+
+  Transfers() : multi(curl_multi_init()) {
+    if (!multi) throw std::runtime_error("libcurl could not make a transfer set");
+  }
+  ~Transfers() {
+    for (auto& transfer : running) {
+      curl_multi_remove_handle(multi, transfer->handle);
+      curl_easy_cleanup(transfer->handle);
+    }
+    curl_multi_cleanup(multi);
+  }
+
+  static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (transfer.request->text.size() + bytes > MaximumReplyBytes) {
+      transfer.tooLarge = true;
+      return 0;  // ends the transfer with a write error
+    }
+    transfer.request->text.append(data, bytes);
+    return bytes;
+  }
+
+  void Start(std::unique_ptr<Transfer> transfer, double timeoutSeconds) {
+    CURL* handle = curl_easy_init();
+    if (!handle) throw std::runtime_error("libcurl could not make a transfer");
+    transfer->handle = handle;
+    auto timeoutMs = static_cast<long>(std::max(timeoutSeconds, 0.001) * 1000);
+    curl_easy_setopt(handle, CURLOPT_URL, transfer->request->url.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
+    curl_multi_add_handle(multi, handle);
+    running.push_back(std::move(transfer));
+  }
+
+  // Moves transfers forward without waiting; returns the finished ones.
+  std::vector<std::unique_ptr<Transfer>> Advance() {
+    std::vector<std::unique_ptr<Transfer>> finished;
+    if (running.empty()) return finished;
+    int stillRunning = 0;
+    curl_multi_perform(multi, &stillRunning);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Transfer* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      Finish(*transfer, message->data.result);
+      auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t.get() == transfer; });
+      curl_multi_remove_handle(multi, transfer->handle);
+      curl_easy_cleanup(transfer->handle);
+      finished.push_back(std::move(*it));
+      running.erase(it);
+    }
+    return finished;
+  }
+
+  static void Finish(Transfer& transfer, CURLcode result) {
+    TextRequest& request = *transfer.request;
+    curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &request.status);
+    request.done = true;
+    if (transfer.tooLarge) {
+      request.error = "the reply is larger than " + std::to_string(MaximumReplyBytes) + " bytes";
+    } else if (result != CURLE_OK) {
+      request.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+    } else if (request.status < 200 || request.status > 299) {
+      request.error = "HTTP status " + std::to_string(request.status);
+    }
+    request.succeeded = request.error.empty();
+    if (!request.succeeded) request.text.clear();
+  }
+
+  CURLM* multi;
+  std::vector<std::unique_ptr<Transfer>> running;
+};
+
+WebClient::WebClient(Game& game) {
+  InitialiseLibraryOnce();
+  transfers = std::make_unique<Transfers>();
+  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { Advance(); });
+}
+
+WebClient::~WebClient() = default;
+
+WebClient& WebClient::Current() { return Game::Current().Module<WebClient>(); }
+
+std::shared_ptr<const TextRequest> WebClient::Get(std::string url) {
+  auto transfer = std::make_unique<Transfers::Transfer>();
+  transfer->request = std::make_shared<TextRequest>();
+  transfer->request->url = std::move(url);
+  auto request = transfer->request;
+  transfers->Start(std::move(transfer), timeoutSeconds);
+  return request;
+}
+
+std::shared_ptr<const TextRequest> WebClient::Get(std::string url, const Object& owner,
+                                                  std::function<void(const TextRequest&)> done) {
+  auto request = Get(std::move(url));
+  auto& started = *transfers->running.back();
+  started.ownerToken = owner.Token();
+  started.done = std::move(done);
+  return request;
+}
+
+std::size_t WebClient::RunningCount() const { return transfers->running.size(); }
+
+void WebClient::Advance() {
+  // Completion actions may start new requests: they run after the sweep.
+  for (auto& transfer : transfers->Advance()) {
+    if (!transfer->done || !transfer->ownerToken || !transfer->ownerToken->alive) continue;
+    Guarded("the completion of a request to " + transfer->request->url, [&] { transfer->done(*transfer->request); });
+  }
+}
+
+}  // namespace Vessik::Engine::Net

@@ -1,0 +1,138 @@
+#include "platform/net/WebClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/GameObject.h"
+#include "support/LoopbackServer.h"
+#include "support/TestGame.h"
+
+namespace Vessik::Engine::Net {
+namespace {
+
+class WebClientTest : public ::testing::Test {
+ protected:
+  WebClientTest() {
+    server.Routes().Get("/hello", [](const httplib::Request&, httplib::Response& reply) {
+      reply.set_content("hello there", "text/plain");
+    });
+    server.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& reply) { reply.status = 404; });
+    server.Routes().Get("/slow", [](const httplib::Request&, httplib::Response& reply) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(800));
+      reply.set_content("late", "text/plain");
+    });
+    server.Routes().Get("/huge", [](const httplib::Request&, httplib::Response& reply) {
+      reply.set_content(std::string(WebClient::MaximumReplyBytes + 1, 'x'), "text/plain");
+    });
+    server.Routes().Get("/moved", [this](const httplib::Request&, httplib::Response& reply) {
+      reply.set_redirect(server.Url("/hello"));
+    });
+    server.Start();
+  }
+
+  // Steps frames until `request` is done; the loopback server answers on real time.
+  void StepUntilDone(const std::shared_ptr<const TextRequest>& request) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request->done && std::chrono::steady_clock::now() < deadline) {
+      test.StepFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(request->done) << request->url;
+  }
+
+  Testing::LoopbackServer server;
+  Testing::TestGame test;
+  WebClient& client = WebClient::Current();
+};
+
+TEST_F(WebClientTest, AReplyArrivesInALaterFrameOnTheMainThread) {
+  auto& owner = GameObject::Create("Owner");
+  std::thread::id heardOn;
+  int heard = 0;
+  auto request = client.Get(server.Url("/hello"), owner, [&](const TextRequest& done) {
+    ++heard;
+    heardOn = std::this_thread::get_id();
+    EXPECT_EQ(done.text, "hello there");
+  });
+  EXPECT_FALSE(request->done);
+  EXPECT_EQ(heard, 0);
+  StepUntilDone(request);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(heardOn, std::this_thread::get_id());
+  EXPECT_TRUE(request->succeeded);
+  EXPECT_EQ(request->status, 200);
+  EXPECT_EQ(client.RunningCount(), 0u);
+}
+
+TEST_F(WebClientTest, RedirectsAreFollowed) {
+  auto request = client.Get(server.Url("/moved"));
+  StepUntilDone(request);
+  EXPECT_TRUE(request->succeeded);
+  EXPECT_EQ(request->text, "hello there");
+}
+
+TEST_F(WebClientTest, FailuresCarryAReasonAndNoText) {
+  client.SetTimeout(0.2);
+  Testing::LoopbackServer closed;  // bound, then stopped: its port refuses
+  std::string refusedUrl = closed.Url("/hello");
+  closed.Stop();
+  struct Case {
+    std::string url;
+    std::string reason;
+  };
+  for (const Case& failing : {Case{server.Url("/missing"), "HTTP status 404"},
+                              Case{server.Url("/slow"), "timed out"},
+                              Case{server.Url("/huge"), "larger than"},
+                              Case{"file:///etc/hostname", ""},
+                              Case{refusedUrl, ""}}) {
+    auto request = client.Get(failing.url);
+    StepUntilDone(request);
+    EXPECT_FALSE(request->succeeded) << failing.url;
+    EXPECT_FALSE(request->error.empty()) << failing.url;
+    EXPECT_NE(request->error.find(failing.reason), std::string::npos) << failing.url << ": " << request->error;
+    EXPECT_TRUE(request->text.empty()) << failing.url;
+  }
+}
+
+TEST_F(WebClientTest, AnOwnerDestroyedMeanwhileHearsNothing) {
+  auto& owner = GameObject::Create("Owner");
+  int heard = 0;
+  auto request = client.Get(server.Url("/hello"), owner, [&](const TextRequest&) { ++heard; });
+  Destroy(owner);
+  StepUntilDone(request);
+  EXPECT_TRUE(request->succeeded);
+  EXPECT_EQ(heard, 0);
+}
+
+TEST_F(WebClientTest, ACompletionMayStartTheNextRequest) {
+  auto& owner = GameObject::Create("Owner");
+  std::shared_ptr<const TextRequest> second;
+  auto first = client.Get(server.Url("/missing"), owner, [&](const TextRequest&) {
+    second = client.Get(server.Url("/hello"));
+  });
+  StepUntilDone(first);
+  ASSERT_TRUE(second);
+  StepUntilDone(second);
+  EXPECT_TRUE(second->succeeded);
+}
+
+TEST(WebClientEndTest, EndingTheGameAbandonsRunningRequests) {
+  Testing::LoopbackServer server;
+  server.Routes().Get("/slow", [](const httplib::Request&, httplib::Response& reply) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  });
+  server.Start();
+  std::shared_ptr<const TextRequest> request;
+  {
+    Testing::TestGame test;
+    auto& owner = GameObject::Create("Owner");
+    request = WebClient::Current().Get(server.Url("/slow"), owner, [](const TextRequest&) { FAIL(); });
+    test.StepFrames(2);
+  }
+  EXPECT_FALSE(request->done);
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Net
