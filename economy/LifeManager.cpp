@@ -9,6 +9,8 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "social/NotificationContent.h"
+#include "social/NotificationControllerAndroid.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupSortingOrder.h"
 
@@ -174,7 +176,8 @@ void LifeManager::ShowLifePopup(const Engine::ObjectRef<UI::Popup>& key, Action 
 }
 
 void LifeManager::ScheduleLivesReminder(std::int64_t delaySeconds) {
-  Engine::Log::Info("Lives reminder would be scheduled in {} s", delaySeconds);
+  auto message = Notifications::NotificationContent::GetRandomLifeMessage();
+  Notifications::NotificationControllerAndroid::CreateNotification(message.Title, message.Text, delaySeconds, false);
 }
 
 }  // namespace Vessik::Economy

@@ -85,8 +85,7 @@ class LifeManager : public Core::Singleton<LifeManager> {
   void OpenOutOfLivesPopup(Action lifeBought, Action negative);
   // Opens a lives popup by key at sorting order 99; skipped without a popup manager.
   void ShowLifePopup(const Engine::ObjectRef<UI::Popup>& key, Action positive, Action negative);
-  // Schedules the "lives are full" reminder. Local notifications are not in
-  // the game yet: until they are, this logs the delay.
+  // Schedules a random "lives are full" reminder, not repeatable.
   void ScheduleLivesReminder(std::int64_t delaySeconds);
 
   bool _isFullLife = false;         // lives at or above the maximum

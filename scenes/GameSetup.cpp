@@ -1,12 +1,19 @@
 #include "scenes/GameSetup.h"
 
+#include "economy/AdsSettings.h"
 #include "economy/Chest.h"
+#include "economy/ClaimStarPopupLogger.h"
 #include "economy/Costs.h"
+#include "economy/FreeGoldLog.h"
 #include "economy/FreeLifeLog.h"
+#include "economy/NoAds.h"
 #include "economy/PowerUp.h"
+#include "economy/RemoteGameData.h"
 #include "economy/Resource.h"
 #include "economy/Revenue.h"
 #include "economy/UnlimitedLives.h"
+#include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
+#include "economy/WatchedRewardedAdsLog.h"
 #include "foundation/ABTestData.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
@@ -17,6 +24,9 @@
 #include "level/PolicyText.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/services/AppInfo.h"
+#include "platform/services/SandboxAdSettings.h"
+#include "social/NotificationContent.h"
 #include "ui/Popup.h"
 
 namespace Vessik::Scenes {
@@ -39,7 +49,17 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Economy::Costs>("Costs");
   database.RegisterType<Economy::FreeLifeLog>("FreeLifeLog");
   database.RegisterType<Economy::UnlimitedLives>("UnlimitedLives");
+  database.RegisterType<Economy::FreeGoldLog>("FreeGoldLog");
+  database.RegisterType<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
+  database.RegisterType<Economy::WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog");
+  database.RegisterType<IAP::NoAds>("NoAds");
+  database.RegisterType<Ads::AdsSettings>("AdsSettings");
+  database.RegisterType<Ads::RemoteGameData>("RemoteGameData");
+  database.RegisterType<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
+  database.RegisterType<Notifications::NotificationContent>("NotificationContent");
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
+  database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
+  database.RegisterType<Engine::Services::AppInfo>("AppInfo");
   RequireAssets(database);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Game.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
 
 namespace Vessik::Analytics {
@@ -21,6 +22,11 @@ void AdAnalytics::OnWake() {
   Slot() = Engine::ObjectRef<Engine::Component>(this);
   Engine::KeepAcrossLoads(Owner());
   AnalyticsService::Current().Initialize();
+  // Every copy listens, but only Instance reports, so no impression counts twice.
+  impressions = Engine::Services::AdService::Current().ImpressionReported.Subscribe(
+      *this, [this](const Engine::Services::AdImpression& impression) {
+        if (Instance() == this) AnalyticsService::Current().AdRevenue(impression);
+      });
 }
 
 void AdAnalytics::OnDestroyed() {

@@ -1,11 +1,13 @@
 #pragma once
 // Starts the analytics service and reports advertisement events to it
-// directly (design events without a value, not through the event table).
-// Kept across scene loads; the last one woken is Instance.
+// directly (design events without a value, not through the event table);
+// every impression the ad service reports goes to the analytics revenue
+// hook. Kept across scene loads; the last one woken is Instance.
 #include <string_view>
 
 #include "foundation/Enums.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 
 namespace Vessik::Analytics {
 
@@ -23,6 +25,9 @@ class AdAnalytics : public Engine::Component {
   void LoadAdsFail(AdsType adsType);      // "Load_Ads_Fail:" + the kind's name
   void DontShowAds();                     // "Not_Show_Ads"
   void ShowRewardAt(Enums::RewardedVideoType pos);  // "RewardPos:" + the placement's name
+
+ private:
+  Engine::Connection impressions;  // the ad service's reports, to the revenue hook
 };
 
 std::string_view ToString(AdAnalytics::AdsType adsType);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../foundation/StorageFixture.h"
 #include "level/LevelTimeManager.h"
 #include "platform/engine/Clock.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ButtonWithJumpAnimation.h"
+#include "support/NotificationHarness.h"
 #include "ui/PopupManager.h"
 
 namespace Vessik::Economy {
@@ -337,18 +340,24 @@ TEST_F(LifeManagerTest, TheLastLifeCanBePlayed) {
   EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
 }
 
-TEST_F(LifeManagerTest, GoingToTheBackgroundComputesTheDelayUntilLivesAreFull) {
+TEST_F(LifeManagerTest, GoingToTheBackgroundSchedulesALivesReminderForWhenLivesAreFull) {
+  auto& notifications = Testing::InstallNotifications(game());
   Store(3, 20 * Minute - 0.5);  // 600 s left once the first frame has run
   StartManager();
   test.LoseFocus();
-  EXPECT_TRUE(logs().Contains(LogLevel::Info, "Lives reminder would be scheduled in 2400 s"));
+  auto scheduled = notifications.Scheduled();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(scheduled[0].notification.fireTime, Engine::Clock::Now().AddSeconds(2400));
+  const auto& lifeMessages = Notifications::NotificationContent::LifeMessages();
+  Notifications::NotificationMessage message{scheduled[0].notification.title, scheduled[0].notification.text};
+  EXPECT_NE(std::find(lifeMessages.begin(), lifeMessages.end(), message), lifeMessages.end());
 
-  logs().Clear();
+  notifications.CancelAllNotifications();
   test.RegainFocus();
   Store(4, Interval - 90);
   test.StepSeconds(1.5);
   test.LoseFocus();
-  EXPECT_FALSE(logs().Contains(LogLevel::Info, "Lives reminder"));
+  EXPECT_TRUE(notifications.Scheduled().empty());  // 90 s is not above 100
 }
 
 }  // namespace

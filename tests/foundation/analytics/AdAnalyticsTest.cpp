@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/AdService.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "support/TestGame.h"
 
@@ -49,6 +50,15 @@ TEST_F(AdAnalyticsTest, AdvertisementEventsGoStraightToTheServiceWithoutAValue) 
                                                          {"Load_Ads_Fail:Inter", std::nullopt},
                                                          {"RewardPos:level_fail_popup_clean_box_rewarded", std::nullopt},
                                                          {"Not_Show_Ads", std::nullopt}}));
+}
+
+TEST_F(AdAnalyticsTest, EachImpressionOfTheAdServiceReachesTheRevenueHookOnce) {
+  Make();
+  Make();  // a second copy: still one report per impression
+  Engine::Services::AdImpression impression{"Sandbox", "rv-unit", "Video", "shop_earn_gold_rewarded", 0.01};
+  Engine::Services::AdService::Current().ImpressionReported.Invoke(impression);
+  ASSERT_EQ(analytics.adRevenues.size(), 1u);
+  EXPECT_EQ(analytics.adRevenues[0].placement, "shop_earn_gold_rewarded");
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "economy/ClaimStarPopupLogger.h"
+
+namespace Vessik::Ads {
+
+void ClaimStarPopupLogger::OnEnable() {
+  SetFilePaths();
+  Load([this](Engine::BinaryReader& reader) { isOldClaimStarPopup = reader.ReadBoolean(); });
+}
+
+}  // namespace Vessik::Ads

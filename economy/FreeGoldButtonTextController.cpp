@@ -1,0 +1,33 @@
+#include "economy/FreeGoldButtonTextController.h"
+
+#include "foundation/Converter.h"
+#include "platform/engine/GameObject.h"
+#include "social/NotificationContent.h"
+#include "social/NotificationControllerAndroid.h"
+
+namespace Vessik::Economy {
+
+void FreeGoldButtonTextController::Awake() { _text = gameObject().GetComponent<Engine::Widgets::Text>(); }
+
+void FreeGoldButtonTextController::OnEnable() {
+  remainingTimeChanged = shop->RemainingTimeChanged.Subscribe(*this, [this] { Refresh(); });
+}
+
+void FreeGoldButtonTextController::OnDisable() { remainingTimeChanged.Disconnect(); }
+
+void FreeGoldButtonTextController::Start() { Refresh(); }
+
+void FreeGoldButtonTextController::Refresh() {
+  bool ready = shop->RemainingTime() <= 0;
+  if (_text) _text->text = ready ? "GET" : Core::Converter::SecondToFormattedDate(shop->RemainingTime(), true);
+  if (button) button->interactable = ready;
+}
+
+void FreeGoldButtonTextController::OnApplicationPause(bool paused) {
+  if (!paused || shop->RemainingTime() <= ReminderThresholdSeconds) return;
+  auto message = Notifications::NotificationContent::GetRandomGoldMessage();
+  Notifications::NotificationControllerAndroid::CreateNotification(message.Title, message.Text, shop->RemainingTime(),
+                                                                   false);
+}
+
+}  // namespace Vessik::Economy

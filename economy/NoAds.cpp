@@ -1,0 +1,15 @@
+#include "economy/NoAds.h"
+
+namespace Vessik::IAP {
+
+void NoAds::OnEnable() {
+  SetFilePaths();
+  Load([this](Engine::BinaryReader& reader) { isPurchasedNoAds = reader.ReadBoolean(); });
+}
+
+void NoAds::SetIsPurchasedNoAds(bool value) {
+  isPurchasedNoAds = value;
+  Save([this](Engine::BinaryWriter& writer) { writer.WriteBoolean(isPurchasedNoAds); });
+}
+
+}  // namespace Vessik::IAP

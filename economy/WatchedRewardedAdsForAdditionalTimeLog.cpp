@@ -1,0 +1,62 @@
+#include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
+
+#include "economy/StoredMoment.h"
+#include "platform/engine/Clock.h"
+
+namespace Vessik::Economy {
+
+void WatchedRewardedAdsForAdditionalTimeLog::OnEnable() {
+  _rewardedAdWatchedTime = Engine::Clock::UtcNow();
+  SetFilePaths();
+  Load([this](Engine::BinaryReader& reader) {
+    _rewardedAdWatchedTime = reader.ReadDateTime();
+    _counter = reader.ReadInt32();
+  });
+  RenewWindow();
+}
+
+bool WatchedRewardedAdsForAdditionalTimeLog::StartedBefore(Engine::DateTime time) const {
+  return _rewardedAdWatchedTime.ToLocalTime().Date() < time.ToLocalTime().Date();
+}
+
+void WatchedRewardedAdsForAdditionalTimeLog::RenewWindow() {
+  Engine::DateTime now = Engine::Clock::UtcNow();
+  if (StoredMoment::IsDamaged(_rewardedAdWatchedTime, now)) {
+    _rewardedAdWatchedTime = now;
+    Save([this](Engine::BinaryWriter& writer) { Write(writer); });
+  }
+  if (_counter != 0 && StartedBefore(now)) SetCounter(0);
+}
+
+std::int32_t WatchedRewardedAdsForAdditionalTimeLog::Counter() {
+  RenewWindow();
+  return _counter;
+}
+
+void WatchedRewardedAdsForAdditionalTimeLog::SetCounter(std::int32_t value) {
+  _counter = value;
+  RewardedAdForAddTimeCountChanged.Invoke(_counter >= maxRewardedAdInOneDay);
+  Save([this](Engine::BinaryWriter& writer) { Write(writer); });
+}
+
+void WatchedRewardedAdsForAdditionalTimeLog::SetLastRewardedAdWatchedTime(Engine::DateTime time) {
+  RenewWindow();
+  if (StartedBefore(time)) {
+    _rewardedAdWatchedTime = time;
+    _counter = 0;
+  }
+  SetCounter(_counter + 1);
+}
+
+void WatchedRewardedAdsForAdditionalTimeLog::Reset() {
+  _rewardedAdWatchedTime = Engine::Clock::UtcNow();
+  _counter = 0;
+  Save([this](Engine::BinaryWriter& writer) { Write(writer); });
+}
+
+void WatchedRewardedAdsForAdditionalTimeLog::Write(Engine::BinaryWriter& writer) const {
+  writer.WriteDateTime(_rewardedAdWatchedTime);
+  writer.WriteInt32(_counter);
+}
+
+}  // namespace Vessik::Economy

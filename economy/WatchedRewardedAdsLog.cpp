@@ -1,0 +1,58 @@
+#include "economy/WatchedRewardedAdsLog.h"
+
+#include "economy/StoredMoment.h"
+#include "platform/engine/Clock.h"
+
+namespace Vessik::Economy {
+
+void WatchedRewardedAdsLog::OnEnable() {
+  _rewardedAdWatchedTime = Engine::Clock::UtcNow();
+  SetFilePaths();
+  Load([this](Engine::BinaryReader& reader) {
+    _rewardedAdWatchedTime = reader.ReadDateTime();
+    _counter = reader.ReadInt32();
+  });
+  RenewWindow();
+}
+
+void WatchedRewardedAdsLog::RenewWindow() {
+  Engine::DateTime now = Engine::Clock::UtcNow();
+  if (StoredMoment::IsDamaged(_rewardedAdWatchedTime, now)) {
+    _rewardedAdWatchedTime = now;
+    Save([this](Engine::BinaryWriter& writer) { Write(writer); });
+  }
+  if (_counter != 0 && _rewardedAdWatchedTime.Add(Window) <= now) SetCounter(0);
+}
+
+std::int32_t WatchedRewardedAdsLog::Counter() {
+  RenewWindow();
+  return _counter;
+}
+
+void WatchedRewardedAdsLog::SetCounter(std::int32_t value) {
+  _counter = value;
+  RewardedAdCountChanged.Invoke();
+  Save([this](Engine::BinaryWriter& writer) { Write(writer); });
+}
+
+void WatchedRewardedAdsLog::SetLastRewardedAdWatchedTime(Engine::DateTime time) {
+  RenewWindow();
+  if (_rewardedAdWatchedTime.Add(Window) <= time) {
+    _rewardedAdWatchedTime = time;
+    _counter = 0;
+  }
+  SetCounter(_counter + 1);
+}
+
+void WatchedRewardedAdsLog::Reset() {
+  _rewardedAdWatchedTime = Engine::Clock::UtcNow();
+  _counter = 0;
+  Save([this](Engine::BinaryWriter& writer) { Write(writer); });
+}
+
+void WatchedRewardedAdsLog::Write(Engine::BinaryWriter& writer) const {
+  writer.WriteDateTime(_rewardedAdWatchedTime);
+  writer.WriteInt32(_counter);
+}
+
+}  // namespace Vessik::Economy
