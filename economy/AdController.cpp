@@ -2,7 +2,7 @@
 
 namespace Vessik::Ads {
 
-void AdController::Awake() {
+void AdController::OnWake() {
   if (!userData) return;
   _gameType = static_cast<std::int32_t>(userData->GameType());
   policyAgree = userData->PolicyAgree();

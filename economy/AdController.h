@@ -11,7 +11,7 @@ namespace Vessik::Ads {
 
 class AdController : public Engine::Component {
  public:
-  void Awake() override;
+  void OnWake() override;
 
   std::int32_t PolicyAgree() const { return policyAgree; }
   Core::UserData* UserData() const { return userData.Get(); }

@@ -7,7 +7,7 @@
 #include "level/LevelTimeManager.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/net/WebClient.h"
@@ -29,19 +29,19 @@ Engine::ObjectRef<Engine::Component>& Slot() {
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
-void AdsManager::Awake() {
-  Log::Info("AdsManager Awake");
+void AdsManager::OnWake() {
+  Log::Info("AdsManager woke");
   auto& slot = Slot();
   if (slot) {
     inert = true;
-    Log::Warning("A second AdsManager woke on {}; it stays inert", gameObject().name());
+    Log::Warning("A second AdsManager woke on {}; it stays inert", Owner().Name());
     return;
   }
   slot = Engine::ObjectRef<Engine::Component>(this);
-  Engine::DontDestroyOnLoad(gameObject());
+  Engine::KeepAcrossLoads(Owner());
 }
 
-void AdsManager::OnDestroy() {
+void AdsManager::OnDestroyed() {
   if (Engine::Game::HasCurrent() && Slot().Get() == this) Slot().Reset();
 }
 
@@ -50,16 +50,16 @@ AdsManager* AdsManager::Instance() {
   return static_cast<AdsManager*>(Slot().Get());
 }
 
-void AdsManager::Start() {
+void AdsManager::OnStart() {
   if (inert) return;
-  Log::Info("AdsManager Start");
+  Log::Info("AdsManager started");
   if (!settings) Log::Error("AdsManager has no AdsSettings: its ad units and service key are empty");
   Init();
   CheckLogMarker();
 }
 
-void AdsManager::Update() {
-  if (timeCooldownShowAds > 0) timeCooldownShowAds -= Engine::Time::deltaTime();
+void AdsManager::OnFrame() {
+  if (timeCooldownShowAds > 0) timeCooldownShowAds -= Engine::Time::Delta();
 }
 
 Engine::Services::AdService& AdsManager::Service() const { return Engine::Services::AdService::Current(); }
@@ -78,7 +78,7 @@ void AdsManager::Init(Action callback) {
   initCallback = std::move(callback);
   service.SetServiceKey(settings ? settings->sdkKey : "");
   service.Initialize();
-  StartCoroutine(WaitForConnectivity([this] {
+  StartTask(WaitForConnectivity([this] {
     if (!Service().IsInitialized()) Service().Initialize();
   }));
 }
@@ -137,9 +137,9 @@ Engine::Coroutine AdsManager::WaitForConnectivity(Action reachable) {
   std::string address = settings ? settings->connectivityProbeAddress : "";
   while (true) {
     auto probe = Engine::Net::WebClient::Current().Get(address);
-    co_await Engine::WaitUntil{[probe] { return probe->done; }};
+    co_await Engine::Until{[probe] { return probe->done; }};
     if (probe->succeeded) break;
-    co_await Engine::WaitForSeconds{ConnectivityRetrySeconds};
+    co_await Engine::GameSeconds{ConnectivityRetrySeconds};
   }
   reachable();
 }
@@ -163,24 +163,24 @@ std::string AdsManager::en(std::string_view text) {
 void AdsManager::RetryLoad(AdFormat format, std::int32_t& failures) {
   ++failures;
   float delay = static_cast<float>(1 << std::min(MaximumBackOffExponent, failures));
-  Invoke([this, format] { format == AdFormat::Rewarded ? LoadVideoAds() : LoadInterAd(); }, delay);
+  After(delay, [this, format] { format == AdFormat::Rewarded ? LoadVideoAds() : LoadInterAd(); });
 }
 
 void AdsManager::StopGameTime() {
-  if (!adOnScreen) timeScaleBeforeAd = Engine::Time::timeScale();
+  if (!adOnScreen) timeScaleBeforeAd = Engine::Time::Scale();
   adOnScreen = true;
-  Engine::Time::SetTimeScale(0);
+  Engine::Time::SetScale(0);
 }
 
 void AdsManager::RestoreGameTime() {
   if (!adOnScreen) return;
   adOnScreen = false;
   if (Levels::LevelTimeManager::IsGamePaused()) {
-    Engine::Time::SetTimeScale(0);
+    Engine::Time::SetScale(0);
     return;
   }
   // Stopped before the ad only by a pause that has since been lifted.
-  Engine::Time::SetTimeScale(timeScaleBeforeAd > 0 ? timeScaleBeforeAd : 1);
+  Engine::Time::SetScale(timeScaleBeforeAd > 0 ? timeScaleBeforeAd : 1);
 }
 
 // Interstitials
@@ -280,14 +280,14 @@ void AdsManager::OnRewardedHidden(const std::string&) {
   LoadVideoAds();
   // Some services report the reward just after the close.
   if (videoRequest && videoRequest->lateRewardWait == 0) {
-    videoRequest->lateRewardWait = Invoke([this] { FailVideo(); }, LateRewardSeconds, Engine::TimeBase::Real);
+    videoRequest->lateRewardWait = After(LateRewardSeconds, [this] { FailVideo(); }, Engine::TimeBase::Real);
   }
 }
 
 void AdsManager::PayVideo() {
   VideoRequest request = std::move(*videoRequest);
   videoRequest.reset();
-  if (request.lateRewardWait != 0) CancelInvoke(request.lateRewardWait);
+  if (request.lateRewardWait != 0) CancelCall(request.lateRewardWait);
   if (request.callbackAds) request.callbackAds();
   if (auto* analytics = AdAnalytics::Instance()) analytics->ShowRewardAt(request.pos);
 }
@@ -296,7 +296,7 @@ void AdsManager::FailVideo() {
   if (!videoRequest) return;
   VideoRequest request = std::move(*videoRequest);
   videoRequest.reset();
-  if (request.lateRewardWait != 0) CancelInvoke(request.lateRewardWait);
+  if (request.lateRewardWait != 0) CancelCall(request.lateRewardWait);
   if (request.failcallback) request.failcallback();
 }
 

@@ -6,11 +6,11 @@
 // - The first manager to wake is Instance and lives across scene loads; a
 //   later one logs a warning and stays inert (it initialises nothing and
 //   listens to nothing).
-// - Start initialises the service once, waits for a working connection in
-//   the background (a probe every 10 s of game time until one answers, then
-//   the service is asked to initialise again if it is not up yet), and
-//   switches the engine log on exactly when the marker file is in the data
-//   folder.
+// - When it starts it initialises the service once, waits for a working
+//   connection in the background (a probe every 10 s of game time until one
+//   answers, then the service is asked to initialise again if it is not up
+//   yet), and switches the engine log on exactly when the marker file is in
+//   the data folder.
 // - A failed load of either kind is retried after 2^min(6, failures) s of
 //   game time; a load clears the count.
 // - An ad on screen stops game time; when it closes, rewards or fails to
@@ -45,10 +45,10 @@ class AdsManager : public Engine::Component {
   static constexpr int MaximumBackOffExponent = 6;
   static constexpr float LateRewardSeconds = 1;         // real time
 
-  void Awake() override;
-  void Start() override;
-  void Update() override;
-  void OnDestroy() override;
+  void OnWake() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroyed() override;
 
   static AdsManager* Instance();
 

@@ -2,7 +2,7 @@
 
 namespace Vessik::Ads {
 
-void ClaimStarPopupLogger::OnEnable() {
+void ClaimStarPopupLogger::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) { isOldClaimStarPopup = reader.ReadBoolean(); });
 }

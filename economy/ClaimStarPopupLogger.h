@@ -11,7 +11,7 @@ namespace Vessik::Ads {
 class ClaimStarPopupLogger : public Core::StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override { fields("isOldClaimStarPopup", isOldClaimStarPopup); }
-  void OnEnable() override;
+  void OnEnabled() override;
 
   bool IsOldClaimStarPopup() const { return isOldClaimStarPopup; }
 

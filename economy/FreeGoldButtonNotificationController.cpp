@@ -2,13 +2,13 @@
 
 namespace Vessik::Economy {
 
-void FreeGoldButtonNotificationController::OnEnable() {
+void FreeGoldButtonNotificationController::OnEnabled() {
   remainingTimeChanged = shop->RemainingTimeChanged.Subscribe(*this, [this] { Refresh(); });
 }
 
-void FreeGoldButtonNotificationController::OnDisable() { remainingTimeChanged.Disconnect(); }
+void FreeGoldButtonNotificationController::OnDisabled() { remainingTimeChanged.Disconnect(); }
 
-void FreeGoldButtonNotificationController::Start() { Refresh(); }
+void FreeGoldButtonNotificationController::OnStart() { Refresh(); }
 
 void FreeGoldButtonNotificationController::Refresh() {
   if (_notification) _notification->SetActive(shop->RemainingTime() <= 0);

@@ -3,19 +3,19 @@
 #include "economy/Shop.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Vessik::Economy {
 
 class FreeGoldButtonNotificationController : public Engine::Component {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnStart() override;
 
   Engine::ObjectRef<Shop> shop;
-  Engine::ObjectRef<Engine::GameObject> _notification;  // the badge
+  Engine::ObjectRef<Engine::SceneObject> _notification;  // the badge
 
  private:
   void Refresh();

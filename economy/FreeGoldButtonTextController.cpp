@@ -1,21 +1,21 @@
 #include "economy/FreeGoldButtonTextController.h"
 
 #include "foundation/Converter.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "social/NotificationContent.h"
 #include "social/NotificationControllerAndroid.h"
 
 namespace Vessik::Economy {
 
-void FreeGoldButtonTextController::Awake() { _text = gameObject().GetComponent<Engine::Widgets::Text>(); }
+void FreeGoldButtonTextController::OnWake() { _text = Owner().Get<Engine::Widgets::Text>(); }
 
-void FreeGoldButtonTextController::OnEnable() {
+void FreeGoldButtonTextController::OnEnabled() {
   remainingTimeChanged = shop->RemainingTimeChanged.Subscribe(*this, [this] { Refresh(); });
 }
 
-void FreeGoldButtonTextController::OnDisable() { remainingTimeChanged.Disconnect(); }
+void FreeGoldButtonTextController::OnDisabled() { remainingTimeChanged.Disconnect(); }
 
-void FreeGoldButtonTextController::Start() { Refresh(); }
+void FreeGoldButtonTextController::OnStart() { Refresh(); }
 
 void FreeGoldButtonTextController::Refresh() {
   bool ready = shop->RemainingTime() <= 0;
@@ -23,7 +23,7 @@ void FreeGoldButtonTextController::Refresh() {
   if (button) button->interactable = ready;
 }
 
-void FreeGoldButtonTextController::OnApplicationPause(bool paused) {
+void FreeGoldButtonTextController::OnPauseChanged(bool paused) {
   if (!paused || shop->RemainingTime() <= ReminderThresholdSeconds) return;
   auto message = Notifications::NotificationContent::GetRandomGoldMessage();
   Notifications::NotificationControllerAndroid::CreateNotification(message.Title, message.Text, shop->RemainingTime(),

@@ -16,11 +16,11 @@ class FreeGoldButtonTextController : public Engine::Component {
  public:
   static constexpr std::int32_t ReminderThresholdSeconds = 100;
 
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
-  void OnApplicationPause(bool paused) override;
+  void OnWake() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnStart() override;
+  void OnPauseChanged(bool paused) override;
 
   Engine::ObjectRef<Shop> shop;
   Engine::ObjectRef<Engine::Widgets::Button> button;

@@ -2,7 +2,7 @@
 
 namespace Vessik::Economy {
 
-void FreeGoldLog::OnEnable() {
+void FreeGoldLog::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     _lastFreeGoldTakenTime = reader.ReadDateTime();

@@ -11,7 +11,7 @@ namespace Vessik::Economy {
 
 class FreeGoldLog : public Core::StoredScriptableObject {
  public:
-  void OnEnable() override;
+  void OnEnabled() override;
 
   Engine::DateTime LastFreeGoldTakenTime() const { return _lastFreeGoldTakenTime; }
   void SetLastFreeGoldTakenTime(Engine::DateTime value);

@@ -4,13 +4,13 @@
 
 namespace Vessik::Ads {
 
-void InterstitialAdTracker::Start() {
+void InterstitialAdTracker::OnStart() {
   isAvailableForPauseButton = false;
   leftTimeForButtons = remoteGameData->PopupInterstitialTimeInterval();
 }
 
-void InterstitialAdTracker::Update() {
-  internalSecond += Engine::Time::deltaTime();
+void InterstitialAdTracker::OnFrame() {
+  internalSecond += Engine::Time::Delta();
   if (internalSecond < 1) return;
   internalSecond = 0;
   StepSecond();

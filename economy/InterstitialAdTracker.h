@@ -2,7 +2,7 @@
 // Two interstitial countdowns in whole seconds of game time, one for the
 // buttons (pause and popups) and one for the game loop; each makes its kind
 // available when it runs out. Nothing else in the game calls it or reads it.
-// - Start: the buttons' countdown starts from popupInterstitialTimeInterval.
+// - When it starts, the buttons' countdown starts from popupInterstitialTimeInterval.
 // - Every whole second: while the buttons are not available, a countdown at
 //   or below 0 makes them available, else it steps down by one; the same
 //   for the game loop while it is switched on and not available.
@@ -16,8 +16,8 @@ namespace Vessik::Ads {
 
 class InterstitialAdTracker : public Engine::Component {
  public:
-  void Start() override;
-  void Update() override;
+  void OnStart() override;
+  void OnFrame() override;
 
   // Restarts the buttons' countdown from popupInterstitialTimeInterval.
   void ResetLeftTimeForButtons();

@@ -2,7 +2,7 @@
 
 namespace Vessik::IAP {
 
-void NoAds::OnEnable() {
+void NoAds::OnEnabled() {
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) { isPurchasedNoAds = reader.ReadBoolean(); });
 }

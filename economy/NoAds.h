@@ -9,7 +9,7 @@ namespace Vessik::IAP {
 
 class NoAds : public Core::StoredScriptableObject {
  public:
-  void OnEnable() override;
+  void OnEnabled() override;
 
   bool IsPurchasedNoAds() const { return isPurchasedNoAds; }
   void SetIsPurchasedNoAds(bool value);

@@ -18,7 +18,7 @@ void RemoteGameData::ReadFields(Engine::AssetFields& fields) {
       "rateUsLevelInterval", rateUsLevelInterval);
 }
 
-void RemoteGameData::OnEnable() {
+void RemoteGameData::OnEnabled() {
   SetFilePaths();
   Load({});  // the payload is empty
 }

@@ -16,7 +16,7 @@ namespace Vessik::Ads {
 class RemoteGameData : public Core::StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override;
-  void OnEnable() override;
+  void OnEnabled() override;
 
   bool ShowRewarded() const { return showRewarded; }
   bool ShowInterstitial() const { return showInterstitial; }

@@ -13,26 +13,26 @@
 namespace Vessik::Economy {
 
 namespace {
-void ShowLoadingCircle(const Engine::ObjectRef<Engine::GameObject>& circle, bool shown) {
+void ShowLoadingCircle(const Engine::ObjectRef<Engine::SceneObject>& circle, bool shown) {
   if (circle) circle->SetActive(shown);
 }
 }  // namespace
 
-void Shop::Start() {
-  _lastTime = Engine::Time::time();
+void Shop::OnStart() {
+  _lastTime = Engine::Time::GameTime();
   SetRemainingTime();
 }
 
-void Shop::Update() {
+void Shop::OnFrame() {
   if (_remainingTime <= 0) return;
-  if (Engine::Time::time() - _lastTime > 1) {
-    _lastTime = Engine::Time::time();
+  if (Engine::Time::GameTime() - _lastTime > 1) {
+    _lastTime = Engine::Time::GameTime();
     SetRemainingTime();
   }
 }
 
 void Shop::SetRemainingTime() {
-  Engine::DateTime now = Engine::Clock::UtcNow();
+  Engine::DateTime now = Engine::Clock::NowUtc();
   if (StoredMoment::IsDamaged(freeGoldLog->LastFreeGoldTakenTime(), now)) freeGoldLog->SetLastFreeGoldTakenTime(now);
   std::int64_t interval = static_cast<std::int64_t>(freeGoldInterval) * Engine::TimeSpan::TicksPerSecond;
   std::int64_t ticksLeft = (freeGoldLog->LastFreeGoldTakenTime() - now).ticks + interval;
@@ -49,7 +49,7 @@ void Shop::StoreRemainingTime(std::int32_t seconds) {
 void Shop::GiveFreeGold(std::int32_t amount) {
   if (_remainingTime > 0) return;
   gold->Increase(amount);
-  freeGoldLog->SetLastFreeGoldTakenTime(Engine::Clock::UtcNow());
+  freeGoldLog->SetLastFreeGoldTakenTime(Engine::Clock::NowUtc());
   SetRemainingTime();
   Analytics::EventSender::Send("get_daily_free_coin");
 }
@@ -68,7 +68,7 @@ void Shop::ShowRewardedAdToAddGold(std::int32_t amount) {
       Enums::RewardedVideoType::shop_earn_gold_rewarded,
       [circle = loadingCircle, log = rewardedAdsLog, gold = gold, amount] {
         ShowLoadingCircle(circle, false);
-        if (log) log->SetLastRewardedAdWatchedTime(Engine::Clock::UtcNow());
+        if (log) log->SetLastRewardedAdWatchedTime(Engine::Clock::NowUtc());
         if (gold) gold->Increase(amount);
         Analytics::EventSender::Send("rew_coin");
       },
@@ -76,7 +76,7 @@ void Shop::ShowRewardedAdToAddGold(std::int32_t amount) {
 }
 
 void Shop::TakeToLastThreeSeconds() {
-  freeGoldLog->SetLastFreeGoldTakenTime(Engine::Clock::UtcNow().AddSeconds(-(freeGoldInterval - 3.0)));
+  freeGoldLog->SetLastFreeGoldTakenTime(Engine::Clock::NowUtc().AddSeconds(-(freeGoldInterval - 3.0)));
   SetRemainingTime();
 }
 

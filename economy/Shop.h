@@ -21,15 +21,15 @@
 #include "economy/WatchedRewardedAdsLog.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Vessik::Economy {
 
 class Shop : public Engine::Component {
  public:
-  void Start() override;
-  void Update() override;
+  void OnStart() override;
+  void OnFrame() override;
 
   void GiveFreeGold(std::int32_t amount);
   void ShowRewardedAdToAddGold(std::int32_t amount);
@@ -39,7 +39,7 @@ class Shop : public Engine::Component {
   std::int32_t RemainingTime() const { return _remainingTime; }  // seconds
   Engine::Event<> RemainingTimeChanged;
 
-  Engine::ObjectRef<Engine::GameObject> loadingCircle;      // shown while a video is fetched
+  Engine::ObjectRef<Engine::SceneObject> loadingCircle;      // shown while a video is fetched
   Engine::ObjectRef<WatchedRewardedAdsLog> rewardedAdsLog;  // the gold-video cap
   Engine::ObjectRef<Resource> gold;
   Engine::ObjectRef<FreeGoldLog> freeGoldLog;

@@ -5,8 +5,8 @@
 
 namespace Vessik::Economy {
 
-void WatchedRewardedAdsForAdditionalTimeLog::OnEnable() {
-  _rewardedAdWatchedTime = Engine::Clock::UtcNow();
+void WatchedRewardedAdsForAdditionalTimeLog::OnEnabled() {
+  _rewardedAdWatchedTime = Engine::Clock::NowUtc();
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     _rewardedAdWatchedTime = reader.ReadDateTime();
@@ -20,7 +20,7 @@ bool WatchedRewardedAdsForAdditionalTimeLog::StartedBefore(Engine::DateTime time
 }
 
 void WatchedRewardedAdsForAdditionalTimeLog::RenewWindow() {
-  Engine::DateTime now = Engine::Clock::UtcNow();
+  Engine::DateTime now = Engine::Clock::NowUtc();
   if (StoredMoment::IsDamaged(_rewardedAdWatchedTime, now)) {
     _rewardedAdWatchedTime = now;
     Save([this](Engine::BinaryWriter& writer) { Write(writer); });
@@ -49,7 +49,7 @@ void WatchedRewardedAdsForAdditionalTimeLog::SetLastRewardedAdWatchedTime(Engine
 }
 
 void WatchedRewardedAdsForAdditionalTimeLog::Reset() {
-  _rewardedAdWatchedTime = Engine::Clock::UtcNow();
+  _rewardedAdWatchedTime = Engine::Clock::NowUtc();
   _counter = 0;
   Save([this](Engine::BinaryWriter& writer) { Write(writer); });
 }

@@ -22,7 +22,7 @@ namespace Vessik::Economy {
 class WatchedRewardedAdsForAdditionalTimeLog : public Core::StoredScriptableObject {
  public:
   void ReadFields(Engine::AssetFields& fields) override { fields("maxRewardedAdInOneDay", maxRewardedAdInOneDay); }
-  void OnEnable() override;
+  void OnEnabled() override;
 
   std::int32_t MaxRewardedAdInOneDay() const { return maxRewardedAdInOneDay; }
   std::int32_t Counter();

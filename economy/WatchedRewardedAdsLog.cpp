@@ -5,8 +5,8 @@
 
 namespace Vessik::Economy {
 
-void WatchedRewardedAdsLog::OnEnable() {
-  _rewardedAdWatchedTime = Engine::Clock::UtcNow();
+void WatchedRewardedAdsLog::OnEnabled() {
+  _rewardedAdWatchedTime = Engine::Clock::NowUtc();
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
     _rewardedAdWatchedTime = reader.ReadDateTime();
@@ -16,7 +16,7 @@ void WatchedRewardedAdsLog::OnEnable() {
 }
 
 void WatchedRewardedAdsLog::RenewWindow() {
-  Engine::DateTime now = Engine::Clock::UtcNow();
+  Engine::DateTime now = Engine::Clock::NowUtc();
   if (StoredMoment::IsDamaged(_rewardedAdWatchedTime, now)) {
     _rewardedAdWatchedTime = now;
     Save([this](Engine::BinaryWriter& writer) { Write(writer); });
@@ -45,7 +45,7 @@ void WatchedRewardedAdsLog::SetLastRewardedAdWatchedTime(Engine::DateTime time) 
 }
 
 void WatchedRewardedAdsLog::Reset() {
-  _rewardedAdWatchedTime = Engine::Clock::UtcNow();
+  _rewardedAdWatchedTime = Engine::Clock::NowUtc();
   _counter = 0;
   Save([this](Engine::BinaryWriter& writer) { Write(writer); });
 }

@@ -24,7 +24,7 @@ class WatchedRewardedAdsLog : public Core::StoredScriptableObject {
   static constexpr Engine::TimeSpan Window{86'400 * Engine::TimeSpan::TicksPerSecond};
 
   void ReadFields(Engine::AssetFields& fields) override { fields("maxRewardedAdInOneDay", maxRewardedAdInOneDay); }
-  void OnEnable() override;
+  void OnEnabled() override;
 
   std::int32_t MaxRewardedAdInOneDay() const { return maxRewardedAdInOneDay; }
   std::int32_t Counter();

@@ -39,13 +39,13 @@ void NotificationControllerAndroid::RegisterChannelOnce() {
   Log::Info("Channel created");
 }
 
-void NotificationControllerAndroid::Start() {
+void NotificationControllerAndroid::OnStart() {
   RegisterChannelOnce();
   LogOpeningNotification();
   CancelEverything();
 }
 
-void NotificationControllerAndroid::OnApplicationPause(bool paused) {
+void NotificationControllerAndroid::OnPauseChanged(bool paused) {
   if (paused) {
     NotificationMessage message = NotificationContent::GetRandomCommonMessage();
     CreateNotification(message.Title, message.Text, EveningReminderDelay(Engine::Clock::Now()), true);

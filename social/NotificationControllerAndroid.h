@@ -1,7 +1,7 @@
 #pragma once
 // The reminder notifications, all on one channel of the device's local
 // notification service.
-// - Start: registers the channel, logs the notification that opened the
+// - When it starts it registers the channel, logs the notification that opened the
 //   application (if one did), then cancels every notification, shown and
 //   scheduled.
 // - Going to the background: an evening reminder with a random common
@@ -25,8 +25,8 @@ class NotificationControllerAndroid : public Core::Singleton<NotificationControl
   static constexpr const char* SmallIcon = "icon_0";
   static constexpr std::int64_t EveningSecond = 75600;  // 21:00 in seconds since local midnight
 
-  void Start() override;
-  void OnApplicationPause(bool paused) override;
+  void OnStart() override;
+  void OnPauseChanged(bool paused) override;
 
   // Schedules `title` and `text` `delayTime` whole seconds from now (local
   // time); `isRepeatable` adds two follow-ups with random common messages

@@ -65,7 +65,7 @@ void SandboxAdService::Load(AdFormat format, const std::string& unit) {
 
 void SandboxAdService::FinishLoad(AdFormat format, const std::string& unit) {
   // A fill rate of 1 always fills and 0 never does.
-  bool filled = fillDraws.Value() < Settings().fillRate || Settings().fillRate >= 1;
+  bool filled = fillDraws.Unit() < Settings().fillRate || Settings().fillRate >= 1;
   StateOf(format, unit) = filled ? UnitState::Ready : UnitState::Empty;
   if (filled) {
     Events(format).Loaded.Invoke(unit);
@@ -138,12 +138,12 @@ bool SandboxAdService::IsBannerShown(const std::string& unit) const {
 
 void SandboxAdService::After(double seconds, std::function<void()> deliver) {
   // At least one frame later: events never arrive inside the call that caused them.
-  double due = game.Frame().unscaledTime + std::max(seconds, 0.0);
+  double due = game.Frame().realSeconds + std::max(seconds, 0.0);
   pending.push_back(Pending{due, std::move(deliver)});
 }
 
 void SandboxAdService::Deliver() {
-  double now = game.Frame().unscaledTime;
+  double now = game.Frame().realSeconds;
   std::vector<Pending> due;
   auto split = std::stable_partition(pending.begin(), pending.end(), [&](const Pending& p) { return p.due > now; });
   std::move(split, pending.end(), std::back_inserter(due));

@@ -23,7 +23,7 @@ void ReadInRange(AssetFields& fields, const std::string& file, const char* key, 
 }  // namespace
 
 void SandboxAdSettings::ReadFields(AssetFields& fields) {
-  const std::string file = name() + ".json";
+  const std::string file = Name() + ".json";
   std::string outcome;
   fields("initialization", outcome);
   if (outcome == "succeed") {

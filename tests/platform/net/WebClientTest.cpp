@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "support/LoopbackServer.h"
 #include "support/TestGame.h"
 
@@ -48,7 +48,7 @@ class WebClientTest : public ::testing::Test {
 };
 
 TEST_F(WebClientTest, AReplyArrivesInALaterFrameOnTheMainThread) {
-  auto& owner = GameObject::Create("Owner");
+  auto& owner = SceneObject::Create("Owner");
   std::thread::id heardOn;
   int heard = 0;
   auto request = client.Get(server.Url("/hello"), owner, [&](const TextRequest& done) {
@@ -97,7 +97,7 @@ TEST_F(WebClientTest, FailuresCarryAReasonAndNoText) {
 }
 
 TEST_F(WebClientTest, AnOwnerDestroyedMeanwhileHearsNothing) {
-  auto& owner = GameObject::Create("Owner");
+  auto& owner = SceneObject::Create("Owner");
   int heard = 0;
   auto request = client.Get(server.Url("/hello"), owner, [&](const TextRequest&) { ++heard; });
   Destroy(owner);
@@ -107,7 +107,7 @@ TEST_F(WebClientTest, AnOwnerDestroyedMeanwhileHearsNothing) {
 }
 
 TEST_F(WebClientTest, ACompletionMayStartTheNextRequest) {
-  auto& owner = GameObject::Create("Owner");
+  auto& owner = SceneObject::Create("Owner");
   std::shared_ptr<const TextRequest> second;
   auto first = client.Get(server.Url("/missing"), owner, [&](const TextRequest&) {
     second = client.Get(server.Url("/hello"));
@@ -127,7 +127,7 @@ TEST(WebClientEndTest, EndingTheGameAbandonsRunningRequests) {
   std::shared_ptr<const TextRequest> request;
   {
     Testing::TestGame test;
-    auto& owner = GameObject::Create("Owner");
+    auto& owner = SceneObject::Create("Owner");
     request = WebClient::Current().Get(server.Url("/slow"), owner, [](const TextRequest&) { FAIL(); });
     test.StepFrames(2);
   }

@@ -72,7 +72,7 @@ TEST_F(SandboxAdServiceTest, ALoadTakesItsLatencyAndAVideoPaysBeforeItCloses) {
   EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, Unit));
 
   // Stopped game time does not hold the ad: it closes on real time.
-  Time::SetTimeScale(0);
+  Time::SetScale(0);
   test.StepSeconds(2);
   EXPECT_EQ(journal, (std::vector<std::string>{"Video displayed rv-unit", "Video reward rv-unit", "Video hidden rv-unit"}));
   EXPECT_FALSE(ads.IsShowing());
