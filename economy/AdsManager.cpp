@@ -135,11 +135,12 @@ void AdsManager::SetUpBanner() {
 
 Engine::Coroutine AdsManager::WaitForConnectivity(Action reachable) {
   std::string address = settings ? settings->connectivityProbeAddress : "";
-  while (true) {
+  for (bool reached = false; !reached;) {
     auto probe = Engine::Net::WebClient::Current().Get(address);
-    co_await Engine::Until{[probe] { return probe->done; }};
-    if (probe->succeeded) break;
-    co_await Engine::GameSeconds{ConnectivityRetrySeconds};
+    Engine::Until answered{[request = probe.get()] { return request->done; }};
+    co_await answered;
+    reached = probe->succeeded;
+    if (!reached) co_await Engine::GameSeconds{ConnectivityRetrySeconds};
   }
   reachable();
 }
