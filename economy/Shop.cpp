@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "economy/AdsManager.h"
-#include "economy/StoredMoment.h"
+#include "economy/FutureMoment.h"
 #include "foundation/analytics/EventSender.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -33,7 +33,10 @@ void Shop::OnFrame() {
 
 void Shop::SetRemainingTime() {
   Engine::DateTime now = Engine::Clock::NowUtc();
-  if (StoredMoment::IsDamaged(freeGoldLog->LastFreeGoldTakenTime(), now)) freeGoldLog->SetLastFreeGoldTakenTime(now);
+  if (IsDamagedFutureMoment(freeGoldLog->LastFreeGoldTakenTime(), now)) {
+    Engine::Log::Warning("The free-gold clock of {} is more than a day ahead of now; it restarts now", freeGoldLog->Name());
+    freeGoldLog->SetLastFreeGoldTakenTime(now);
+  }
   std::int64_t interval = static_cast<std::int64_t>(freeGoldInterval) * Engine::TimeSpan::TicksPerSecond;
   std::int64_t ticksLeft = (freeGoldLog->LastFreeGoldTakenTime() - now).ticks + interval;
   std::int64_t secondsLeft = ticksLeft / Engine::TimeSpan::TicksPerSecond;  // toward zero

@@ -1,9 +1,15 @@
 #include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 
-#include "economy/StoredMoment.h"
+#include "economy/AuthoredNumbers.h"
+#include "economy/FutureMoment.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
 
 namespace Vessik::Economy {
+
+void WatchedRewardedAdsForAdditionalTimeLog::ReadFields(Engine::AssetFields& fields) {
+  ReadWholeNumber(fields, Name(), "maxRewardedAdInOneDay", maxRewardedAdInOneDay);
+}
 
 void WatchedRewardedAdsForAdditionalTimeLog::OnEnabled() {
   _rewardedAdWatchedTime = Engine::Clock::NowUtc();
@@ -21,7 +27,8 @@ bool WatchedRewardedAdsForAdditionalTimeLog::StartedBefore(Engine::DateTime time
 
 void WatchedRewardedAdsForAdditionalTimeLog::RenewWindow() {
   Engine::DateTime now = Engine::Clock::NowUtc();
-  if (StoredMoment::IsDamaged(_rewardedAdWatchedTime, now)) {
+  if (IsDamagedFutureMoment(_rewardedAdWatchedTime, now)) {
+    Engine::Log::Warning("The video window of {} starts more than a day ahead of now; it starts now", Name());
     _rewardedAdWatchedTime = now;
     Save([this](Engine::BinaryWriter& writer) { Write(writer); });
   }

@@ -1,9 +1,15 @@
 #include "economy/WatchedRewardedAdsLog.h"
 
-#include "economy/StoredMoment.h"
+#include "economy/AuthoredNumbers.h"
+#include "economy/FutureMoment.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
 
 namespace Vessik::Economy {
+
+void WatchedRewardedAdsLog::ReadFields(Engine::AssetFields& fields) {
+  ReadWholeNumber(fields, Name(), "maxRewardedAdInOneDay", maxRewardedAdInOneDay);
+}
 
 void WatchedRewardedAdsLog::OnEnabled() {
   _rewardedAdWatchedTime = Engine::Clock::NowUtc();
@@ -17,7 +23,8 @@ void WatchedRewardedAdsLog::OnEnabled() {
 
 void WatchedRewardedAdsLog::RenewWindow() {
   Engine::DateTime now = Engine::Clock::NowUtc();
-  if (StoredMoment::IsDamaged(_rewardedAdWatchedTime, now)) {
+  if (IsDamagedFutureMoment(_rewardedAdWatchedTime, now)) {
+    Engine::Log::Warning("The video window of {} starts more than a day ahead of now; it starts now", Name());
     _rewardedAdWatchedTime = now;
     Save([this](Engine::BinaryWriter& writer) { Write(writer); });
   }

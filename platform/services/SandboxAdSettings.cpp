@@ -17,8 +17,8 @@ void ReadInRange(AssetFields& fields, const std::string& file, const char* key, 
     field = value;
     return;
   }
-  std::string range = maximum == Unbounded ? "below 0" : fmt::format("outside 0 to {}", maximum);
-  Log::Error("{}: field '{}' is {}, {}; it keeps its default {}", file, key, value, range, field);
+  std::string range = maximum == Unbounded ? "0 or more" : fmt::format("from 0 to {}", maximum);
+  Log::Error("{}: '{}' must be {}, not {}; it keeps its default {}", file, key, range, value, field);
 }
 }  // namespace
 
@@ -33,7 +33,8 @@ void SandboxAdSettings::ReadFields(AssetFields& fields) {
   } else if (outcome == "slow") {
     initialization = Initialization::Slow;
   } else if (!outcome.empty()) {
-    Log::Error("{}: field 'initialization' is \"{}\", not succeed, fail or slow; it keeps its default", file, outcome);
+    Log::Error("{}: 'initialization' must be succeed, fail or slow, not \"{}\"; it keeps its default succeed", file,
+               outcome);
   }
   ReadInRange(fields, file, "initializationSeconds", initializationSeconds);
   ReadInRange(fields, file, "fillRate", fillRate, 1);

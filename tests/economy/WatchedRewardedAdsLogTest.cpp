@@ -79,6 +79,7 @@ TEST_F(WatchedRewardedAdsLogTest, AStartMoreThanADayAheadIsDamagedAndBecomesNow)
   Watch(log, 10);
   test.MoveClock(-25 * Hour);
   auto& reopened = Reopen();
+  EXPECT_TRUE(logs().Contains(Engine::LogLevel::Warning, "more than a day ahead of now"));
   EXPECT_EQ(reopened.LastRewardedAdWatchedTime(), Clock::NowUtc());
   EXPECT_EQ(reopened.Counter(), 10);  // the count stands until the new window ends
   test.MoveClock(24 * Hour);

@@ -175,8 +175,10 @@ TEST(SandboxAdSettingsTest, AValueOutOfRangeIsAnErrorNamingFileAndFieldAndKeepsT
   EXPECT_EQ(settings.loadSeconds, 1);
   EXPECT_EQ(settings.showSeconds, 4);
   EXPECT_EQ(settings.initialization, SandboxAdSettings::Initialization::Succeed);
-  for (const char* field : {"'fillRate' is 2", "'loadSeconds' is -1", "'initialization' is \"sometimes\""}) {
-    EXPECT_TRUE(test.logs().Contains(LogLevel::Error, std::string("SandboxAdSettings.json: field ") + field)) << field;
+  for (const char* error : {"'fillRate' must be from 0 to 1, not 2; it keeps its default 1",
+                            "'loadSeconds' must be 0 or more, not -1; it keeps its default 1",
+                            "'initialization' must be succeed, fail or slow, not \"sometimes\""}) {
+    EXPECT_TRUE(test.logs().Contains(LogLevel::Error, std::string("SandboxAdSettings.json: ") + error)) << error;
   }
   EXPECT_EQ(test.logs().Count(LogLevel::Error), 3);
 }
