@@ -7,8 +7,8 @@
 #include "level/LevelTimeManager.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/Game.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/net/WebClient.h"
 

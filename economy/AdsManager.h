@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "economy/AdsSettings.h"
 #include "economy/NoAds.h"

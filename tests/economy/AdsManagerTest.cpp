@@ -255,14 +255,17 @@ TEST_F(AdsManagerTest, TheBannerShowsOnceTheServiceIsUpAndHides) {
 
 TEST_F(AdsManagerTest, InitRunsOnceWithTheServiceKeyAndItsActionWhenTheServiceIsUp) {
   auto& manager = MakeManager();
-  test.StepFrames(1);  // started: Init without an action
   int up = 0;
-  manager.Init([&] { ++up; });  // already under way: ignored
-  test.StepFrames(2);
+  manager.Init([&] { up += 1; });  // before the manager starts: this one counts
+  manager.Init([&] { up += 10; });  // already under way: ignored
   EXPECT_EQ(up, 0);
+  test.StepFrames(2);
+  EXPECT_EQ(up, 1);
   EXPECT_EQ(ads().ServiceKey(), "key-1");
   EXPECT_TRUE(logs().Contains(LogLevel::Info, "Ads service initialised: False"));
   EXPECT_TRUE(logs().Contains(LogLevel::Info, "Ads initialisation ended"));
+  test.StepSeconds(5);
+  EXPECT_EQ(up, 1);
 }
 
 TEST_F(AdsManagerTest, TheEngineLogIsOnExactlyWhenTheMarkerFileIsInTheDataFolder) {
