@@ -192,6 +192,24 @@ TEST_F(AdsManagerTest, ARewardJustAfterTheClosePaysAndNothingFails) {
   EXPECT_EQ(paid, 1);
 }
 
+TEST_F(AdsManagerTest, ANewVideoDuringTheWaitForALateRewardFailsTheEarlierRequestFirst) {
+  sandbox().videoWatchedToEnd = false;
+  sandbox().loadSeconds = 0;
+  auto& manager = StartAds();
+  int firstFailed = 0, secondPaid = 0;
+  manager.ShowVideoAds(RewardedVideoType::home_extralife_rewarded, [] { FAIL(); }, [&] { ++firstFailed; });
+  test.StepFrames(1);
+  test.StepSeconds(ShowSeconds + 0.1);  // hidden, and the next video loaded
+  ASSERT_EQ(firstFailed, 0);
+  sandbox().videoWatchedToEnd = true;
+  manager.ShowVideoAds(RewardedVideoType::shop_earn_gold_rewarded, [&] { ++secondPaid; }, [] { FAIL(); });
+  EXPECT_EQ(firstFailed, 1);
+  test.StepFrames(1);
+  PlayToTheEnd();
+  EXPECT_EQ(secondPaid, 1);
+  EXPECT_EQ(firstFailed, 1);
+}
+
 TEST_F(AdsManagerTest, ARewardTooLateOrTwiceGrantsNothingMore) {
   auto& manager = StartAds();
   int paid = 0;
@@ -264,8 +282,10 @@ TEST_F(AdsManagerTest, InitRunsOnceWithTheServiceKeyAndItsActionWhenTheServiceIs
   EXPECT_EQ(ads().ServiceKey(), "key-1");
   EXPECT_TRUE(logs().Contains(LogLevel::Info, "Ads service initialised: False"));
   EXPECT_TRUE(logs().Contains(LogLevel::Info, "Ads initialisation ended"));
-  test.StepSeconds(5);
+  std::size_t listeners = ads().Events(AdFormat::Rewarded).Loaded.ListenerCount();
+  ads().Initialized.Invoke();  // a service that reports itself up again
   EXPECT_EQ(up, 1);
+  EXPECT_EQ(ads().Events(AdFormat::Rewarded).Loaded.ListenerCount(), listeners);
 }
 
 TEST_F(AdsManagerTest, TheEngineLogIsOnExactlyWhenTheMarkerFileIsInTheDataFolder) {
