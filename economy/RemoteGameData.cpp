@@ -1,9 +1,7 @@
 #include "economy/RemoteGameData.h"
 
 #include <string>
-#include <utility>
 
-#include "economy/AuthoredNumbers.h"
 #include "platform/engine/Log.h"
 
 namespace Vessik::Ads {
@@ -11,18 +9,13 @@ namespace Vessik::Ads {
 void RemoteGameData::ReadFields(Engine::AssetFields& fields) {
   fields("showRewarded", showRewarded)("showInterstitial", showInterstitial)(
       "showInGameInterstitial", showInGameInterstitial)("showPausePopupInterstitial", showPausePopupInterstitial)(
-      "showLevelPassInterstitial", showLevelPassInterstitial)("activateFakeLeaderBoard", activateFakeLeaderBoard);
-  for (auto [key, field] : {std::pair{"objectScalingTipsLevel", &objectScalingTipsLevel},
-                            {"objectScalingTipsDuration", &objectScalingTipsDuration},
-                            {"timeToWaitToGiveHint", &timeToWaitToGiveHint},
-                            {"maxLevelToGiveHint", &maxLevelToGiveHint},
-                            {"minLevelToGiveHint", &minLevelToGiveHint},
-                            {"inGameInterstitialTimeInterval", &inGameInterstitialTimeInterval},
-                            {"popupInterstitialTimeInterval", &popupInterstitialTimeInterval},
-                            {"delayBetweenInterstitial", &delayBetweenInterstitial},
-                            {"rateUsLevelInterval", &rateUsLevelInterval}}) {
-    Economy::ReadWholeNumber(fields, Name(), key, *field);
-  }
+      "showLevelPassInterstitial", showLevelPassInterstitial)("activateFakeLeaderBoard", activateFakeLeaderBoard)(
+      "objectScalingTipsLevel", objectScalingTipsLevel)("objectScalingTipsDuration", objectScalingTipsDuration)(
+      "timeToWaitToGiveHint", timeToWaitToGiveHint)("maxLevelToGiveHint", maxLevelToGiveHint)(
+      "minLevelToGiveHint", minLevelToGiveHint)("inGameInterstitialTimeInterval", inGameInterstitialTimeInterval)(
+      "popupInterstitialTimeInterval", popupInterstitialTimeInterval)("delayBetweenInterstitial",
+                                                                      delayBetweenInterstitial)(
+      "rateUsLevelInterval", rateUsLevelInterval);
 }
 
 void RemoteGameData::OnEnabled() {

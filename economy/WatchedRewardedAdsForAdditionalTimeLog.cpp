@@ -1,15 +1,10 @@
 #include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 
-#include "economy/AuthoredNumbers.h"
 #include "economy/FutureMoment.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 
 namespace Vessik::Economy {
-
-void WatchedRewardedAdsForAdditionalTimeLog::ReadFields(Engine::AssetFields& fields) {
-  ReadWholeNumber(fields, Name(), "maxRewardedAdInOneDay", maxRewardedAdInOneDay);
-}
 
 void WatchedRewardedAdsForAdditionalTimeLog::OnEnabled() {
   _rewardedAdWatchedTime = Engine::Clock::NowUtc();

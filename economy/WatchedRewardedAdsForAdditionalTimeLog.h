@@ -21,7 +21,7 @@ namespace Vessik::Economy {
 
 class WatchedRewardedAdsForAdditionalTimeLog : public Core::StoredScriptableObject {
  public:
-  void ReadFields(Engine::AssetFields& fields) override;
+  void ReadFields(Engine::AssetFields& fields) override { fields("maxRewardedAdInOneDay", maxRewardedAdInOneDay); }
   void OnEnabled() override;
 
   std::int32_t MaxRewardedAdInOneDay() const { return maxRewardedAdInOneDay; }

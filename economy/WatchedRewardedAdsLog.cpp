@@ -1,15 +1,10 @@
 #include "economy/WatchedRewardedAdsLog.h"
 
-#include "economy/AuthoredNumbers.h"
 #include "economy/FutureMoment.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 
 namespace Vessik::Economy {
-
-void WatchedRewardedAdsLog::ReadFields(Engine::AssetFields& fields) {
-  ReadWholeNumber(fields, Name(), "maxRewardedAdInOneDay", maxRewardedAdInOneDay);
-}
 
 void WatchedRewardedAdsLog::OnEnabled() {
   _rewardedAdWatchedTime = Engine::Clock::NowUtc();

@@ -23,7 +23,7 @@ class WatchedRewardedAdsLog : public Core::StoredScriptableObject {
  public:
   static constexpr Engine::TimeSpan Window{86'400 * Engine::TimeSpan::TicksPerSecond};
 
-  void ReadFields(Engine::AssetFields& fields) override;
+  void ReadFields(Engine::AssetFields& fields) override { fields("maxRewardedAdInOneDay", maxRewardedAdInOneDay); }
   void OnEnabled() override;
 
   std::int32_t MaxRewardedAdInOneDay() const { return maxRewardedAdInOneDay; }

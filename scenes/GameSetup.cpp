@@ -87,6 +87,15 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Economy::FreeLifeLog>("FreeLifeLog");
   database.Require<Economy::UnlimitedLives>("UnlimitedLives");
   database.Require<Engine::Physics::PhysicsSettings>("PhysicsSettings");
+  database.Require<Economy::FreeGoldLog>("FreeGoldLog");
+  database.Require<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
+  database.Require<Economy::WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog");
+  database.Require<IAP::NoAds>("NoAds");
+  database.Require<Ads::AdsSettings>("AdsSettings");
+  database.Require<Ads::RemoteGameData>("RemoteGameData");
+  database.Require<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
+  database.Require<Notifications::NotificationContent>(Notifications::NotificationContent::AssetName);
+  database.Require<Engine::Services::AppInfo>(Engine::Services::AppInfo::AssetName);
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {

@@ -2,15 +2,14 @@
 
 #include <limits>
 
-#include "platform/engine/Log.h"
+#include <fmt/format.h>
 
 namespace Vessik::Engine::Services {
 
 namespace {
 constexpr double Unbounded = std::numeric_limits<double>::max();
 
-void ReadInRange(AssetFields& fields, const std::string& file, const char* key, double& field,
-                 double maximum = Unbounded) {
+void ReadInRange(AssetFields& fields, const char* key, double& field, double maximum = Unbounded) {
   double value = field;
   fields(key, value);
   if (value >= 0 && value <= maximum) {
@@ -18,12 +17,11 @@ void ReadInRange(AssetFields& fields, const std::string& file, const char* key, 
     return;
   }
   std::string range = maximum == Unbounded ? "0 or more" : fmt::format("from 0 to {}", maximum);
-  Log::Error("{}: '{}' must be {}, not {}; it keeps its default {}", file, key, range, value, field);
+  fields.ReportBadValue(key, fmt::format("is {}, not {}", value, range));
 }
 }  // namespace
 
 void SandboxAdSettings::ReadFields(AssetFields& fields) {
-  const std::string file = Name() + ".json";
   std::string outcome;
   fields("initialization", outcome);
   if (outcome == "succeed") {
@@ -33,13 +31,12 @@ void SandboxAdSettings::ReadFields(AssetFields& fields) {
   } else if (outcome == "slow") {
     initialization = Initialization::Slow;
   } else if (!outcome.empty()) {
-    Log::Error("{}: 'initialization' must be succeed, fail or slow, not \"{}\"; it keeps its default succeed", file,
-               outcome);
+    fields.ReportBadValue("initialization", fmt::format("is \"{}\", not succeed, fail or slow", outcome));
   }
-  ReadInRange(fields, file, "initializationSeconds", initializationSeconds);
-  ReadInRange(fields, file, "fillRate", fillRate, 1);
-  ReadInRange(fields, file, "loadSeconds", loadSeconds);
-  ReadInRange(fields, file, "showSeconds", showSeconds);
+  ReadInRange(fields, "initializationSeconds", initializationSeconds);
+  ReadInRange(fields, "fillRate", fillRate, 1);
+  ReadInRange(fields, "loadSeconds", loadSeconds);
+  ReadInRange(fields, "showSeconds", showSeconds);
   fields("videoWatchedToEnd", videoWatchedToEnd)("rewardAfterHidden", rewardAfterHidden);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -167,20 +169,33 @@ TEST_F(SandboxAdServiceTest, TheBannerShowsOnlyOnceCreated) {
 }
 
 TEST(SandboxAdSettingsTest, AValueOutOfRangeIsAnErrorNamingFileAndFieldAndKeepsTheDefault) {
-  Testing::TestGame test;
-  auto& settings = test.game().Assets().Add<SandboxAdSettings>(
-      SandboxAdSettings::AssetName,
-      {{"fillRate", 2}, {"loadSeconds", -1}, {"showSeconds", 4}, {"initialization", "sometimes"}});
-  EXPECT_EQ(settings.fillRate, 1);
-  EXPECT_EQ(settings.loadSeconds, 1);
-  EXPECT_EQ(settings.showSeconds, 4);
-  EXPECT_EQ(settings.initialization, SandboxAdSettings::Initialization::Succeed);
-  for (const char* error : {"'fillRate' must be from 0 to 1, not 2; it keeps its default 1",
-                            "'loadSeconds' must be 0 or more, not -1; it keeps its default 1",
-                            "'initialization' must be succeed, fail or slow, not \"sometimes\""}) {
-    EXPECT_TRUE(test.logs().Contains(LogLevel::Error, std::string("SandboxAdSettings.json: ") + error)) << error;
+  auto assets = Testing::MakeTempFolder("vessik-assets");
+  std::filesystem::create_directories(assets / "common" / "services");
+  std::ofstream(assets / "common" / "services" / "SandboxAdSettings.json")
+      << R"({"type": "SandboxAdSettings", "fillRate": 2, "loadSeconds": -1, "showSeconds": 4,
+            "initialization": "sometimes"})";
+  Testing::TestGameOptions options;
+  options.assetsFolder = assets;
+  options.registerAssetTypes = [](AssetDatabase& database) {
+    database.RegisterType<SandboxAdSettings>("SandboxAdSettings");
+  };
+  {
+    Testing::TestGame test(options);
+    test.game().LoadAssets();
+    auto& settings = test.game().Assets().Get<SandboxAdSettings>(SandboxAdSettings::AssetName);
+    EXPECT_EQ(settings.fillRate, 1);
+    EXPECT_EQ(settings.loadSeconds, 1);
+    EXPECT_EQ(settings.showSeconds, 4);
+    EXPECT_EQ(settings.initialization, SandboxAdSettings::Initialization::Succeed);
+    for (const char* error : {"field 'fillRate' is 2, not from 0 to 1", "field 'loadSeconds' is -1, not 0 or more",
+                              "field 'initialization' is \"sometimes\", not succeed, fail or slow"}) {
+      EXPECT_TRUE(test.logs().Contains(
+          LogLevel::Error, std::string("Asset SandboxAdSettings (common/services/SandboxAdSettings.json): ") + error))
+          << error;
+    }
+    EXPECT_EQ(test.logs().Count(LogLevel::Error), 3);
   }
-  EXPECT_EQ(test.logs().Count(LogLevel::Error), 3);
+  std::filesystem::remove_all(assets);
 }
 
 }  // namespace
