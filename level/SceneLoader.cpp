@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "economy/AdsManager.h"
 #include "foundation/analytics/EventSender.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
@@ -107,7 +108,7 @@ void SceneLoader::LoadMainMenu(bool shouldHideBannerAd) {
     case GameType::Quorrel: break;
     default: EditionOutOfRange(GetGameType());
   }
-  // Slot: the ad facade hides the banner here when shouldHideBannerAd is set, once it is in the game.
+  if (auto* ads = Ads::AdsManager::Instance(); shouldHideBannerAd && ads) ads->HideBanner();
   Analytics::EventSender::Send("show_main_menu");
 }
 

@@ -1,4 +1,7 @@
+#include "economy/AdsManager.h"
+#include "economy/AdsSettings.h"
 #include "economy/FreeLifeLog.h"
+#include "economy/NoAds.h"
 #include "economy/LifeManager.h"
 #include "economy/Resource.h"
 #include "economy/UnlimitedLives.h"
@@ -52,6 +55,12 @@ void AddLifeManager(Engine::Scene& scene) {
   lives.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
 }
 
+void AddAdsManager(Engine::Scene& scene) {
+  auto& ads = scene.CreateObject("AdsManager").Add<Ads::AdsManager>();
+  ads.noAds = &Asset<IAP::NoAds>("NoAds");
+  ads.settings = &Asset<Ads::AdsSettings>("AdsSettings");
+}
+
 void AddAnalytics(Engine::Scene& scene) {
   auto& events = scene.CreateObject("EventKeyController").Add<Analytics::EventKeyController>();
   events.eventKeyTable = &Asset<Analytics::EventKeyTable>("EventKeyTable");
@@ -66,7 +75,7 @@ void BuildMaster(Engine::Scene& scene) {
   AddSceneLoader(scene);
   AddAnalytics(scene);
   AddLifeManager(scene);
-  // Slot: the ad facade (AdsManager) joins the run-long managers here once it is in the game.
+  AddAdsManager(scene);
 }
 
 }  // namespace Vessik::Scenes
