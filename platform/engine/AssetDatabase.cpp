@@ -134,11 +134,7 @@ void AssetDatabase::Insert(std::string name, std::unique_ptr<DataAsset> asset, c
 void AssetDatabase::Read(DataAsset& asset, const nlohmann::json& values, const AssetSource& source) const {
   AssetFields fields(values, *this, asset.Name(), source);
   Guarded("reading asset " + asset.Name(), [&] { asset.ReadFields(fields); });
-  for (const auto& [key, value] : values.items()) {
-    if (key != "type" && !fields.KeysRead().contains(key)) {
-      Log::Warning("Asset {}: '{}' is not a field of its type", asset.Name(), key);
-    }
-  }
+  fields.ReportUnknownKeys();
 }
 
 }  // namespace Vessik::Engine

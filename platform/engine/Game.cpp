@@ -36,6 +36,12 @@ Game& Game::Current() {
 }
 
 void Game::LoadAssets() {
+  if (assetsLoaded) {
+    Log::Error("The assets are loaded once per run; this second load is skipped");
+    return;
+  }
+  assetsLoaded = true;
+  if (options.defineTemplates) options.defineTemplates(templates);
   if (options.registerAssetTypes) options.registerAssetTypes(assets);
   assets.LoadFolder(options.assetsFolder, options.edition);
 }

@@ -34,6 +34,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TaskScheduler.h"
+#include "platform/engine/TemplateLibrary.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -53,6 +54,8 @@ struct GameOptions {
   bool durableWrites = true;
   // Registers the data asset types the assets folder may hold.
   std::function<void(AssetDatabase&)> registerAssetTypes;
+  // Defines the run's named templates, before the assets that name them are read.
+  std::function<void(TemplateLibrary&)> defineTemplates;
 };
 
 class Game {
@@ -76,9 +79,12 @@ class Game {
   World& Objects() { return world; }
   SceneManager& Scenes() { return *scenes; }
   AssetDatabase& Assets() { return assets; }
+  TemplateLibrary& Templates() { return templates; }
 
-  // Makes, reads and enables every authored asset; once, before the first scene.
+  // Defines the templates, then makes, reads and enables every authored
+  // asset; once, before the first scene.
   void LoadAssets();
+  bool AssetsLoaded() const { return assetsLoaded; }
 
   // Platform modules (physics world, tweens, input, screen, services): made
   // on first use (with a Game& constructor when they have one), or installed;
@@ -135,7 +141,9 @@ class Game {
   Event<> phases[5];
   TaskScheduler tasks;
   World world;
+  TemplateLibrary templates{world};
   std::unique_ptr<SceneManager> scenes;
+  bool assetsLoaded = false;
   bool quitRequested = false;
 };
 

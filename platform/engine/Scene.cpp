@@ -19,6 +19,12 @@ SceneObject& Scene::CreateObject(std::string name, std::unique_ptr<Transform> tr
   return created;
 }
 
+SceneObject& Scene::CreateTemplate(std::string name) {
+  SceneObject& made = Game::Current().Objects().AddTemplate(std::make_unique<SceneObject>(std::move(name), nullptr, nullptr));
+  templates.emplace_back(made);
+  return made;
+}
+
 std::vector<SceneObject*> Scene::Roots() const {
   std::vector<SceneObject*> roots;
   for (const auto& object : objects) {

@@ -1,10 +1,12 @@
 #pragma once
-// A loaded scene: it owns its objects. Scenes are made and unloaded by the
-// SceneManager; a scene's content comes from its builder.
+// A loaded scene: it owns its objects and its templates, and unloading it
+// destroys both. Scenes are made and unloaded by the SceneManager; a scene's
+// content comes from its builder.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Vessik::Engine {
@@ -21,6 +23,8 @@ class Scene : public Object {
 
   SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
   SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
+  // A template for Instantiate that lives until this scene unloads.
+  SceneObject& CreateTemplate(std::string name);
   std::vector<SceneObject*> Roots() const;
   // A live root object by name, or null.
   SceneObject* FindRoot(std::string_view name) const;
@@ -35,6 +39,7 @@ class Scene : public Object {
   int index;
   bool loaded = false;
   std::vector<std::unique_ptr<SceneObject>> objects;  // every object of the scene, children included
+  std::vector<ObjectRef<SceneObject>> templates;  // held by the world, destroyed with this scene
 };
 
 }  // namespace Vessik::Engine

@@ -41,12 +41,15 @@ Scene& SceneManager::Build(int buildIndex, bool additive) {
   scenes.push_back(std::make_unique<Scene>(definition.name, definition.path, buildIndex));
   Scene& scene = *scenes.back();
   if (!additive || !activeScene) ChangeActive(&scene);
+  Scene* outer = building;  // a builder may load another scene
+  building = &scene;
   {
     World::WakeHold hold(Game::Current().Objects());
     Guarded("building scene " + definition.name, [&] {
       if (definition.build) definition.build(scene);
     });
   }
+  building = outer;
   scene.loaded = true;
   loaded.Invoke(scene, additive);
   return scene;
@@ -96,6 +99,9 @@ void SceneManager::Unload(Scene& scene) {
   leaving->loaded = false;
   auto& world = Game::Current().Objects();
   for (SceneObject* root : leaving->Roots()) world.MarkDestroyed(*root);
+  for (auto& made : leaving->templates) {
+    if (made) world.MarkDestroyed(*made);
+  }
   unloading.push_back(std::move(leaving));
   Scene& gone = *unloading.back();
   if (activeScene.Get() == &gone) ChangeActive(scenes.empty() ? nullptr : scenes.front().get());
@@ -145,7 +151,8 @@ void SceneManager::ChangeActive(Scene* scene) {
   activeChanged.Invoke(previous, scene);
 }
 
-Scene& SceneManager::ActiveOrDefaultScene() {
+Scene& SceneManager::CreationScene() {
+  if (building) return *building;
   if (Scene* active = ActiveScene()) return *active;
   return CreateScene("Untitled");
 }

@@ -3,7 +3,9 @@
 // - A load builds the scene with its builder under a wake hold, then wakes the
 //   new objects, marks the scene loaded and raises loaded (a single load
 //   has made it the active scene by then; an additive load leaves the active
-//   scene alone).
+//   scene alone). Root objects and templates made while a scene is built or
+//   woken belong to that scene, whichever scene is active; made at any other
+//   time they belong to the active scene (see CreationScene).
 // - A single load first unloads every loaded scene (not the one kept for
 //   KeepAcrossLoads).
 // - An asynchronous load advances after the end of each frame: its progress
@@ -71,8 +73,9 @@ class SceneManager {
 
   Scene* ActiveScene() const { return activeScene.Get(); }
   bool SetActiveScene(Scene& scene);
-  // The active scene, or a new empty one when none is loaded.
-  Scene& ActiveOrDefaultScene();
+  // Where new root objects and templates go: the scene being built or woken,
+  // else the active scene, else a new empty one.
+  Scene& CreationScene();
   Scene& KeptScene() { return *keptScene; }
 
   int LoadedCount() const;
@@ -107,6 +110,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> unloading;  // waiting for their objects to go
   std::unique_ptr<Scene> keptScene;
   ObjectRef<Scene> activeScene;
+  Scene* building = nullptr;  // while its builder runs and its objects wake
   std::vector<PendingLoad> pendingLoads;
   std::vector<std::shared_ptr<SceneLoad>> pendingUnloads;
 };

@@ -16,12 +16,12 @@ SceneObject& SceneObject::Create(std::string name, std::unique_ptr<Transform> tr
     object.transform().SetParent(parent, false);
     return object;
   }
-  Scene& scene = parent ? *parent->Owner().OwningScene() : Game::Current().Scenes().ActiveOrDefaultScene();
+  Scene& scene = parent ? *parent->Owner().OwningScene() : Game::Current().Scenes().CreationScene();
   return scene.CreateObject(std::move(name), std::move(transform), parent);
 }
 
 SceneObject& SceneObject::CreateTemplate(std::string name) {
-  return Game::Current().Objects().AddTemplate(std::make_unique<SceneObject>(std::move(name), nullptr, nullptr));
+  return Game::Current().Scenes().CreationScene().CreateTemplate(std::move(name));
 }
 
 SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform, Scene* scene)
@@ -125,13 +125,19 @@ void Destroy(SceneObject& object, float delaySeconds) { DestroyAfter(object, del
 
 void Destroy(Component& component, float delaySeconds) { DestroyAfter(component, delaySeconds); }
 
-void KeepAcrossLoads(SceneObject& object) {
-  if (object.IsTemplate() || !object.IsAlive()) return;
-  if (object.transform().Parent()) {
-    Log::Warning("KeepAcrossLoads only works for root objects: {}", object.Name());
+void MoveToScene(SceneObject& root, Scene& scene) {
+  if (!root.IsAlive()) return;
+  if (root.transform().Parent()) {
+    Log::Warning("Only a root object moves to another scene; {} has a parent", root.Name());
     return;
   }
-  Game::Current().Objects().MoveToScene(object, Game::Current().Scenes().KeptScene());
+  if (!scene.IsLoaded()) {
+    Log::Warning("{} can not move to scene '{}': it is not loaded", root.Name(), scene.Name());
+    return;
+  }
+  Game::Current().Objects().MoveToScene(root, scene);
 }
+
+void KeepAcrossLoads(SceneObject& object) { MoveToScene(object, Game::Current().Scenes().KeptScene()); }
 
 }  // namespace Vessik::Engine

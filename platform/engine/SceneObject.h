@@ -21,11 +21,14 @@ class Scene;
 
 class SceneObject : public Object {
  public:
-  // In `parent`'s scene, or the active scene when there is no parent.
+  // In `parent`'s scene; without a parent, in SceneManager::CreationScene()
+  // (the scene being built, else the active one).
   static SceneObject& Create(std::string name, Transform* parent = nullptr);
   // With a transform of another kind (an interface rectangle, say).
   static SceneObject& Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent = nullptr);
-  // A template for Instantiate: in no scene, never woken, never updated.
+  // A template for Instantiate (never woken, never updated), freed when
+  // CreationScene() unloads. Templates shared by every scene for the whole
+  // run are the TemplateLibrary's.
   static SceneObject& CreateTemplate(std::string name);
 
   SceneObject(std::string name, std::unique_ptr<Transform> transform, Scene* scene);
@@ -145,6 +148,9 @@ T& Instantiate(const T& component, Transform* parent = nullptr) {
 // Deferred to the end of the frame (or `delaySeconds` of game time later).
 void Destroy(SceneObject& object, float delaySeconds = 0);
 void Destroy(Component& component, float delaySeconds = 0);
+// Moves a root object, with everything under it, to a loaded scene; it then
+// lives and dies with that scene. A template can not move.
+void MoveToScene(SceneObject& root, Scene& scene);
 // Keeps the object (a root) alive across single scene loads.
 void KeepAcrossLoads(SceneObject& object);
 

@@ -56,6 +56,8 @@ class World {
   void DestroyEverything(std::vector<std::unique_ptr<Scene>>& scenes);
 
   std::size_t LiveComponentCount() const;
+  // Template objects held, their children included.
+  std::size_t TemplateCount() const { return templates.size(); }
 
  private:
   template <typename F>

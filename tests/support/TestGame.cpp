@@ -36,6 +36,7 @@ void TestGame::Launch() {
   gameOptions.durableWrites = options.durableWrites;
   gameOptions.simulatedClockStart = clockAtEnd;
   if (options.registerAssetTypes) gameOptions.registerAssetTypes = options.registerAssetTypes;
+  if (options.defineTemplates) gameOptions.defineTemplates = options.defineTemplates;
   capture = std::make_shared<Engine::CaptureSink>();
   running = std::make_unique<Engine::Game>(std::move(gameOptions));
   running->Logs().AddSink(capture);

@@ -20,6 +20,7 @@ struct TestGameOptions {
   bool durableWrites = false;
   Engine::DateTime clockStart = Engine::DateTime::FromParts(2026, 3, 14, 9, 30, 0, Engine::DateTimeKind::Utc);
   std::function<void(Engine::AssetDatabase&)> registerAssetTypes;  // unset: the game's own
+  std::function<void(Engine::TemplateLibrary&)> defineTemplates;   // unset: the game's own
 };
 
 class TestGame {

@@ -52,6 +52,28 @@ class Numbers : public DataAsset {
   }
 };
 
+// Records inside records and lists, naming assets and templates at every depth.
+struct Reward {
+  ObjectRef<Chest> chest;
+  TemplateRef model;
+  void ReadFields(AssetFields& fields) { fields("chest", chest)("model", model); }
+};
+
+struct LevelRow {
+  int number = 0;
+  std::vector<Reward> rewards;
+  std::vector<ObjectRef<Chest>> chests;
+  void ReadFields(AssetFields& fields) { fields("number", number)("rewards", rewards)("chests", chests); }
+};
+
+class LevelTable : public DataAsset {
+ public:
+  Reward firstReward;
+  std::vector<LevelRow> rows;
+  std::vector<std::vector<int>> grid;
+  void ReadFields(AssetFields& fields) override { fields("firstReward", firstReward)("rows", rows)("grid", grid); }
+};
+
 void Write(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path) << text;
@@ -66,6 +88,14 @@ class DataAssetTest : public ::testing::Test {
     Write(assets / "quorrel/Gold.json", R"({"maxAmount": 5000})");
     Write(assets / "quorrel/Bad.json", R"({"type": "Amount", "maxAmount": "many", "colour": 3})");
     Write(assets / "common/Broken.json", R"({"type": )");
+    Write(assets / "common/Levels.json", R"({"type": "LevelTable",
+      "firstReward": {"chest": "PiggyBank", "model": "Star"},
+      "rows": [
+        {"number": 1, "rewards": [{"chest": "PiggyBank"}, {"model": "Ghost"}], "chests": ["PiggyBank", "Nobody"]},
+        {"number": "two", "colour": 3},
+        7
+      ],
+      "grid": [[1, 2], [3]]})");
   }
   void TearDown() override { std::filesystem::remove_all(assets); }
 
@@ -77,7 +107,11 @@ class DataAssetTest : public ::testing::Test {
       db.RegisterType<Amount>("Amount");
       db.RegisterType<Chest>("Chest");
       db.RegisterType<Numbers>("Numbers");
+      db.RegisterType<LevelTable>("LevelTable");
       if (require) require(db);
+    };
+    options.defineTemplates = [](TemplateLibrary& library) {
+      library.Define("Star", [](SceneObject& star) { star.SetTag("Star"); });
     };
     auto harness = std::make_unique<Testing::TestGame>(options);
     harness->game().LoadAssets();
@@ -226,6 +260,36 @@ TEST_F(DataAssetTest, AReferenceToAMissingAssetNamesTheReferredTypeReadably) {
   EXPECT_EQ(failureOf([&] { return gold.linkedChest->target; }), "empty or destroyed reference to " + chest);
   EXPECT_EQ(failureOf([&] { return harness->game().Assets().Get<Chest>("Nowhere").target; }),
             "no data asset named Nowhere of type " + chest);
+}
+
+TEST_F(DataAssetTest, ReferencesInsideRecordsAndListsResolveAtAnyDepth) {
+  auto harness = Start("tavolin");
+  auto& table = harness->game().Assets().Get<LevelTable>("Levels");
+  Chest* piggy = harness->game().Assets().Find<Chest>("PiggyBank");
+  EXPECT_EQ(table.firstReward.chest.Get(), piggy);
+  ASSERT_NE(table.firstReward.model.Get(), nullptr);
+  EXPECT_EQ(table.firstReward.model.Get()->Tag(), "Star");
+  ASSERT_EQ(table.rows.size(), 3u);
+  EXPECT_EQ(table.rows[0].number, 1);
+  ASSERT_EQ(table.rows[0].rewards.size(), 2u);
+  EXPECT_EQ(table.rows[0].rewards[0].chest.Get(), piggy);
+  EXPECT_EQ(table.rows[0].rewards[1].model.Name(), "Ghost");
+  EXPECT_EQ(table.rows[0].rewards[1].model.Get(), nullptr);
+  ASSERT_EQ(table.rows[0].chests.size(), 2u);
+  EXPECT_EQ(table.rows[0].chests[0].Get(), piggy);
+  EXPECT_EQ(table.grid, (std::vector<std::vector<int>>{{1, 2}, {3}}));
+}
+
+TEST_F(DataAssetTest, FaultsInsideRecordsNameTheirPlace) {
+  auto harness = Start("tavolin");
+  auto& table = harness->game().Assets().Get<LevelTable>("Levels");
+  EXPECT_EQ(table.rows[1].number, 0);
+  auto& logs = harness->logs();
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "no template named 'Ghost' is defined"));
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "no asset 'Nobody' of type"));
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "field 'rows[1].number' has a value of the wrong kind"));
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "'rows[1].colour' is not a field of its type"));
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "field 'rows[2]' has a value of the wrong kind (an object of fields"));
 }
 
 TEST_F(DataAssetTest, AssetAddedInCodeIsReadAndEnabledAtOnce) {

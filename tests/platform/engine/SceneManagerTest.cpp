@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/Game.h"
+#include "platform/engine/SceneSearch.h"
 #include "support/Recorder.h"
 #include "support/TestGame.h"
 
@@ -105,6 +106,94 @@ TEST_F(SceneManagerTest, UnloadDestroysTheScenesObjectsAtTheEndOfTheFrame) {
   harness.StepFrames(1);
   EXPECT_TRUE(operation->done);
   EXPECT_FALSE(boardRef);
+}
+
+// Makes an object from its OnWake, as a manager making its helpers does.
+class Maker : public Component {
+ public:
+  void OnWake() override { SceneObject::Create("MadeOnWake"); }
+};
+
+TEST_F(SceneManagerTest, WhatAnAdditiveBuilderMakesBelongsToItsSceneNotTheActiveOne) {
+  scenes.SetTable({
+      {"Game", "", nullptr},
+      {"Board", "", [](Scene&) {
+         SceneObject::Create("Maker").Add<Maker>();
+         Instantiate(SceneObject::CreateTemplate("Star"));
+       }},
+  });
+  Scene* game = scenes.Load("Game");
+  Scene* board = scenes.Load("Board", true);
+  ASSERT_EQ(scenes.ActiveScene(), game);
+  for (const char* name : {"Maker", "MadeOnWake", "Star(Clone)"}) {
+    ASSERT_NE(FindNamed(name), nullptr) << name;
+    EXPECT_EQ(FindNamed(name)->OwningScene(), board) << name;
+  }
+  // Once built, new roots go to the active scene again.
+  EXPECT_EQ(SceneObject::Create("Later").OwningScene(), game);
+}
+
+TEST_F(SceneManagerTest, MoveToSceneTakesARootWithItsChildrenAndNothingElse) {
+  Scene* master = scenes.Load("Master");
+  Scene* board = scenes.Load("Board", true);
+  SceneObject& root = master->CreateObject("Root");
+  SceneObject& child = SceneObject::Create("Child", &root.transform());
+  MoveToScene(child, *board);
+  EXPECT_TRUE(harness.logs().Contains(LogLevel::Warning, "Child has a parent"));
+  EXPECT_EQ(child.OwningScene(), master);
+
+  MoveToScene(root, *board);
+  EXPECT_EQ(root.OwningScene(), board);
+  EXPECT_EQ(child.OwningScene(), board);
+  ObjectRef<SceneObject> moved(child);
+  scenes.UnloadAsync(*board);
+  harness.StepFrames(1);
+  EXPECT_FALSE(moved);
+  EXPECT_NE(master->FindRoot("MasterRoot"), nullptr);
+}
+
+TEST_F(SceneManagerTest, AdditiveSceneLoadedAndUnloadedThreeTimesLeavesNothingBehind) {
+  auto journal = std::make_shared<Testing::Journal>();
+  auto card = std::make_shared<ObjectRef<SceneObject>>();
+  scenes.SetTable({
+      {"Game", "", [](Scene& s) { s.CreateObject("GameRoot"); }},
+      {"Shop", "", [journal, card](Scene&) {
+         SceneObject& shelf = SceneObject::Create("Shelf");
+         shelf.SetTag("Shelf");
+         SceneObject& made = SceneObject::CreateTemplate("Card");
+         made.Add<Testing::Recorder>(journal, "card");
+         SceneObject::Create("Price", &made.transform());
+         *card = made;
+         for (int i = 0; i < 2; ++i) Instantiate(made, &shelf.transform());
+         Instantiate(made);  // a root copy
+       }},
+  });
+  scenes.Load("Game");
+  World& world = harness.game().Objects();
+  const std::size_t components = world.LiveComponentCount();
+  const std::size_t templates = world.TemplateCount();
+
+  for (int round = 0; round < 3; ++round) {
+    Scene* shop = scenes.Load("Shop", true);
+    ASSERT_NE(FindTagged("Shelf"), nullptr);
+    EXPECT_EQ(FindTagged("Shelf")->OwningScene(), shop);
+    EXPECT_EQ(FindTagged("Shelf")->transform().ChildCount(), 2);
+    EXPECT_EQ(FindNamed("Card(Clone)")->OwningScene(), shop);
+    EXPECT_EQ(FindAllOfType<Testing::Recorder>().size(), 3u);
+    EXPECT_EQ(world.TemplateCount(), templates + 2);  // the card and its price tag
+    harness.StepFrames(1);
+
+    scenes.UnloadAsync(*shop);
+    harness.StepFrames(1);
+    EXPECT_FALSE(*card);
+    EXPECT_EQ(FindTagged("Shelf"), nullptr);
+    EXPECT_EQ(world.LiveComponentCount(), components);
+    EXPECT_EQ(world.TemplateCount(), templates);
+    EXPECT_EQ(scenes.LoadedCount(), 1);
+  }
+  // Only the copies woke; each went the whole way.
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "card.OnWake"), 9);
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "card.OnDestroyed"), 9);
 }
 
 TEST_F(SceneManagerTest, UnknownScenesAreLoggedNotLoaded) {
