@@ -20,7 +20,7 @@ class AudioOutput {
     bool operator==(const PlayedSound&) const = default;
   };
 
-  // The running game's output, made on first use.
+  // The running game's output.
   static AudioOutput& Current();
 
   // Starts a voice of `clip`; its id stops it. See AudioDevice::Start.

@@ -1,10 +1,12 @@
 #include "platform/engine/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Game.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 
@@ -19,19 +21,21 @@ glm::vec2 HalfView(const Camera& camera) {
 }
 }  // namespace
 
+void Camera::OnEnabled() { Registry<Camera>::Join(*this); }
+
+void Camera::OnDisabled() { Registry<Camera>::Leave(*this); }
+
 Camera* Camera::Main() {
-  auto firstIn = [](const Scene& scene) -> Camera* {
-    for (const auto& object : scene.Objects()) {
-      if (!object->IsAlive() || !object->IsActive()) continue;
-      if (auto* camera = object->Get<Camera>(); camera && camera->IsEnabled() && camera->isMain) return camera;
-    }
-    return nullptr;
-  };
-  auto& scenes = Game::Current().Scenes();
-  for (Scene* scene : scenes.LoadedScenes()) {
-    if (Camera* camera = firstIn(*scene)) return camera;
+  for (Camera* camera : Registry<Camera>::Current().All()) {
+    if (camera->isMain) return camera;
   }
-  return firstIn(scenes.KeptScene());
+  return nullptr;
+}
+
+std::vector<Camera*> Camera::InDrawOrder() {
+  std::vector<Camera*> cameras = Registry<Camera>::Current().All();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->drawOrder < b->drawOrder; });
+  return cameras;
 }
 
 Rect Camera::PixelViewport() const {

@@ -1,8 +1,12 @@
 #pragma once
 // A camera: projection and the conversions between screen, viewport and world.
+// Enabled cameras are listed in Registry<Camera> (joined in OnEnabled, left in
+// OnDisabled), so finding one never walks the scenes.
 // The camera looks along its transform's forward (+Z). Screen points are in
 // pixels from the lower-left corner; a screen or viewport point's z is the
 // distance in front of the camera.
+#include <vector>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -15,8 +19,13 @@ namespace Vessik::Engine {
 
 class Camera : public Component {
  public:
-  // The first enabled camera marked main, or null.
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  // The enabled camera marked main that was enabled first, or null.
   static Camera* Main();
+  // The enabled cameras, lower drawOrder first; equal orders in the order enabled.
+  static std::vector<Camera*> InDrawOrder();
 
   float Aspect() const;          // of its pixel rectangle
   Rect PixelViewport() const;        // the viewport in screen pixels

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/PlatformModules.h"
+
 namespace Vessik::Engine {
 
 Game::Game(GameOptions gameOptions)
@@ -10,6 +12,7 @@ Game::Game(GameOptions gameOptions)
   if (current) throw std::logic_error("a game is already running; end it before starting another");
   current = this;
   scenes = std::make_unique<SceneManager>();
+  MakePlatformModules(*this);
   if (!options.dataFolder.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder, error);

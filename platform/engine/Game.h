@@ -86,9 +86,10 @@ class Game {
   void LoadAssets();
   bool AssetsLoaded() const { return assetsLoaded; }
 
-  // Platform modules (physics world, tweens, input, screen, services): made
-  // on first use (with a Game& constructor when they have one), or installed;
-  // ended after every scene object, in reverse order of creation.
+  // Modules: the platform's own (input, physics, tweens, audio, ...) are made
+  // at start-up in a fixed order (platform/PlatformModules.h); others on first
+  // use (with a Game& constructor when they have one), or installed. All end
+  // after every scene object, in reverse order of creation.
   template <typename T>
   T& Module() {
     if (T* found = FindModule<T>()) return *found;
