@@ -50,6 +50,55 @@ void Transform::Detach() {
   if (!parentTransform) return;
   std::erase(parentTransform->children, this);
   parentTransform = nullptr;
+  MarkChanged();
+}
+
+void Transform::MarkChanged() {
+  if (stale) return;
+  stale = true;
+  ++poseVersion;
+  for (Transform* child : children) child->MarkChanged();
+}
+
+void Transform::Refresh() const {
+  if (!stale) return;
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1.0f), localScl);
+  if (parentTransform) {
+    parentTransform->Refresh();
+    worldMatrix = parentTransform->worldMatrix * local;
+    worldRotation = parentTransform->worldRotation * localRot;
+    worldScale = parentTransform->worldScale * localScl;
+  } else {
+    worldMatrix = local;
+    worldRotation = localRot;
+    worldScale = localScl;
+  }
+  stale = false;
+  inverseStale = true;
+}
+
+std::uint64_t Transform::PoseVersion() const {
+  Refresh();
+  return poseVersion;
+}
+
+void Transform::SetLocalPosition(glm::vec3 value) {
+  if (value == localPos) return;
+  localPos = value;
+  MarkChanged();
+}
+
+void Transform::SetLocalRotation(glm::quat value) {
+  value = glm::normalize(value);
+  if (value == localRot) return;
+  localRot = value;
+  MarkChanged();
+}
+
+void Transform::SetLocalScale(glm::vec3 value) {
+  if (value == localScl) return;
+  localScl = value;
+  MarkChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -70,6 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parentTransform = parent;
     parent->children.push_back(this);
+    MarkChanged();
     Scene* target = parent->Owner().OwningScene();
     if (target && target != Owner().OwningScene()) Game::Current().Objects().MoveToScene(Owner(), *target);
   }
@@ -78,8 +128,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRotation);
     glm::vec3 parentScale = parent ? parent->WorldScale() : glm::vec3(1.0f);
     auto safeDivide = [](float a, float b) { return std::abs(b) < 1e-8f ? a : a / b; };
-    localScl = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                safeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                   safeDivide(worldScale.z, parentScale.z)});
   }
   OnParentChanged(previousParent, worldPositionStays);
 
@@ -141,33 +191,44 @@ Transform& Transform::Root() {
 }
 
 glm::vec3 Transform::LocalAngles() const { return QuatToEuler(localRot); }
-void Transform::SetLocalAngles(glm::vec3 degrees) { localRot = EulerToQuat(degrees); }
+void Transform::SetLocalAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-glm::mat4 Transform::LocalToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPos) * glm::mat4_cast(localRot) * glm::scale(glm::mat4(1.0f), localScl);
-  return parentTransform ? parentTransform->LocalToWorld() * local : local;
+const glm::mat4& Transform::LocalToWorld() const {
+  Refresh();
+  return worldMatrix;
 }
 
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-
-glm::vec3 Transform::Position() const {
-  return parentTransform ? parentTransform->PointToWorld(localPos) : localPos;
+const glm::mat4& Transform::WorldToLocal() const {
+  Refresh();
+  if (inverseStale) {
+    inverseMatrix = glm::inverse(worldMatrix);
+    inverseStale = false;
+  }
+  return inverseMatrix;
 }
+
+glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
 void Transform::SetPosition(glm::vec3 world) {
-  localPos = parentTransform ? parentTransform->PointToLocal(world) : world;
+  SetLocalPosition(parentTransform ? parentTransform->PointToLocal(world) : world);
 }
 
-glm::quat Transform::Rotation() const { return parentTransform ? parentTransform->Rotation() * localRot : localRot; }
+glm::quat Transform::Rotation() const {
+  Refresh();
+  return worldRotation;
+}
 
 void Transform::SetRotation(glm::quat world) {
-  localRot = glm::normalize(parentTransform ? glm::inverse(parentTransform->Rotation()) * world : world);
+  SetLocalRotation(parentTransform ? glm::inverse(parentTransform->Rotation()) * world : world);
 }
 
 glm::vec3 Transform::Angles() const { return QuatToEuler(Rotation()); }
 void Transform::SetAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
 
-glm::vec3 Transform::WorldScale() const { return parentTransform ? parentTransform->WorldScale() * localScl : localScl; }
+glm::vec3 Transform::WorldScale() const {
+  Refresh();
+  return worldScale;
+}
 
 glm::vec3 Transform::PointToWorld(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
 

@@ -2,6 +2,11 @@
 // Position, rotation and scale of a game object, relative to its parent.
 // Children are kept in sibling order. Rotations in degrees use the order
 // Z, then X, then Y; forward is +Z, up +Y, right +X.
+// The world pose (matrix, position, rotation, scale) is cached: a change of
+// the local pose or the parent marks it and everything below as changed, and
+// the next read recomputes it. PoseVersion lets a reader that visits every
+// object each frame (renderer, physics sync) skip the ones that did not move.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,11 +40,11 @@ class Transform : public Component {
   Transform& Root();
 
   glm::vec3 LocalPosition() const { return localPos; }
-  void SetLocalPosition(glm::vec3 value) { localPos = value; }
+  void SetLocalPosition(glm::vec3 value);
   glm::quat LocalRotation() const { return localRot; }
-  void SetLocalRotation(glm::quat value) { localRot = glm::normalize(value); }
+  void SetLocalRotation(glm::quat value);
   glm::vec3 LocalScale() const { return localScl; }
-  void SetLocalScale(glm::vec3 value) { localScl = value; }
+  void SetLocalScale(glm::vec3 value);
   glm::vec3 LocalAngles() const;
   void SetLocalAngles(glm::vec3 degrees);
 
@@ -51,8 +56,11 @@ class Transform : public Component {
   void SetAngles(glm::vec3 degrees);
   glm::vec3 WorldScale() const;
 
-  glm::mat4 LocalToWorld() const;
-  glm::mat4 WorldToLocal() const;
+  const glm::mat4& LocalToWorld() const;
+  const glm::mat4& WorldToLocal() const;
+  // Grows when the world pose changed since it was last read (here or through
+  // a parent); a reader keeps the value it saw and compares. Starts at 1.
+  std::uint64_t PoseVersion() const;
   glm::vec3 PointToWorld(glm::vec3 local) const;
   glm::vec3 PointToLocal(glm::vec3 world) const;
   glm::vec3 DirectionToWorld(glm::vec3 local) const;  // rotation only
@@ -80,12 +88,24 @@ class Transform : public Component {
   friend class SceneObject;
   friend class World;
   void Detach();
+  // A stale transform has only stale children, so marking stops at one.
+  void MarkChanged();
+  void Refresh() const;
 
   glm::vec3 localPos{0.0f};
   glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScl{1.0f};
   Transform* parentTransform = nullptr;  // owned by the scene, like this one
   std::vector<Transform*> children;
+
+  // The world pose, recomputed on the first read after a change.
+  mutable glm::mat4 worldMatrix{1.0f};
+  mutable glm::mat4 inverseMatrix{1.0f};
+  mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldScale{1.0f};
+  mutable bool stale = true;
+  mutable bool inverseStale = true;
+  std::uint64_t poseVersion = 1;
 };
 
 }  // namespace Vessik::Engine
