@@ -1,9 +1,17 @@
 #include "support/TestGame.h"
 
 #include <atomic>
+#include <optional>
 #include <random>
 #include <unistd.h>
 
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneSearch.h"
+#include "platform/input/InputState.h"
+#include "platform/input/PlayerInput.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GameSetup.h"
 
 namespace Vessik::Testing {
@@ -41,6 +49,79 @@ void TestGame::Launch() {
   running = std::make_unique<Engine::Game>(std::move(gameOptions));
   running->Logs().AddSink(capture);
   if (options.startGame) Scenes::StartGame(*running);
+}
+
+Engine::Scene* TestGame::StartScene(std::string_view name) {
+  if (!running->AssetsLoaded()) running->LoadAssets();
+  auto& scenes = running->Scenes();
+  if (scenes.TableSize() == 0) scenes.SetTable(Scenes::SceneTable());
+  if (scenes.IndexOf(name) < 0) {
+    ADD_FAILURE() << "the scene table has no scene named " << name;
+    return nullptr;
+  }
+  return scenes.Load(name);
+}
+
+namespace {
+constexpr int TapFinger = 0;
+
+// Where the player would put a finger on `object`, or a reason there is none.
+std::optional<glm::vec2> TapPoint(Engine::SceneObject& object, std::string& why) {
+  if (auto* rect = dynamic_cast<Engine::Widgets::RectTransform*>(&object.transform())) {
+    // Its root canvas covers the screen as it is now, as it will once the frame runs.
+    for (Engine::Transform* at = rect; at; at = at->Parent()) {
+      auto* canvas = at->Owner().Get<Engine::Widgets::Canvas>();
+      if (canvas && canvas->IsRoot()) canvas->FitToScreen();
+    }
+    glm::vec3 sum{0.0f};
+    for (const glm::vec3& corner : rect->WorldCorners()) sum += corner;
+    return glm::vec2(sum) / 4.0f;
+  }
+  Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) {
+    why = "there is no main camera to see it";
+    return std::nullopt;
+  }
+  glm::vec3 screen = camera->WorldToScreen(object.transform().Position());
+  if (screen.z <= 0) {
+    why = "it is behind the main camera";
+    return std::nullopt;
+  }
+  return glm::vec2(screen);
+}
+}  // namespace
+
+::testing::AssertionResult TestGame::Tap(std::string_view name) {
+  Engine::SceneObject* object = Engine::FindNamed(name);
+  if (!object) return ::testing::AssertionFailure() << "no active object is named " << name;
+  std::string why;
+  std::optional<glm::vec2> point = TapPoint(*object, why);
+  if (!point) return ::testing::AssertionFailure() << name << " can not be tapped: " << why;
+
+  Engine::PointerEvent probe;
+  probe.position = *point;
+  std::vector<Engine::PointerHit> hits;
+  Engine::PointerRouter::Current().HitsAt(probe, hits);
+  Engine::SceneObject* top = hits.empty() ? nullptr : hits.front().object.Get();
+  if (!top || !top->transform().IsChildOf(object->transform())) {
+    return ::testing::AssertionFailure() << name << " is not what a finger at (" << point->x << ", " << point->y
+                                         << ") touches: " << (top ? top->Name() + " lies on top" : "nothing takes it");
+  }
+  Engine::InputState& input = Engine::PlayerInput::State();
+  input.SetTouch(TapFinger, *point);
+  running->Step();
+  input.ReleaseTouch(TapFinger);
+  running->Step();
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TestGame::StepUntil(const std::function<bool()>& condition, int frameLimit) {
+  for (int frame = 0; frame < frameLimit; ++frame) {
+    if (condition()) return ::testing::AssertionSuccess();
+    running->Step();
+  }
+  if (condition()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the condition still did not hold after " << frameLimit << " frames";
 }
 
 void TestGame::Kill() {

@@ -2,10 +2,16 @@
 // The headless harness: a game on its own data folder, stepped by hand, with
 // a simulated wall clock and every log line captured. Restart ends the game
 // and starts a new one on the same folder, as a relaunch of the app would.
+// A test may start the whole game (startGame) or one scene (StartScene), play
+// it with taps on objects by name (Tap) and wait for what a road of play
+// leads to (StepUntil).
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Game.h"
 
@@ -40,6 +46,19 @@ class TestGame {
   // Ends the game without the quit notification, as a killed app would.
   void Kill();
   void Launch();
+
+  // Loads the assets (once) and then only the scene `name` of the scene table
+  // (the game's own when none is set); woken, not yet stepped. Null, and a
+  // test failure, when the table has no such scene.
+  Engine::Scene* StartScene(std::string_view name);
+  // Taps the active object named `name` with a finger through the pointer
+  // router, down in one frame and up in the next: an interface element at its
+  // centre, a 3D object where the main camera sees its position. Fails, without
+  // touching, when there is no such object or the top hit there is not it or
+  // one of its children.
+  ::testing::AssertionResult Tap(std::string_view name);
+  // Steps frames until `condition` holds (checked before each), at most `frameLimit`.
+  ::testing::AssertionResult StepUntil(const std::function<bool()>& condition, int frameLimit = 600);
 
   void StepFrames(int frames) { running->StepFrames(frames); }
   void StepSeconds(double seconds) { running->StepSeconds(seconds); }
