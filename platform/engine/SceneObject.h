@@ -1,6 +1,7 @@
 #pragma once
 // A node of a scene: name, tag, layer, active flag, a Transform and components.
-// Objects are owned by their scene (templates by the game) and die with it.
+// Objects are owned by their scene and die with it; templates belong to a
+// scene too (CreateTemplate) or to the run's TemplateLibrary.
 // Destroy marks an object and everything under it as destroyed at once (every
 // ObjectRef to them reads empty) and removes them at the end of the frame,
 // after OnDisabled and OnDestroyed of their components.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/SceneSearch.h"
 #include "support/Recorder.h"
@@ -152,12 +153,25 @@ TEST_F(SceneManagerTest, MoveToSceneTakesARootWithItsChildrenAndNothingElse) {
   EXPECT_NE(master->FindRoot("MasterRoot"), nullptr);
 }
 
+// What a shop scene stocks: each row names a model of the template library.
+struct ShelfRow {
+  TemplateRef model;
+  void ReadFields(AssetFields& fields) { fields("model", model); }
+};
+class ShopStock : public DataAsset {
+ public:
+  std::vector<ShelfRow> rows;
+  void ReadFields(AssetFields& fields) override { fields("rows", rows); }
+};
+
 TEST_F(SceneManagerTest, AdditiveSceneLoadedAndUnloadedThreeTimesLeavesNothingBehind) {
   auto journal = std::make_shared<Testing::Journal>();
   auto card = std::make_shared<ObjectRef<SceneObject>>();
+  harness.game().Templates().Define("Teddy", [](SceneObject& teddy) { teddy.SetTag("Toy"); });
+  auto& stock = harness.game().Assets().Add<ShopStock>("ShopStock", {{"rows", {{{"model", "Teddy"}}, {{"model", "Teddy"}}}}});
   scenes.SetTable({
       {"Game", "", [](Scene& s) { s.CreateObject("GameRoot"); }},
-      {"Shop", "", [journal, card](Scene&) {
+      {"Shop", "", [journal, card, &stock](Scene&) {
          SceneObject& shelf = SceneObject::Create("Shelf");
          shelf.SetTag("Shelf");
          SceneObject& made = SceneObject::CreateTemplate("Card");
@@ -166,10 +180,12 @@ TEST_F(SceneManagerTest, AdditiveSceneLoadedAndUnloadedThreeTimesLeavesNothingBe
          *card = made;
          for (int i = 0; i < 2; ++i) Instantiate(made, &shelf.transform());
          Instantiate(made);  // a root copy
+         for (const ShelfRow& row : stock.rows) Instantiate(*row.model.Get(), &shelf.transform());
        }},
   });
   scenes.Load("Game");
   World& world = harness.game().Objects();
+  SceneObject* teddy = harness.game().Templates().Find("Teddy");
   const std::size_t components = world.LiveComponentCount();
   const std::size_t templates = world.TemplateCount();
 
@@ -177,8 +193,9 @@ TEST_F(SceneManagerTest, AdditiveSceneLoadedAndUnloadedThreeTimesLeavesNothingBe
     Scene* shop = scenes.Load("Shop", true);
     ASSERT_NE(FindTagged("Shelf"), nullptr);
     EXPECT_EQ(FindTagged("Shelf")->OwningScene(), shop);
-    EXPECT_EQ(FindTagged("Shelf")->transform().ChildCount(), 2);
+    EXPECT_EQ(FindTagged("Shelf")->transform().ChildCount(), 4);
     EXPECT_EQ(FindNamed("Card(Clone)")->OwningScene(), shop);
+    EXPECT_EQ(FindAllTagged("Toy").size(), 2u);
     EXPECT_EQ(FindAllOfType<Testing::Recorder>().size(), 3u);
     EXPECT_EQ(world.TemplateCount(), templates + 2);  // the card and its price tag
     harness.StepFrames(1);
@@ -190,6 +207,7 @@ TEST_F(SceneManagerTest, AdditiveSceneLoadedAndUnloadedThreeTimesLeavesNothingBe
     EXPECT_EQ(world.LiveComponentCount(), components);
     EXPECT_EQ(world.TemplateCount(), templates);
     EXPECT_EQ(scenes.LoadedCount(), 1);
+    EXPECT_EQ(harness.game().Templates().Find("Teddy"), teddy);  // the library's stays
   }
   // Only the copies woke; each went the whole way.
   EXPECT_EQ(std::count(journal->begin(), journal->end(), "card.OnWake"), 9);
