@@ -145,7 +145,9 @@ void AssetFields::ReadValue(const nlohmann::json& value, T& field, std::string_v
     ReadTemplate(value, field);
   } else if constexpr (AssetRecord<T>) {
     if (!value.is_object()) return Report(key, where, "has a value of the wrong kind (an object of fields is expected)");
-    AssetFields nested(value, database, assetName, AssetSource{source.FileOf(key)}, where + ".");
+    AssetSource within;  // a record's keys all come from the file of the key holding it
+    within.file = source.FileOf(key);
+    AssetFields nested(value, database, assetName, std::move(within), where + ".");
     field.ReadFields(nested);
     nested.ReportUnknownKeys();
   } else if constexpr (NeedsFields<T>()) {

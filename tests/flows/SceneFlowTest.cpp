@@ -16,11 +16,11 @@
 #include "level/LoadingSceneController.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Game.h"
+#include "platform/engine/SceneSearch.h"
 #include "platform/engine/Time.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSetup.h"
-#include "support/Player.h"
 #include "support/TestGame.h"
 #include "ui/PopupController.h"
 
@@ -56,14 +56,13 @@ class SceneFlowTest : public ::testing::Test {
   }
   // Steps until `scene` is loaded; fails after `seconds`.
   void StepUntilLoaded(const std::string& scene, double seconds = 5) {
-    for (int frame = 0; frame < seconds * 60 && !IsLoaded(scene); ++frame) harness->StepFrames(1);
-    ASSERT_TRUE(IsLoaded(scene)) << scene << " never loaded";
+    ASSERT_TRUE(harness->StepUntil([&] { return IsLoaded(scene); }, static_cast<int>(seconds * 60))) << scene;
   }
   bool IsOpen(const std::string& popup) {
-    auto* object = FindObject(popup);
+    auto* object = Engine::FindNamed(popup);
     return object && object->Get<Engine::Widgets::Canvas>()->IsEnabled();
   }
-  int SortingOrderOf(const std::string& popup) { return FindObject(popup)->Get<Engine::Widgets::Canvas>()->SortingOrder(); }
+  int SortingOrderOf(const std::string& popup) { return Engine::FindNamed(popup)->Get<Engine::Widgets::Canvas>()->SortingOrder(); }
   int Complaints() {
     return harness->logs().Count(Engine::LogLevel::Warning) + harness->logs().Count(Engine::LogLevel::Error);
   }
@@ -93,10 +92,10 @@ TEST_F(SceneFlowTest, TavolinLoadsPopupsThenTheLoadingSceneWhoseBarLeadsToTheMen
   std::string lastBar;
   for (int frame = 0; frame < 600 && !IsLoaded("mainMenuTavolin"); ++frame) {
     harness->StepFrames(1);
-    if (auto* controller = FindObject("LoadingSceneController")) {
+    if (auto* controller = Engine::FindNamed("LoadingSceneController")) {
       timerBeforeLast = lastTimer;
       lastTimer = controller->Get<LoadingScene::LoadingSceneController>()->_timer;
-      lastBar = FindObject("LoadingBarText")->Get<Engine::Widgets::Text>()->text;
+      lastBar = Engine::FindNamed("LoadingBarText")->Get<Engine::Widgets::Text>()->text;
     }
   }
   ASSERT_TRUE(IsLoaded("mainMenuTavolin"));
@@ -125,9 +124,9 @@ TEST_F(SceneFlowTest, PalomirLoadingSceneShowsNoBar) {
   Start("palomir");
   StepUntilLoaded("loadingScenePalomir");
   harness->StepFrames(1);
-  EXPECT_NE(FindObject("LoadingSceneController"), nullptr);
-  EXPECT_EQ(FindObject("LoadingBarText"), nullptr);
-  EXPECT_NE(FindObject("LoadingDot1"), nullptr);
+  EXPECT_NE(Engine::FindNamed("LoadingSceneController"), nullptr);
+  EXPECT_EQ(Engine::FindNamed("LoadingBarText"), nullptr);
+  EXPECT_NE(Engine::FindNamed("LoadingDot1"), nullptr);
 }
 
 TEST_F(SceneFlowTest, QuorrelGoesStraightToItsLevelScenes) {
@@ -187,7 +186,7 @@ TEST_F(MenuPlayTest, ASavedBoardResumesWithoutALifeOrBoosters) {
   Magnet().SetIsInUse(true);
   int lives = Lives().Amount();
 
-  Tap(*harness, "PlayButton");
+  EXPECT_TRUE(harness->Tap("PlayButton"));
   harness->StepSeconds(1);
 
   EXPECT_EQ(loaded, levelScenes);
@@ -206,7 +205,7 @@ TEST_F(MenuPlayTest, OutOfLivesOnLevelTwoOpensTheOutOfLivesPopupAndLoadsNothing)
   Asset<Economy::FreeLifeLog>("FreeLifeLog").SetLastLifeConsumedDateTime(Engine::Clock::NowUtc());
   Lives().SetAmount(0);
 
-  Tap(*harness, "PlayButton");
+  EXPECT_TRUE(harness->Tap("PlayButton"));
   harness->StepSeconds(1);
 
   EXPECT_TRUE(IsOpen("LifePopupExtended"));
@@ -216,7 +215,7 @@ TEST_F(MenuPlayTest, OutOfLivesOnLevelTwoOpensTheOutOfLivesPopupAndLoadsNothing)
   EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());
 
   // Closing it resumes the menu.
-  Tap(*harness, "LifePopupExtendedClose");
+  EXPECT_TRUE(harness->Tap("LifePopupExtendedClose"));
   harness->StepSeconds(0.5);
   EXPECT_FALSE(IsOpen("LifePopupExtended"));
   EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
@@ -231,18 +230,18 @@ TEST_F(MenuPlayTest, WithLivesTheBoosterPopupOpensAndItsPlayTakesALifeAndLoadsTh
   int magnet = Magnet().Count();
   ASSERT_GT(lives, 0);
 
-  Tap(*harness, "PlayButton");
+  EXPECT_TRUE(harness->Tap("PlayButton"));
   harness->StepSeconds(0.3);
   ASSERT_TRUE(IsOpen("PowerUpChoicePopupPreGame"));
   EXPECT_EQ(SortingOrderOf("PowerUpChoicePopupPreGame"), 99);
   EXPECT_TRUE(loaded.empty());
   EXPECT_EQ(Sent("click_play_button"), 0);
   // Opening refreshed the buttons: extra time unlocks at 3, the magnet at 5.
-  EXPECT_EQ(FindObject("PowerUpChoicePopupPreGameExtraTimeCount")->Get<Engine::Widgets::Text>()->text,
+  EXPECT_EQ(Engine::FindNamed("PowerUpChoicePopupPreGameExtraTimeCount")->Get<Engine::Widgets::Text>()->text,
             std::to_string(extraTime));
-  EXPECT_EQ(FindObject("PowerUpChoicePopupPreGameMagnetLevel")->Get<Engine::Widgets::Text>()->text, "Lv.\n 5");
+  EXPECT_EQ(Engine::FindNamed("PowerUpChoicePopupPreGameMagnetLevel")->Get<Engine::Widgets::Text>()->text, "Lv.\n 5");
 
-  Tap(*harness, "PowerUpChoicePopupPreGamePlay");
+  EXPECT_TRUE(harness->Tap("PowerUpChoicePopupPreGamePlay"));
   harness->StepSeconds(1);
   EXPECT_EQ(Lives().Amount(), lives - 1);
   EXPECT_EQ(ExtraTime().Count(), extraTime - 1);
@@ -256,9 +255,9 @@ TEST_F(MenuPlayTest, WithLivesTheBoosterPopupOpensAndItsPlayTakesALifeAndLoadsTh
 
 TEST_F(MenuPlayTest, TheBoosterPopupCloseButtonHidesItAndTheMenuStays) {
   Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(2);
-  Tap(*harness, "PlayButton");
+  EXPECT_TRUE(harness->Tap("PlayButton"));
   harness->StepSeconds(0.3);
-  Tap(*harness, "PowerUpChoicePopupPreGameClose");
+  EXPECT_TRUE(harness->Tap("PowerUpChoicePopupPreGameClose"));
   harness->StepSeconds(0.5);
   EXPECT_FALSE(IsOpen("PowerUpChoicePopupPreGame"));
   EXPECT_TRUE(loaded.empty());
@@ -266,21 +265,21 @@ TEST_F(MenuPlayTest, TheBoosterPopupCloseButtonHidesItAndTheMenuStays) {
 }
 
 TEST_F(MenuPlayTest, SettingsLocksItsButtonUntilThePopupCloses) {
-  Tap(*harness, "SettingsButton");
+  EXPECT_TRUE(harness->Tap("SettingsButton"));
   harness->StepSeconds(0.3);
-  auto* button = FindObject("SettingsButton")->Get<UI::ButtonWithJumpAnimation>();
+  auto* button = Engine::FindNamed("SettingsButton")->Get<UI::ButtonWithJumpAnimation>();
   EXPECT_TRUE(IsOpen("SettingsPopup"));
   EXPECT_FALSE(button->Interactable());
   EXPECT_EQ(Sent("click_settings_button"), 1);
 
-  Tap(*harness, "SettingsPopupClose");
+  EXPECT_TRUE(harness->Tap("SettingsPopupClose"));
   harness->StepSeconds(0.5);
   EXPECT_FALSE(IsOpen("SettingsPopup"));
   EXPECT_TRUE(button->Interactable());
 }
 
 TEST_F(MenuPlayTest, TheAvatarButtonOpensTheAvatarPopup) {
-  Tap(*harness, "AvatarButton");
+  EXPECT_TRUE(harness->Tap("AvatarButton"));
   harness->StepSeconds(0.3);
   EXPECT_TRUE(IsOpen("AvatarSelectionPopup"));
   EXPECT_EQ(SortingOrderOf("AvatarSelectionPopup"), 99);

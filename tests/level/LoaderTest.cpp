@@ -12,7 +12,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/storage/PreferenceStore.h"
 #include "scenes/SceneBuilders.h"
-#include "support/Player.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Levels {
@@ -76,7 +75,7 @@ TEST_F(LoaderTest, AgreeingTwiceStoresTheAnswerAndLoadsTheGameOnceAlone) {
 
 TEST_F(LoaderTest, TheAgreeButtonWorksAndAStoredAnswerLoadsAtOnceOnTheNextStart) {
   harness.StepFrames(1);
-  Testing::Tap(harness, "PolicyAgreeButton");
+  EXPECT_TRUE(harness.Tap("PolicyAgreeButton"));
   harness.StepSeconds(1);
   EXPECT_EQ(Loads("two"), 1);
 
