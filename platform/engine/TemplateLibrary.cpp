@@ -29,7 +29,7 @@ SceneObject* TemplateLibrary::Find(std::string_view name) {
   });
   if (!finished) {
     entry.broken = true;
-    world.MarkDestroyed(made);
+    Destroy(made);
     return nullptr;
   }
   entry.made = made;
