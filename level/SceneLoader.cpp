@@ -130,29 +130,26 @@ void SceneLoader::LoadGameplay() {
   }
 }
 
-void SceneLoader::LoadToyShowcase() {
-  const SceneReference* showcase = nullptr;
+const SceneReference* SceneLoader::ShowcaseScene() const {
   switch (GetGameType()) {
-    case GameType::Quorrel: return;
-    case GameType::Tavolin: showcase = &toyShowcaseTavolin; break;
-    case GameType::Palomir: showcase = &toyShowcasePalomir; break;
+    case GameType::Quorrel: return nullptr;
+    case GameType::Tavolin: return &toyShowcaseTavolin;
+    case GameType::Palomir: return &toyShowcasePalomir;
     default: EditionOutOfRange(GetGameType());
   }
-  if (IsLoadedOrUnderWay(*showcase)) return;
+}
+
+void SceneLoader::LoadToyShowcase() {
+  const SceneReference* showcase = ShowcaseScene();
+  if (!showcase || IsLoadedOrUnderWay(*showcase)) return;
   if (auto operation = Engine::Game::Current().Scenes().LoadAsync(showcase->ScenePath(), true)) {
     _loadsUnderWay.push_back({showcase->ScenePath(), std::move(operation)});
   }
 }
 
 void SceneLoader::UnloadToyShowcase() {
-  const SceneReference* showcase = nullptr;
-  switch (GetGameType()) {
-    case GameType::Quorrel: return;
-    case GameType::Tavolin: showcase = &toyShowcaseTavolin; break;
-    case GameType::Palomir: showcase = &toyShowcasePalomir; break;
-    default: EditionOutOfRange(GetGameType());
-  }
-  if (showcase->IsAlreadyLoaded()) Engine::Game::Current().Scenes().UnloadAsync(showcase->ScenePath());
+  const SceneReference* showcase = ShowcaseScene();
+  if (showcase && showcase->IsAlreadyLoaded()) Engine::Game::Current().Scenes().UnloadAsync(showcase->ScenePath());
 }
 
 GameType SceneLoader::GetGameType() const { return userData->GameType(); }

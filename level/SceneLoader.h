@@ -66,6 +66,8 @@ class SceneLoader : public Core::Singleton<SceneLoader> {
   SceneReference loadingSceneTavolin, loadingScenePalomir;
 
  private:
+  // The edition's showcase scene; none for Quorrel.
+  const SceneReference* ShowcaseScene() const;
   struct LoadUnderWay {
     std::string scenePath;
     std::shared_ptr<Engine::SceneLoad> operation;
