@@ -29,6 +29,15 @@ void AudioSource::Play() {
   main = Start(*clip, volume, loop);
 }
 
+void AudioSource::PlayAfter(float seconds) {
+  if (!CanPlay()) return;
+  if (waitingPlay) CancelCall(*waitingPlay);
+  waitingPlay = After(seconds, [this] {
+    waitingPlay.reset();
+    Play();
+  }, TimeBase::Real);
+}
+
 void AudioSource::PlayOnce(const AudioClip& sound, float volumeScale) {
   if (!CanPlay()) return;
   std::erase_if(sounds, [](const Voice& voice) { return !IsOn(voice); });
@@ -36,6 +45,8 @@ void AudioSource::PlayOnce(const AudioClip& sound, float volumeScale) {
 }
 
 void AudioSource::Stop() {
+  if (waitingPlay) CancelCall(*waitingPlay);
+  waitingPlay.reset();
   if (main) StopIfOn(*main);
   for (const Voice& voice : sounds) StopIfOn(voice);
   main.reset();

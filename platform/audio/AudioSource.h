@@ -6,7 +6,9 @@
 // length divided by `pitch`, a looping `Play` until stopped. With
 // `playWhenEnabled` the source plays whenever it is enabled; disabling it or its
 // object stops all its sounds. A source that is not active and enabled
-// plays nothing. Volume and pitch are read when a sound starts.
+// plays nothing. Volume and pitch are read when a sound starts. `PlayAfter`
+// starts `clip` after a wait of real time; stopping or disabling the source
+// drops a play still waiting.
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,7 @@ class AudioSource : public Component {
   void OnDisabled() override;
 
   void Play();
+  void PlayAfter(float seconds);
   // Plays `sound` once at volume × `volumeScale`, beside the other sounds.
   void PlayOnce(const AudioClip& sound, float volumeScale = 1);
   void Stop();  // every sound of this source
@@ -51,6 +54,7 @@ class AudioSource : public Component {
   static void StopIfOn(const Voice& voice);
 
   std::optional<Voice> main;  // the voice of Play
+  std::optional<TaskId> waitingPlay;  // the call of PlayAfter, until it runs
   std::vector<Voice> sounds;
 };
 

@@ -96,6 +96,26 @@ TEST_F(AudioSourceTest, ADisabledSourcePlaysNothing) {
   EXPECT_EQ(game.logs().Count(LogLevel::Warning, "Can not play a disabled audio source Speaker"), 2);
 }
 
+TEST_F(AudioSourceTest, PlayAfterWaitsRealTimeAndAStopDropsIt) {
+  Time::SetScale(0);
+  auto& source = Source();
+  source.clip = &pop;
+  source.PlayAfter(0.5f);
+  game.StepSeconds(0.45);
+  EXPECT_TRUE(played().empty());
+  game.StepSeconds(0.1);
+  EXPECT_EQ(played(), (Played{{"Pop", 1, 1}}));
+  source.PlayAfter(0.5f);
+  source.PlayAfter(0.5f);  // the second replaces the first
+  game.StepSeconds(1);
+  EXPECT_EQ(played().size(), 2u);
+  source.PlayAfter(0.5f);
+  source.SetEnabled(false);
+  source.SetEnabled(true);
+  game.StepSeconds(1);
+  EXPECT_EQ(played().size(), 2u);
+}
+
 TEST_F(AudioSourceTest, ACopyStartsSilent) {
   auto& source = Source();
   source.clip = &pop;
