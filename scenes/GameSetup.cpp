@@ -27,6 +27,7 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/SandboxAdSettings.h"
 #include "social/NotificationContent.h"
+#include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
 
 namespace Vessik::Scenes {
@@ -57,6 +58,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Ads::RemoteGameData>("RemoteGameData");
   database.RegisterType<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
   database.RegisterType<Notifications::NotificationContent>("NotificationContent");
+  database.RegisterType<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");
@@ -86,6 +88,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Economy::Costs>("Costs");
   database.Require<Economy::FreeLifeLog>("FreeLifeLog");
   database.Require<Economy::UnlimitedLives>("UnlimitedLives");
+  database.Require<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   database.Require<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.Require<Economy::FreeGoldLog>("FreeGoldLog");
   database.Require<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
