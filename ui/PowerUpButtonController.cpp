@@ -2,16 +2,45 @@
 
 #include <string>
 
+#include "level/LevelTimeManager.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupSortingOrder.h"
+
 namespace Vessik::UI {
 
 void PowerUpButtonController::OnWake() {
   _button = Owner().Get<ButtonWithJumpAnimation>();
   if (powerUpIcon) _buttonIcon = powerUpIcon->sprite;
+  if (_button) _button->OnClick().AddListener(*this, [this] { OnButtonClick(); });
+}
+
+void PowerUpButtonController::OnEnabled() {
+  if (powerUp) countChanged = powerUp->PowerUpCountChanged.Subscribe(*this, [this] { Refresh(); });
+  if (levelProgress) levelChanged = levelProgress->CurrentLevelChanged.Subscribe(*this, [this] { ClearLevelFlags(); });
+  pauseChanged = Levels::LevelTimeManager::GamePauseStateChanged().Subscribe(*this, [this](bool paused) {
+    _isGamePaused = paused;
+    CheckButtonAvailability(true);
+  });
+}
+
+void PowerUpButtonController::OnStart() {
+  _isGamePaused = Levels::LevelTimeManager::IsGamePaused();
+  Refresh();
+}
+
+void PowerUpButtonController::OnDisabled() {
+  countChanged.Disconnect();
+  levelChanged.Disconnect();
+  pauseChanged.Disconnect();
+}
+
+bool PowerUpButtonController::AnyFlag() const {
+  return !preGameBoost && (_isGamePaused || _isTimeFinished || _isToyPoolFinished || _isInCoolDownDuration);
 }
 
 void PowerUpButtonController::CheckButtonAvailability(bool isTavolinListFull) {
   if (!_button || !powerUp) return;
-  if (!isTavolinListFull || !powerUp->PowerUpState()) {
+  if (AnyFlag() || !isTavolinListFull || !powerUp->PowerUpState()) {
     _button->SetInteractable(false);
     return;
   }
@@ -36,8 +65,92 @@ void PowerUpButtonController::ChangeCounterText() {
   if (buyPowerUpButton) buyPowerUpButton->SetActive(buyShown);
 }
 
+void PowerUpButtonController::Refresh() {
+  CheckButtonAvailability(true);
+  ChangeCounterText();
+}
+
+void PowerUpButtonController::ResetFlags() { ClearLevelFlags(); }
+
+void PowerUpButtonController::ClearLevelFlags() {
+  _isGamePaused = false;
+  _isTimeFinished = false;
+  _isToyPoolFinished = false;
+  CheckButtonAvailability(true);
+}
+
+void PowerUpButtonController::OnCoolDownEnded() {
+  _isInCoolDownDuration = false;
+  CheckButtonAvailability(true);
+}
+
+void PowerUpButtonController::OnButtonClick() {
+  if (preGameBoost || !powerUp || powerUp->Count() <= 0 || AnyFlag()) return;
+  _isInCoolDownDuration = true;
+  float cooldown = powerUp->UsePowerUp();
+  After(cooldown, [this] { OnCoolDownEnded(); });
+}
+
 void PowerUpButtonController::Show(const Engine::ObjectRef<Engine::Widgets::Text>& label, bool shown) {
   if (label) label->Owner().SetActive(shown);
+}
+
+void PowerUpButtonController::OpenBuyPopup(PopupController::Action afterBuy, PopupController::Action afterDecline) {
+  auto* popups = PopupManager::Instance();
+  if (!popups || !powerUp) return;
+  bool wasPaused = Levels::LevelTimeManager::IsGamePaused();
+  std::int32_t countBefore = powerUp->Count();
+  Levels::LevelTimeManager::PauseGame();
+  Engine::ObjectRef<PowerUpButtonController> self = this;
+  auto wayOut = [self, wasPaused](const PopupController::Action& then) {
+    if (wasPaused) {
+      Levels::LevelTimeManager::PauseGame();
+    } else {
+      Levels::LevelTimeManager::UnPauseGame();
+    }
+    if (self) self->Refresh();
+    if (then) then();
+  };
+  auto bought = [self, countBefore, wayOut, afterBuy] {
+    // The same tap opens the shop when the gold is short: nothing was bought.
+    if (self && self->powerUp && self->powerUp->Count() > countBefore) wayOut(afterBuy);
+  };
+  popups->Show(buyPowerUpPopup.Get(), bought, [wayOut, afterDecline] { wayOut(afterDecline); },
+               PopupSortingOrder::Default);
+}
+
+void PowerUpButtonController::BuyInGamePowerUp() { OpenBuyPopup(nullptr, nullptr); }
+
+void PowerUpButtonController::ShowBoosterPopup(PopupController::Action positive, PopupController::Action negative) {
+  auto* popups = PopupManager::Instance();
+  if (!popups || !powerUp) return;
+  popups->Hide(tmpPopup.Get());
+  std::int32_t goldBefore = gold ? gold->Amount() : 0;
+  std::int32_t cost = powerUp->Cost();
+  Engine::ObjectRef<Popup> booster = tmpPopup;
+  auto reopen = [booster, positive, negative] {
+    if (auto* manager = PopupManager::Instance()) manager->Show(booster.Get(), positive, negative, PopupSortingOrder::Default);
+  };
+  OpenBuyPopup(
+      [reopen, goldBefore, cost] {
+        if (goldBefore >= cost) reopen();
+      },
+      reopen);
+}
+
+void PowerUpButtonController::BuyChoicePopupPreGamePowerUp() {
+  Engine::ObjectRef<Popup> booster = tmpPopup;
+  ShowBoosterPopup(nullptr, [booster] {
+    if (auto* popups = PopupManager::Instance()) popups->Hide(booster.Get());
+  });
+}
+
+void PowerUpButtonController::BuyChoicePopupInGamePowerUp() {
+  Engine::ObjectRef<Popup> booster = tmpPopup;
+  auto hide = [booster] {
+    if (auto* popups = PopupManager::Instance()) popups->Hide(booster.Get());
+  };
+  ShowBoosterPopup(hide, hide);
 }
 
 }  // namespace Vessik::UI

@@ -9,14 +9,40 @@
 namespace Vessik::UI {
 
 void PowerUpChoicePopup::OnEnabled() {
+  sprites = UpdateSprites.Subscribe(*this, [this] { OnSpritesUpdated(); });
   if (!popupController) return;
   shownStart = popupController->PopupShownStart.Subscribe(*this, [this] { UpdateItems(); });
+  if (powerupChoicePopupInGame && popupController->Popup() == powerupChoicePopupInGame.Get()) {
+    charge = popupController->PopupShownStart.Subscribe(*this, [this] { PowerUpValueChange(); });
+  }
   hidden = popupController->OnPopupHide.Subscribe(*this, [this] { UpdateItems(); });
 }
 
 void PowerUpChoicePopup::OnDisabled() {
+  sprites.Disconnect();
   shownStart.Disconnect();
+  charge.Disconnect();
   hidden.Disconnect();
+}
+
+void PowerUpChoicePopup::ExtraTimePowerUpButton() { Toggle(extraTimePowerUp.Get()); }
+
+void PowerUpChoicePopup::AutoMatchPowerUpButton() { Toggle(autoMatchPowerUp.Get()); }
+
+void PowerUpChoicePopup::Toggle(Economy::PowerUp* booster) {
+  if (!booster) return;
+  if (booster->IsInUse()) {
+    bool charged = booster->PowerUpCountDecrease();
+    booster->SetIsInUse(false);
+    booster->SetPowerUpCountDecrease(false);
+    if (charged) booster->SetCount(booster->Count() + 1);
+  } else {
+    if (booster->Count() <= 0) return;
+    booster->SetIsInUse(true);
+    booster->SetPowerUpCountDecrease(true);
+    booster->SetCount(booster->Count() - 1);
+  }
+  UpdateSprites.Invoke();
 }
 
 void PowerUpChoicePopup::UpdateItems() {
@@ -42,6 +68,8 @@ void PowerUpChoicePopup::PowerUpValueChangePreGame() {
   ChargeOnce(autoMatchPowerUp.Get());
   ChargeOnce(extraTimePowerUp.Get());
 }
+
+void PowerUpChoicePopup::PowerUpValueChange() { PowerUpValueChangePreGame(); }
 
 void PowerUpChoicePopup::ChargeOnce(Economy::PowerUp* powerUp) {
   if (!powerUp || powerUp->Count() <= 0 || !powerUp->IsInUse() || powerUp->PowerUpCountDecrease()) return;

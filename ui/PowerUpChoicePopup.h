@@ -1,7 +1,12 @@
 #pragma once
 // The booster popup: the extra-time and auto-match (magnet) boosters chosen
 // for a level's start, beside their power-up buttons.
-// - While enabled, its popup's opening and closing refresh the items.
+// - While enabled, its popup's opening and closing refresh the items; the
+//   in-level popup's opening also charges the selected boosters not yet
+//   charged.
+// - A toggle selects a booster with stock, spending one unit and marking it
+//   charged; deselecting gives the unit back only when it was charged. So a
+//   booster is paid once per level and toggling never makes stock.
 // - PreGamePlayButton (play, before a level from the main menu): takes a
 //   life (out of lives it stops: the lives manager opened the out-of-lives
 //   popup), hides the popup, sends "click_play_button", charges the
@@ -27,6 +32,8 @@ class PowerUpChoicePopup : public Engine::Component {
   void OnDisabled() override;
 
   void PreGamePlayButton();
+  void ExtraTimePowerUpButton();
+  void AutoMatchPowerUpButton();
   // Every power-up button re-checked and recounted, then the toggle sprites.
   void UpdateItems();
   // Each toggle shows the pressed sprite while its booster is selected.
@@ -34,6 +41,11 @@ class PowerUpChoicePopup : public Engine::Component {
   // Auto-match, then extra time: a selected booster with stock that is not
   // yet charged gives one unit and is marked charged.
   void PowerUpValueChangePreGame();
+  // The in-level popup's opening: the same charge (a booster paid before
+  // play is not paid again).
+  void PowerUpValueChange();
+
+  Engine::Event<> UpdateSprites;
 
   Engine::ObjectRef<Economy::PowerUp> extraTimePowerUp;
   Engine::ObjectRef<Economy::PowerUp> autoMatchPowerUp;
@@ -44,13 +56,17 @@ class PowerUpChoicePopup : public Engine::Component {
   std::vector<Engine::ObjectRef<PowerUpButtonController>> powerUpButtons;
   Engine::ObjectRef<PopupController> popupController;  // its own popup
   Engine::ObjectRef<Popup> powerupChoicePopupPreGame;  // key before play
+  Engine::ObjectRef<Popup> powerupChoicePopupInGame;   // key between levels
 
  private:
   static void ChargeOnce(Economy::PowerUp* powerUp);
+  void Toggle(Economy::PowerUp* booster);
   void ShowToggle(const Engine::ObjectRef<Engine::Widgets::Image>& image, const Engine::ObjectRef<Economy::PowerUp>& booster);
 
   Engine::Connection shownStart;  // the popup's PopupShownStart, while enabled
   Engine::Connection hidden;      // its OnPopupHide, while enabled
+  Engine::Connection charge;      // the in-level popup's PopupShownStart, while enabled
+  Engine::Connection sprites;     // own UpdateSprites, while enabled
 };
 
 }  // namespace Vessik::UI
