@@ -4,6 +4,7 @@
 
 #include "foundation/analytics/EventSender.h"
 #include "platform/engine/Log.h"
+#include "ui/GoldVideo.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupSortingOrder.h"
 
@@ -43,6 +44,10 @@ void BuyPowerUpPopupController::BuyPowerUp() {
   gold->Decrease(powerUp->Cost());
   powerUp->SetCount(powerUp->Count() + givenCount);
   Analytics::EventSender::Send(event);
+}
+
+void BuyPowerUpPopupController::ShowRewardedAdToAddGold(std::int32_t amount) {
+  ShowGoldVideo(loadingCircle, rewardedAdsLog, gold, amount);
 }
 
 }  // namespace Vessik::UI
