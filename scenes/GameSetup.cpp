@@ -29,6 +29,7 @@
 #include "social/NotificationContent.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
+#include "ui/VideoGoldAmounts.h"
 
 namespace Vessik::Scenes {
 
@@ -59,6 +60,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
   database.RegisterType<Notifications::NotificationContent>("NotificationContent");
   database.RegisterType<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
+  database.RegisterType<UI::VideoGoldAmounts>("VideoGoldAmounts");
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");
@@ -76,7 +78,9 @@ void RequireAssets(Engine::AssetDatabase& database) {
   for (const char* name : {"LevelClearPopup", "UnlockedToysPopup", "ClaimStarPopup", "OldClaimStarPopup",
                            "PiggyBankAnimationPopup", "PiggyBankPopup", "PowerUpChoicePopupInGame",
                            "PowerUpChoicePopupPreGame", "StarChestOpenPopup", "LevelChestOpenPopup", "DisableTouchPanel",
-                           "SettingsPopup", "AvatarSelectionPopup", "ShopPopup", "LifePopup", "LifePopupExtended"}) {
+                           "SettingsPopup", "AvatarSelectionPopup", "ShopPopup", "LifePopup", "LifePopupExtended", "PausePopup",
+                           "SecondThoughtPopup", "OutOfBoxPopup", "BuyHintPowerUpPopup", "BuyFreezeTimePowerUpPopup",
+                           "BuyMagnetPowerUpPopup", "BuyExtraTimePowerUpPopup"}) {
     database.Require<UI::Popup>(name);
   }
   for (const char* name : {"Gold", "Lives", "LevelStars", "OpponentStars"}) database.Require<Economy::Resource>(name);
@@ -89,6 +93,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Economy::FreeLifeLog>("FreeLifeLog");
   database.Require<Economy::UnlimitedLives>("UnlimitedLives");
   database.Require<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
+  database.Require<UI::VideoGoldAmounts>("VideoGoldAmounts");
   database.Require<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.Require<Economy::FreeGoldLog>("FreeGoldLog");
   database.Require<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");

@@ -1,4 +1,8 @@
+#include "economy/Costs.h"
 #include "economy/PowerUp.h"
+#include "economy/Resource.h"
+#include "economy/WatchedRewardedAdsLog.h"
+#include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
@@ -6,8 +10,16 @@
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/BuyPowerUpPopupController.h"
+#include "ui/OutOfBoxPopupButtonController.h"
+#include "ui/OutOfBoxesPopupLayoutController.h"
+#include "ui/OutOfBoxesRewardedAdCountDownTimer.h"
+#include "ui/OutOfBoxesRewardedAdLog.h"
+#include "ui/PauseMenu.h"
 #include "ui/PowerUpButtonController.h"
 #include "ui/PowerUpChoicePopup.h"
+#include "ui/SecondThoughtPopup.h"
+#include "ui/VideoGoldAmounts.h"
 
 namespace Vessik::Scenes {
 
@@ -18,6 +30,7 @@ constexpr glm::vec2 BoosterSize{300, 300};
 constexpr glm::vec2 ToggleSize{340, 420};
 constexpr glm::vec2 PlaySize{420, 150};
 constexpr float BoosterSpacing = 380;
+constexpr glm::vec2 OfferSize{460, 140};
 constexpr Engine::Color ToggleColor{0.99f, 0.8f, 0.3f, 1};
 
 template <typename T>
@@ -58,6 +71,9 @@ void LivesPopup(Interface& ui, UI::PopupManager& manager, const std::string& nam
 }
 
 // One booster of the booster popup: its toggle and its power-up button.
+// The key of the popup that sells `powerUp`: "Buy" and the power-up's asset name and "Popup".
+UI::Popup& BuyPopupKey(const Economy::PowerUp& powerUp) { return Asset<UI::Popup>("Buy" + powerUp.Name() + "Popup"); }
+
 UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const std::string& name,
                                      Economy::PowerUp& powerUp, float x, Engine::Widgets::Image*& toggle) {
   toggle = &ui.Image(name + "Toggle", panel, ToggleSize, {x, 40}, ToggleColor);
@@ -74,7 +90,11 @@ UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const 
   controller.lockedIcon = Interface::MakeSprite("powerup_locked", {200, 200});
   controller.powerUpCountText = &ui.Label(name + "Count", rect, {100, 70}, {110, -110}, "");
   controller.powerUpLevelText = &ui.Label(name + "Level", rect, {200, 140}, {0, 0}, "");
-  controller.buyPowerUpButton = &RectTransform::Of(ui.Button(name + "Buy", rect, {80, 80}, {-110, -110}, "+"))->Owner();
+  auto& buy = ui.Button(name + "Buy", rect, {80, 80}, {-110, -110}, "+");
+  buy.OnClick().AddSceneListener(controller, [&controller] { controller.BuyChoicePopupPreGamePowerUp(); });
+  controller.buyPowerUpButton = &RectTransform::Of(buy)->Owner();
+  controller.buyPowerUpPopup = &BuyPopupKey(powerUp);
+  controller.gold = &Asset<Economy::Resource>("Gold");
   controller.preGameBoost = true;
   return controller;
 }
@@ -93,16 +113,106 @@ void PreGameBoosterPopup(Interface& ui, UI::PopupManager& manager) {
 
   Engine::Widgets::Image* extraTimeToggle = nullptr;
   Engine::Widgets::Image* magnetToggle = nullptr;
-  choice.powerUpButtons.emplace_back(
-      Booster(ui, panel, name + "ExtraTime", *choice.extraTimePowerUp, -BoosterSpacing / 2, extraTimeToggle));
-  choice.powerUpButtons.emplace_back(
-      Booster(ui, panel, name + "Magnet", *choice.autoMatchPowerUp, BoosterSpacing / 2, magnetToggle));
+  choice.powerupChoicePopupInGame = &Asset<UI::Popup>("PowerUpChoicePopupInGame");
+  auto& extraTime = Booster(ui, panel, name + "ExtraTime", *choice.extraTimePowerUp, -BoosterSpacing / 2, extraTimeToggle);
+  auto& magnet = Booster(ui, panel, name + "Magnet", *choice.autoMatchPowerUp, BoosterSpacing / 2, magnetToggle);
+  for (auto* booster : {&extraTime, &magnet}) {
+    booster->tmpPopup = &Asset<UI::Popup>(name);
+    choice.powerUpButtons.emplace_back(*booster);
+  }
+  extraTime.Owner().Get<UI::ButtonWithJumpAnimation>()->OnClick().AddSceneListener(
+      choice, [&choice] { choice.ExtraTimePowerUpButton(); });
+  magnet.Owner().Get<UI::ButtonWithJumpAnimation>()->OnClick().AddSceneListener(
+      choice, [&choice] { choice.AutoMatchPowerUpButton(); });
   choice.extraTimePowerUpButtonImage = extraTimeToggle;
   choice.autoMatchPowerUpButtonImage = magnetToggle;
 
   auto& play = ui.Button(name + "Play", panel, PlaySize, {0, -400}, "Play");
   play.OnClick().AddSceneListener(choice, [&choice] { choice.PreGamePlayButton(); });
   popup.positiveButton = &play;
+}
+// A loading circle over `parent`, hidden until a video is asked for.
+Engine::SceneObject& LoadingCircle(Interface& ui, RectTransform& parent, const std::string& name) {
+  auto& circle = ui.Image(name + "LoadingCircle", parent, {160, 160}, {0, 0}, Engine::Color::White()).Owner();
+  circle.SetActive(false);
+  return circle;
+}
+
+// The popup that sells a pack of `powerUp` for gold, or gold for a video.
+void BuyPowerUpPopup(Interface& ui, UI::PopupManager& manager, Economy::PowerUp& powerUp) {
+  UI::Popup& key = BuyPopupKey(powerUp);
+  const std::string name = key.Name();
+  auto& popup = ui.Popup(name, key, "Buy", manager);
+  RectTransform& panel = *popup.panel;
+  auto& buy = popup.Owner().Add<UI::BuyPowerUpPopupController>();
+  buy.shopPopup = &Asset<UI::Popup>("ShopPopup");
+  buy.powerUp = &powerUp;
+  buy.gold = &Asset<Economy::Resource>("Gold");
+  buy.rewardedAdsLog = &Asset<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
+  buy.powerUpCountText = &ui.Label(name + "Count", panel, {300, 80}, {0, 120}, "");
+  buy.powerUpCostText = &ui.Label(name + "Cost", panel, {300, 80}, {0, 20}, "");
+  buy.loadingCircle = &LoadingCircle(ui, panel, name);
+  auto& pay = ui.Button(name + "BuyButton", panel, OfferSize, {0, -120}, "Buy");
+  pay.OnClick().AddSceneListener(buy, [&buy] { buy.BuyPowerUp(); });
+  popup.positiveButton = &pay;
+  auto& video = ui.Button(name + "VideoButton", panel, OfferSize, {0, -280}, "Watch for gold");
+  std::int32_t amount = Asset<UI::VideoGoldAmounts>("VideoGoldAmounts").buyPowerUpPopup;
+  video.OnClick().AddSceneListener(buy, [&buy, amount] { buy.ShowRewardedAdToAddGold(amount); });
+}
+
+// The pause popup: its close button resumes, home leaves the level.
+void PausePopup(Interface& ui, UI::PopupManager& manager) {
+  auto& popup = ui.Popup("PausePopup", Asset<UI::Popup>("PausePopup"), "Paused", manager);
+  auto& menu = popup.Owner().Add<UI::PauseMenu>();
+  menu.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+  menu.pausePopup = &Asset<UI::Popup>("PausePopup");
+  menu.secondThoughtPopup = &Asset<UI::Popup>("SecondThoughtPopup");
+  menu.saveDataLogger = &Asset<Core::SaveDataLogger>("SaveDataLogger");
+  popup.negativeButton->OnClick().AddSceneListener(menu, [&menu] { menu.Close(); });
+  auto& home = ui.Button("PausePopupHome", *popup.panel, OfferSize, {0, -120}, "Home");
+  home.OnClick().AddSceneListener(menu, [&menu] { menu.MainMenu(); });
+}
+
+void SecondThoughtPopup(Interface& ui, UI::PopupManager& manager) {
+  auto& popup = ui.Popup("SecondThoughtPopup", Asset<UI::Popup>("SecondThoughtPopup"), "Are you sure?", manager);
+  auto& ask = popup.Owner().Add<UI::SecondThoughtPopup>();
+  ask.pausePopup = &Asset<UI::Popup>("PausePopup");
+  popup.negativeButton->OnClick().AddSceneListener(ask, [&ask] { ask.CloseButton(); });
+  auto& confirm = ui.Button("SecondThoughtPopupConfirm", *popup.panel, OfferSize, {-250, -120}, "Yes");
+  confirm.OnClick().AddSceneListener(ask, [&ask] { ask.ConfirmButton(); });
+  popup.positiveButton = &confirm;
+  auto& reject = ui.Button("SecondThoughtPopupReject", *popup.panel, OfferSize, {250, -120}, "No");
+  reject.OnClick().AddSceneListener(ask, [&ask] { ask.RejectButton(); });
+}
+
+// The out-of-boxes popup's layout: the video or the gold offer emphasised,
+// the countdown to the next favoured video, and the clear-for-gold gate.
+void OutOfBoxPopup(Interface& ui, UI::PopupManager& manager) {
+  auto& popup = ui.Popup("OutOfBoxPopup", Asset<UI::Popup>("OutOfBoxPopup"), "Out of boxes", manager);
+  RectTransform& panel = *popup.panel;
+  auto& adLog = Asset<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
+  auto& layout = popup.Owner().Add<UI::OutOfBoxesPopupLayoutController>();
+  layout.rewardedAdLog = &adLog;
+  auto offer = [&](const std::string& suffix, glm::vec2 at, const char* text) -> Engine::SceneObject& {
+    return ui.Button("OutOfBoxPopup" + suffix, panel, OfferSize, at, text).Owner();
+  };
+  layout.continueWithAdFocusedButton = &offer("AdFocused", {0, 60}, "Clear for a video");
+  layout.continueWithGoldUnfocusedButton = &offer("GoldUnfocused", {0, -100}, "Clear for gold");
+  layout.continueWithAdUnfocusedButton = &offer("AdUnfocused", {0, -100}, "Clear for a video");
+  layout.continueWithGoldFocusedButton = &offer("GoldFocused", {0, 60}, "Clear for gold");
+  layout.continueWithAdFocusedButtonNotificationIcon =
+      &ui.Image("OutOfBoxPopupAdMark", *RectTransform::Of(*layout.continueWithAdFocusedButton->Get<UI::ButtonWithJumpAnimation>()),
+                {50, 50}, {210, 50}, Engine::Color{0.9f, 0.1f, 0.1f, 1})
+           .Owner();
+  for (auto* gold : {layout.continueWithGoldFocusedButton.Get(), layout.continueWithGoldUnfocusedButton.Get()}) {
+    auto& gate = gold->Add<UI::OutOfBoxPopupButtonController>();
+    gate.costs = &Asset<Economy::Costs>("Costs");
+    gate.gold = &Asset<Economy::Resource>("Gold");
+  }
+  auto& countdown = ui.Label("OutOfBoxPopupCountdown", panel, {400, 70}, {0, -200}, "");
+  auto& timer = countdown.Owner().Add<UI::OutOfBoxesRewardedAdCountDownTimer>();
+  timer.adLog = &adLog;
+  timer.popupController = &popup;
 }
 }  // namespace
 
@@ -114,6 +224,12 @@ void BuildPopups(Engine::Scene& scene) {
   PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar");
   LivesPopup(ui, manager, "LifePopup", "Lives");
   LivesPopup(ui, manager, "LifePopupExtended", "Out of lives");
+  for (const char* powerUp : {"HintPowerUp", "FreezeTimePowerUp", "MagnetPowerUp", "ExtraTimePowerUp"}) {
+    BuyPowerUpPopup(ui, manager, Asset<Economy::PowerUp>(powerUp));
+  }
+  PausePopup(ui, manager);
+  SecondThoughtPopup(ui, manager);
+  OutOfBoxPopup(ui, manager);
 }
 
 }  // namespace Vessik::Scenes

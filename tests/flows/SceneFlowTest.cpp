@@ -253,6 +253,38 @@ TEST_F(MenuPlayTest, WithLivesTheBoosterPopupOpensAndItsPlayTakesALifeAndLoadsTh
   EXPECT_EQ(Complaints(), 0) << ComplaintText();
 }
 
+TEST_F(MenuPlayTest, DecliningABuyFromTheBoosterPopupKeepsTheMenuRunningAndPlayChargesTheToggleOnce) {
+  Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(5);
+  ExtraTime().SetCount(3);
+  Magnet().SetCount(0);
+  int lives = Lives().Amount();
+  Tap(*harness, "PlayButton");
+  harness->StepSeconds(0.5);
+
+  Tap(*harness, "PowerUpChoicePopupPreGameExtraTime");
+  EXPECT_TRUE(ExtraTime().IsInUse());
+  EXPECT_EQ(ExtraTime().Count(), 2);
+  Tap(*harness, "PowerUpChoicePopupPreGameMagnet");  // no stock: it can not be chosen
+  EXPECT_FALSE(Magnet().IsInUse());
+  Tap(*harness, "PowerUpChoicePopupPreGameMagnetBuy");
+  harness->StepSeconds(0.5);
+  EXPECT_TRUE(IsOpen("BuyMagnetPowerUpPopup"));
+  EXPECT_FALSE(IsOpen("PowerUpChoicePopupPreGame"));
+  EXPECT_EQ(Engine::Time::Scale(), 0);
+  Tap(*harness, "BuyMagnetPowerUpPopupClose");
+  EXPECT_EQ(Engine::Time::Scale(), 1);
+  EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
+  harness->StepSeconds(0.5);
+  EXPECT_TRUE(IsOpen("PowerUpChoicePopupPreGame"));
+
+  Tap(*harness, "PowerUpChoicePopupPreGamePlay");
+  harness->StepSeconds(1);
+  EXPECT_EQ(Lives().Amount(), lives - 1);
+  EXPECT_EQ(ExtraTime().Count(), 2);
+  EXPECT_EQ(loaded, levelScenes);
+  EXPECT_EQ(Complaints(), 0) << ComplaintText();
+}
+
 TEST_F(MenuPlayTest, TheBoosterPopupCloseButtonHidesItAndTheMenuStays) {
   Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(2);
   EXPECT_TRUE(harness->Tap("PlayButton"));
