@@ -1,5 +1,6 @@
 #pragma once
-// Gold prices that are settings, not stored: the price of clearing the full rack.
+// Gold prices that are settings, not stored: the price of clearing the full
+// rack and the one price of sixty more seconds when the time is up.
 #include <cstdint>
 
 #include "economy/AuthoredNumbers.h"
@@ -11,12 +12,15 @@ class Costs : public Engine::DataAsset {
  public:
   void ReadFields(Engine::AssetFields& fields) override {
     ReadWholeNumber(fields, Name(), "cleanAllBoxesCost", cleanAllBoxesCost);
+    ReadWholeNumber(fields, Name(), "extraOneMinuteCost", extraOneMinuteCost);
   }
 
   std::int32_t CleanAllBoxesCost() const { return cleanAllBoxesCost; }
+  std::int32_t ExtraOneMinuteCost() const { return extraOneMinuteCost; }
 
  private:
-  std::int32_t cleanAllBoxesCost = 100;  // authored, gold
+  std::int32_t cleanAllBoxesCost = 100;   // authored, gold
+  std::int32_t extraOneMinuteCost = 100;  // authored, gold
 };
 
 }  // namespace Vessik::Economy

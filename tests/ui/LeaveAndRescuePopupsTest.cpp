@@ -7,6 +7,7 @@
 #include "economy/AdsManager.h"
 #include "economy/Costs.h"
 #include "economy/Resource.h"
+#include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 #include "economy/WatchedRewardedAdsLog.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/analytics/AdAnalytics.h"
@@ -22,6 +23,8 @@
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/PauseMenu.h"
 #include "ui/SecondThoughtPopup.h"
+#include "ui/TimeIsUpPopupButtonController.h"
+#include "ui/TimeIsUpShopController.h"
 
 namespace Vessik::UI {
 namespace {
@@ -219,6 +222,44 @@ TEST_F(LeaveAndRescuePopupsTest, ClearingForGoldIsPressableFromExactlyItsPrice) 
   EXPECT_FALSE(button.Interactable());
   gold->SetAmount(101);
   EXPECT_TRUE(button.Interactable());
+}
+
+TEST_F(LeaveAndRescuePopupsTest, TimeIsUpOffersTheVideoForTimeUntilTheAllowanceIsSpentAndSellsTimeFromItsPrice) {
+  auto& costs = game.game().Assets().Add<Economy::Costs>("Costs", {{"extraOneMinuteCost", 100}});
+  auto& allowance = game.game().Assets().Add<Economy::WatchedRewardedAdsForAdditionalTimeLog>(
+      "WatchedRewardedAdsForAdditionalTimeLog", {{"maxRewardedAdInOneDay", 1}});
+  Popup& key = Key("TimeIsUpPopup");
+  auto& popup = MakePopup("TimeIsUp", key);
+  TimeIsUpShopController* offers = nullptr;
+  {
+    Engine::World::WakeHold hold(game.game().Objects());
+    offers = &popup.Owner().Add<TimeIsUpShopController>();
+    offers->rewardedAdsLog = videoLog;
+    offers->rewardedAdsForAdditionalTimeLog = &allowance;
+    offers->buySixtySecondsButton = &MakeButton("BuyTime", *popup.panel);
+    offers->watchAdEarnSixtySecButton = &MakeButton("VideoForTime", *popup.panel);
+    offers->watchAdEarnTenGoldButton = &MakeButton("VideoForGold", *popup.panel);
+    offers->gold = gold;
+    offers->costs = &costs;
+    auto& gate = offers->buySixtySecondsButton->Owner().Add<TimeIsUpPopupButtonController>();
+    gate.gold = gold;
+    gate.costs = &costs;
+  }
+  auto visible = [&] {
+    return std::vector<bool>{offers->watchAdEarnSixtySecButton->Owner().IsActiveSelf(),
+                             offers->buySixtySecondsButton->Owner().IsActiveSelf(),
+                             offers->watchAdEarnTenGoldButton->Owner().IsActiveSelf()};
+  };
+  manager->Show(&key, nullptr, nullptr, 99);
+  game.StepSeconds(1);
+  EXPECT_EQ(visible(), (std::vector<bool>{true, false, false}));
+  allowance.SetLastRewardedAdWatchedTime(Engine::Clock::Now().Date());  // the day's video is used
+  EXPECT_EQ(visible(), (std::vector<bool>{false, true, true}));
+
+  gold->SetAmount(100);  // exactly the price: both gates open
+  EXPECT_TRUE(offers->buySixtySecondsButton->Interactable());
+  gold->SetAmount(99);
+  EXPECT_FALSE(offers->buySixtySecondsButton->Interactable());
 }
 
 }  // namespace
