@@ -258,26 +258,26 @@ TEST_F(MenuPlayTest, DecliningABuyFromTheBoosterPopupKeepsTheMenuRunningAndPlayC
   ExtraTime().SetCount(3);
   Magnet().SetCount(0);
   int lives = Lives().Amount();
-  Tap(*harness, "PlayButton");
+  EXPECT_TRUE(harness->Tap("PlayButton"));
   harness->StepSeconds(0.5);
 
-  Tap(*harness, "PowerUpChoicePopupPreGameExtraTime");
+  EXPECT_TRUE(harness->Tap("PowerUpChoicePopupPreGameExtraTime"));
   EXPECT_TRUE(ExtraTime().IsInUse());
   EXPECT_EQ(ExtraTime().Count(), 2);
-  Tap(*harness, "PowerUpChoicePopupPreGameMagnet");  // no stock: it can not be chosen
+  EXPECT_TRUE(harness->Tap("PowerUpChoicePopupPreGameMagnet"));  // no stock: it can not be chosen
   EXPECT_FALSE(Magnet().IsInUse());
-  Tap(*harness, "PowerUpChoicePopupPreGameMagnetBuy");
+  EXPECT_TRUE(harness->Tap("PowerUpChoicePopupPreGameMagnetBuy"));
   harness->StepSeconds(0.5);
   EXPECT_TRUE(IsOpen("BuyMagnetPowerUpPopup"));
   EXPECT_FALSE(IsOpen("PowerUpChoicePopupPreGame"));
   EXPECT_EQ(Engine::Time::Scale(), 0);
-  Tap(*harness, "BuyMagnetPowerUpPopupClose");
+  EXPECT_TRUE(harness->Tap("BuyMagnetPowerUpPopupClose"));
   EXPECT_EQ(Engine::Time::Scale(), 1);
   EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
   harness->StepSeconds(0.5);
   EXPECT_TRUE(IsOpen("PowerUpChoicePopupPreGame"));
 
-  Tap(*harness, "PowerUpChoicePopupPreGamePlay");
+  EXPECT_TRUE(harness->Tap("PowerUpChoicePopupPreGamePlay"));
   harness->StepSeconds(1);
   EXPECT_EQ(Lives().Amount(), lives - 1);
   EXPECT_EQ(ExtraTime().Count(), 2);
