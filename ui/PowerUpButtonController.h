@@ -13,9 +13,8 @@
 //   (a selected booster in a booster popup never shows it).
 // - A click in a level uses one unit and starts the cooldown (game time). In
 //   a booster popup the booster toggle bound to the button handles the stock.
-// - The flags follow the game's pause switch and, as their owners become
-//   available, the level's time-over and the cleared board; a level change
-//   clears them.
+// - The pause flag follows the game's pause switch; a level change clears
+//   the pause, time-over and board-finished flags.
 // - Buying: the buy popup opens at 99 with the game paused; every way out
 //   brings back the pause state found, refreshes the button and, from a
 //   booster popup, reopens that popup (after a buy only when the gold was
