@@ -10,6 +10,7 @@
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/ui/Text.h"
 #include "ui/ComboBarController.h"
+#include "ui/FreezeEffectController.h"
 #include "ui/HintEffectController.h"
 #include "ui/PauseButtonController.h"
 
@@ -134,6 +135,44 @@ TEST_F(HeadUpDisplayTest, TheHintSoundPlaysOnEachUseOnlyWithSoundOn) {
   settings->SetIsSoundOn(false);
   hint.UsePowerUp();
   EXPECT_EQ(Played(), std::vector<std::string>{"HintSound"});
+}
+
+TEST_F(HeadUpDisplayTest, TheFrostOverlayFollowsTheFreezeAndFadesInOnGameTimeWhenAsked) {
+  game.game().Assets().Add<Core::UserData>("UserData", {{"gameType", 1}});
+  auto& freeze = game.game().Assets().Add<Economy::PowerUp>("FreezeTimePowerUp", {{"userData", "UserData"}, {"currentAmount", 5}});
+  auto& sound = Clip("FreezeSound");
+  for (bool fade : {false, true}) {
+    FreezeEffectController* frost = nullptr;
+    {
+      Engine::World::WakeHold hold(game.game().Objects());
+      RectTransform& root = MakeRect(fade ? "FadingFrost" : "Frost", nullptr, {100, 100});
+      root.Owner().Add<Engine::Audio::AudioSource>().playWhenEnabled = false;
+      for (const char* corner : {"Top", "Bottom"}) MakeRect(corner, &root, {10, 10}).Owner().Add<Image>();
+      frost = &root.Owner().Add<FreezeEffectController>();
+      frost->fadeIn = fade;
+      frost->maxAlpha = 0.8f;
+      frost->freezePowerUp = &freeze;
+      frost->audioClip = &sound;
+      frost->settings = settings;
+    }
+    game.StepFrames(1);
+    auto images = frost->Owner().FindAllInChildren<Image>();
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_FALSE(images[0]->IsEnabled()) << fade;
+    frost->OnFreezeStateChanged(true);
+    EXPECT_TRUE(images[1]->IsEnabled()) << fade;
+    EXPECT_FLOAT_EQ(images[1]->color.a, fade ? 0.0f : 1.0f);
+    Engine::Time::SetScale(0);
+    game.StepSeconds(1);
+    EXPECT_FLOAT_EQ(images[1]->color.a, fade ? 0.0f : 1.0f);  // the fade runs on game time
+    Engine::Time::SetScale(1);
+    game.StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(images[1]->color.a, fade ? 0.8f : 1.0f);
+    frost->OnFreezeStateChanged(false);
+    EXPECT_FALSE(images[0]->IsEnabled()) << fade;
+  }
+  freeze.UsePowerUp();
+  EXPECT_EQ(Played(), (std::vector<std::string>{"FreezeSound", "FreezeSound"}));  // one per overlay
 }
 
 }  // namespace
