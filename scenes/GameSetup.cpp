@@ -26,7 +26,11 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/SandboxAdSettings.h"
+#include "platform/ui/AnimatorData.h"
+#include "platform/ui/SkeletonData.h"
 #include "social/NotificationContent.h"
+#include "social/RateUs.h"
+#include "ui/ClaimStarBarData.h"
 #include "ui/Popup.h"
 
 namespace Vessik::Scenes {
@@ -60,6 +64,10 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");
+  database.RegisterType<InAppReview::RateUs>("RateUs");
+  database.RegisterType<UI::ClaimStarBarData>("ClaimStarBarData");
+  database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
+  database.RegisterType<Engine::Widgets::SkeletonData>("SkeletonData");
   RequireAssets(database);
 }
 
@@ -74,7 +82,8 @@ void RequireAssets(Engine::AssetDatabase& database) {
   for (const char* name : {"LevelClearPopup", "UnlockedToysPopup", "ClaimStarPopup", "OldClaimStarPopup",
                            "PiggyBankAnimationPopup", "PiggyBankPopup", "PowerUpChoicePopupInGame",
                            "PowerUpChoicePopupPreGame", "StarChestOpenPopup", "LevelChestOpenPopup", "DisableTouchPanel",
-                           "SettingsPopup", "AvatarSelectionPopup", "ShopPopup", "LifePopup", "LifePopupExtended"}) {
+                           "SettingsPopup", "AvatarSelectionPopup", "ShopPopup", "LifePopup", "LifePopupExtended",
+                           "RateUsPopup"}) {
     database.Require<UI::Popup>(name);
   }
   for (const char* name : {"Gold", "Lives", "LevelStars", "OpponentStars"}) database.Require<Economy::Resource>(name);
@@ -96,6 +105,9 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
   database.Require<Notifications::NotificationContent>(Notifications::NotificationContent::AssetName);
   database.Require<Engine::Services::AppInfo>(Engine::Services::AppInfo::AssetName);
+  database.Require<InAppReview::RateUs>("RateUs");
+  database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
+  database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {
