@@ -35,7 +35,12 @@ class MascotAnimationControllerTest : public ::testing::Test {
   }
   std::string OnTrack() const { return skeleton->Current(0) ? skeleton->Current(0)->animation : ""; }
 
-  Testing::TestGame game{{.edition = "palomir"}};
+  static Testing::TestGameOptions Palomir() {
+    Testing::TestGameOptions options;
+    options.edition = "palomir";
+    return options;
+  }
+  Testing::TestGame game{Palomir()};
   Engine::Widgets::SkeletonAnimation* skeleton = nullptr;
   MascotAnimationController* mascot = nullptr;
   std::vector<float> finishes;

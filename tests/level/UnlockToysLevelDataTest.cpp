@@ -28,7 +28,9 @@ TEST(UnlockToysLevelDataBarTest, TheBarShowsTheWayFromTheLastUnlockLevelToTheNex
   for (const auto& c : cases) {
     auto bar = UnlockToysLevelData::BarValueFor(c.levels, c.level);
     ASSERT_EQ(bar.has_value(), c.bar.has_value()) << "level " << c.level;
-    if (bar) EXPECT_NEAR(*bar, *c.bar, 1e-6) << "level " << c.level;
+    if (bar) {
+      EXPECT_NEAR(*bar, *c.bar, 1e-6) << "level " << c.level;
+    }
   }
 }
 
