@@ -6,6 +6,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/WinPopups.h"
 #include "ui/PowerUpButtonController.h"
 #include "ui/PowerUpChoicePopup.h"
 
@@ -114,6 +115,7 @@ void BuildPopups(Engine::Scene& scene) {
   PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar");
   LivesPopup(ui, manager, "LifePopup", "Lives");
   LivesPopup(ui, manager, "LifePopupExtended", "Out of lives");
+  BuildWinPopups(ui, manager);
 }
 
 }  // namespace Vessik::Scenes
