@@ -18,6 +18,7 @@
 #include "foundation/Settings.h"
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
+#include "level/SceneLoader.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -417,6 +418,75 @@ TEST_F(WinSequenceTest, LevelOnesLifeIsTakenAsTheClaimPopupOfLevelTwoOpens) {
   EXPECT_EQ(progress->CurrentLevel(), 2);
   EXPECT_TRUE(IsOpen(*claimPopup));
   EXPECT_EQ(lives->Amount(), 3);
+}
+
+}  // namespace
+}  // namespace Vessik::Levels
+
+namespace Vessik::Levels {
+namespace {
+
+// The win with the scene loader and an empty showcase scene, for a level
+// that brings new toys.
+class WinSequenceShowcaseTest : public WinSequenceTest {
+ protected:
+  WinSequenceShowcaseTest() {
+    auto& scenes = game().Scenes();
+    scenes.SetTable({{"toyShowcaseTavolin", "scenes/toyShowcaseTavolin", [](Engine::Scene&) {}}});
+    auto& userData = game().Assets().Add<Core::UserData>("UserData", {{"gameType", 1}});
+    auto& object = SceneObject::Create("SceneLoader");
+    object.SetActive(false);
+    loader = &object.Add<SceneLoader>();
+    loader->userData = &userData;
+    loader->levelProgress = progress;
+    loader->toyShowcaseTavolin = {"scenes/toyShowcaseTavolin"};
+    object.SetActive(true);
+    win->setShowcaseSlots = [this](const std::vector<std::string>& toys) {
+      trace.push_back("SetSlots(" + std::to_string(toys.size()) + ")");
+    };
+    newToys = {"Apple", "Pear"};
+  }
+  bool ShowcaseLoaded() const {
+    auto* scene = Engine::Game::Current().Scenes().FindByPath("scenes/toyShowcaseTavolin");
+    return scene && scene->IsLoaded();
+  }
+  SceneLoader* loader = nullptr;
+};
+
+TEST_F(WinSequenceShowcaseTest, TheClaimPopupWaitsForTheShowcaseThenTheUnlockedToysAndTheBoosterFollow) {
+  WinLevel(7, 0);
+  test.StepSeconds(0.35 + 3.2);
+  for (int frame = 0; frame < 120 && !ShowcaseLoaded(); ++frame) {
+    EXPECT_FALSE(IsOpen(*claimPopup));
+    test.StepFrames(1);
+  }
+  ASSERT_TRUE(ShowcaseLoaded());
+  test.StepFrames(1);
+  EXPECT_EQ(progress->CurrentLevel(), 8);
+  EXPECT_TRUE(IsOpen(*claimPopup));
+  test.StepSeconds(0.3);
+  win->OnClaimRewardsButtonClick();
+  EXPECT_TRUE(IsOpen(*unlockedPopup));
+  EXPECT_TRUE(LevelTimeManager::IsGamePaused());
+  EXPECT_EQ(trace.back(), "SetSlots(2)");
+  test.StepSeconds(0.3);
+  Tap(*unlockedPopup->positiveButton);
+  test.StepFrames(2);
+  EXPECT_FALSE(ShowcaseLoaded());
+  EXPECT_TRUE(IsOpen(*boosterPopup));
+  EXPECT_FALSE(IsOpen(*piggyOfferPopup));
+  EXPECT_FALSE(IsOpen(*starChestPopup));
+  EXPECT_FALSE(IsOpen(*levelChestPopup));
+}
+
+TEST_F(WinSequenceShowcaseTest, AShowcaseAlreadyLoadedOpensTheClaimPopupAtOnce) {
+  loader->LoadToyShowcase();
+  for (int frame = 0; frame < 120 && !ShowcaseLoaded(); ++frame) test.StepFrames(1);
+  ASSERT_TRUE(ShowcaseLoaded());
+  test.StepFrames(1);
+  WinLevel(7, 0);
+  test.StepSeconds(0.35 + 3.2);
+  EXPECT_TRUE(IsOpen(*claimPopup));
 }
 
 }  // namespace
