@@ -108,6 +108,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<InAppReview::RateUs>("RateUs");
   database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
   database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
+  database.Require<Engine::Widgets::SkeletonData>("MascotSkeleton");
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {
