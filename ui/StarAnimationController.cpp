@@ -76,7 +76,8 @@ void StarAnimationController::InitClaimStars(std::int32_t count, Action onAnimat
 Engine::Coroutine StarAnimationController::CheckStart(std::shared_ptr<std::int32_t> remaining,
                                                       Action onAnimationComplete) {
   // The frame keeps `remaining` alive; the condition holds only a plain
-  // pointer, as a capture with a destructor does not survive the wait.
+  // pointer: this compiler destroys a wait's temporary condition twice when
+  // its capture has a destructor.
   const std::int32_t* left = remaining.get();
   co_await Engine::Until{[left] { return *left <= 0; }};
   co_await Engine::RealSeconds{CompletionDelaySeconds};

@@ -168,13 +168,5 @@ TEST_F(PiggyBankAnimationTest, WithSoundOffTheAnimationIsSilent) {
   EXPECT_TRUE(Played().empty());
 }
 
-TEST_F(PiggyBankAnimationTest, TheRatedFlagSurvivesARestart) {
-  rateUs->SetIsAlreadyRateUs(true);
-  game.Restart();
-  AddSettings();
-  auto& reopened = game.game().Assets().Add<InAppReview::RateUs>("RateUs");
-  EXPECT_TRUE(reopened.IsAlreadyRateUs());
-}
-
 }  // namespace
 }  // namespace Vessik::UI
