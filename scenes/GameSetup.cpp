@@ -26,7 +26,11 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/SandboxAdSettings.h"
+#include "platform/ui/AnimatorData.h"
+#include "platform/ui/SkeletonData.h"
 #include "social/NotificationContent.h"
+#include "social/RateUs.h"
+#include "ui/ClaimStarBarData.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
 #include "ui/VideoGoldAmounts.h"
@@ -64,6 +68,10 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");
+  database.RegisterType<InAppReview::RateUs>("RateUs");
+  database.RegisterType<UI::ClaimStarBarData>("ClaimStarBarData");
+  database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
+  database.RegisterType<Engine::Widgets::SkeletonData>("SkeletonData");
   RequireAssets(database);
 }
 
@@ -80,7 +88,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
                            "PowerUpChoicePopupPreGame", "StarChestOpenPopup", "LevelChestOpenPopup", "DisableTouchPanel",
                            "SettingsPopup", "AvatarSelectionPopup", "ShopPopup", "LifePopup", "LifePopupExtended", "PausePopup",
                            "SecondThoughtPopup", "OutOfBoxPopup", "BuyHintPowerUpPopup", "BuyFreezeTimePowerUpPopup",
-                           "BuyMagnetPowerUpPopup", "BuyExtraTimePowerUpPopup"}) {
+                           "BuyMagnetPowerUpPopup", "BuyExtraTimePowerUpPopup", "RateUsPopup"}) {
     database.Require<UI::Popup>(name);
   }
   for (const char* name : {"Gold", "Lives", "LevelStars", "OpponentStars"}) database.Require<Economy::Resource>(name);
@@ -104,6 +112,10 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
   database.Require<Notifications::NotificationContent>(Notifications::NotificationContent::AssetName);
   database.Require<Engine::Services::AppInfo>(Engine::Services::AppInfo::AssetName);
+  database.Require<InAppReview::RateUs>("RateUs");
+  database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
+  database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
+  database.Require<Engine::Widgets::SkeletonData>("MascotSkeleton");
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {

@@ -6,6 +6,8 @@
 #include "platform/engine/Game.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneBuilders.h"
+#include "platform/audio/AudioSource.h"
+#include "ui/GoldAnimationController.h"
 #include "ui/MainMenuManager.h"
 
 namespace Vessik::Scenes {
@@ -14,6 +16,7 @@ using Engine::Widgets::RectTransform;
 
 namespace {
 constexpr Engine::Color Background{0.55f, 0.82f, 0.45f, 1};
+constexpr Engine::Color Coin{0.99f, 0.8f, 0.2f, 1};
 
 template <typename T>
 T& Asset(std::string_view name) {
@@ -44,6 +47,18 @@ void BuildMainMenu(Engine::Scene& scene) {
   menu.settingsPopupButtonWithJumpAnimation = &settings;
   auto& avatar = ui.Button("AvatarButton", canvas, {140, 140}, {-440, 810}, "Avatar");
   avatar.OnClick().AddSceneListener(menu, [&menu] { menu.ChangeAvatar(); });
+
+  // Gold flights to the gold counter; the coin is a template, never shown itself.
+  RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);
+  auto& flights = flightsCanvas.Owner().Add<UI::Animations::GoldAnimationController>();
+  flightsCanvas.Owner().Add<Engine::Audio::AudioSource>();
+  flights.settings = &Asset<Core::Settings>("Settings");
+  flights.targetRect = &ui.Rect("GoldCounter", flightsCanvas, {200, 90}, {-300, 810});
+  flights.animationParent = &ui.Rect("GoldFlights", flightsCanvas, {0, 0});
+  auto& coin = ui.Image("GoldCoin", flightsCanvas, {60, 60}, {}, Coin);
+  coin.takesPointer = false;
+  coin.Owner().SetActive(false);
+  flights.animationPrefab = &coin.Owner();
 }
 
 }  // namespace Vessik::Scenes

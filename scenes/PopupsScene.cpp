@@ -10,6 +10,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/WinPopups.h"
 #include "ui/BuyPowerUpPopupController.h"
 #include "ui/OutOfBoxPopupButtonController.h"
 #include "ui/OutOfBoxesPopupLayoutController.h"
@@ -230,6 +231,7 @@ void BuildPopups(Engine::Scene& scene) {
   PausePopup(ui, manager);
   SecondThoughtPopup(ui, manager);
   OutOfBoxPopup(ui, manager);
+  BuildWinPopups(ui, manager);
 }
 
 }  // namespace Vessik::Scenes

@@ -22,6 +22,10 @@ void BuildLoadingSceneTavolin(Engine::Scene& scene);
 void BuildLoadingScenePalomir(Engine::Scene& scene);
 // The main menu with its play, settings and avatar buttons (both rack editions).
 void BuildMainMenu(Engine::Scene& scene);
+// The game interfaces of the rack editions: the star flights and the
+// "well done" banner, and in Palomir the mascot.
+void BuildTavolinGameUI(Engine::Scene& scene);
+void BuildPalomirGameUI(Engine::Scene& scene);
 // The privacy-policy first scene of a build that starts with it; not in the
 // game's table, whose first scene is the master.
 void BuildLoaderScene(Engine::Scene& scene);

@@ -7,7 +7,7 @@
 // hands their hits to the pointer event system. Widgets (Button, ScrollRect,
 // InputField) hear pointer events through the handler interfaces;
 // CanvasGroup, RectMask and the layout groups shape what is drawn and hit.
-// Animator and ParticleEffect are headless stand-ins. Nothing here draws.
+// Animator, ParticleEffect and SkeletonAnimation are headless stand-ins. Nothing here draws.
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -30,6 +30,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/SceneEvent.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/SkeletonAnimation.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Alignment.h"

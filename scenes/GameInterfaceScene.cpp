@@ -1,0 +1,76 @@
+#include "foundation/Settings.h"
+#include "level/MascotAnimationController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Game.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/SkeletonData.h"
+#include "scenes/Interface.h"
+#include "scenes/SceneBuilders.h"
+#include "ui/StarAnimationController.h"
+#include "ui/WellDoneCanvasController.h"
+
+namespace Vessik::Scenes {
+
+using Engine::Widgets::RectTransform;
+
+namespace {
+constexpr Engine::Color Star{1, 0.85f, 0.2f, 1};
+constexpr Engine::Color Banner{0.98f, 0.55f, 0.2f, 1};
+
+template <typename T>
+T& Asset(std::string_view name) {
+  return Engine::Game::Current().Assets().Get<T>(name);
+}
+
+// Star flights to the star counter, from merges and from the timer.
+void StarFlights(Interface& ui) {
+  RectTransform& canvas = ui.Canvas("StarFlightsCanvas", 20);
+  canvas.Owner().Add<Engine::Audio::AudioSource>();
+  auto& flights = canvas.Owner().Add<UI::Animations::StarAnimationController>();
+  flights.settings = &Asset<Core::Settings>("Settings");
+  flights.targetRect = &ui.Rect("StarCounter", canvas, {200, 90}, {300, 860});
+  flights.timeTextRect = &ui.Rect("TimerText", canvas, {200, 90}, {0, 860});
+  flights.animationParent = &ui.Rect("StarFlights", canvas, {0, 0});
+  auto& star = ui.Image("FlyingStar", canvas, {70, 70}, {}, Star);
+  star.takesPointer = false;
+  star.Owner().SetActive(false);  // a template
+  flights.animationPrefab = &star.Owner();
+}
+
+// The "well done" banner with its hand, at rest at scale zero.
+void WellDoneBanner(Interface& ui) {
+  RectTransform& canvas = ui.Canvas("WellDoneCanvas", 30);
+  canvas.Owner().Add<Engine::Widgets::CanvasGroup>().alpha = 0;
+  auto& banner = canvas.Owner().Add<UI::WellDoneCanvasController>();
+  auto& wellDone = ui.Image("WellDone", canvas, {800, 260}, {0, 200}, Banner);
+  ui.Label("WellDoneLabel", *wellDone.Rectangle(), {760, 200}, {}, "Well done!", 96);
+  auto& hand = ui.Image("WellDoneHand", canvas, {220, 220}, {260, 0}, Engine::Color::White());
+  banner.wellDone = wellDone.Rectangle();
+  banner.hand = hand.Rectangle();
+  banner.wellDone->SetLocalScale(glm::vec3(0));
+  banner.hand->SetLocalScale(glm::vec3(0));
+}
+
+void WinWidgets(Interface& ui) {
+  StarFlights(ui);
+  WellDoneBanner(ui);
+}
+}  // namespace
+
+void BuildTavolinGameUI(Engine::Scene& scene) {
+  Interface ui(scene);
+  WinWidgets(ui);
+}
+
+void BuildPalomirGameUI(Engine::Scene& scene) {
+  Interface ui(scene);
+  WinWidgets(ui);
+  RectTransform& canvas = ui.Canvas("MascotCanvas", 5);
+  RectTransform& mascotRect = ui.Rect("Mascot", canvas, {360, 360}, {-300, -600});
+  auto& skeleton = mascotRect.Owner().Add<Engine::Widgets::SkeletonAnimation>();
+  skeleton.animations = Asset<Engine::Widgets::SkeletonData>("MascotSkeleton").animations;
+  auto& mascot = mascotRect.Owner().Add<Levels::MascotAnimationController>();
+  mascot.skeletonAnimation = &skeleton;
+}
+
+}  // namespace Vessik::Scenes

@@ -1,0 +1,131 @@
+#include "scenes/WinPopups.h"
+
+#include "economy/Chest.h"
+#include "economy/RemoteGameData.h"
+#include "foundation/Settings.h"
+#include "level/LevelProgress.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Game.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/AnimatorData.h"
+#include "platform/ui/CanvasGroup.h"
+#include "social/RateUs.h"
+#include "ui/ClaimMultipleStars.h"
+#include "ui/ClaimStarBarData.h"
+#include "ui/ClaimStarMultiplierBarManager.h"
+#include "ui/ClaimStarsButtonScale.h"
+#include "ui/NewToysOpenedController.h"
+#include "ui/PiggyBankAnimation.h"
+#include "ui/PiggyBankAnimationController.h"
+
+namespace Vessik::Scenes {
+
+using Engine::Widgets::RectTransform;
+
+namespace {
+constexpr Engine::Color Track{0.25f, 0.2f, 0.45f, 1};
+constexpr Engine::Color Cursor{1, 1, 1, 1};
+constexpr Engine::Color Fill{0.99f, 0.8f, 0.3f, 1};
+constexpr Engine::Color Pink{0.98f, 0.6f, 0.7f, 1};
+constexpr glm::vec2 WideButton{360, 140};
+
+template <typename T>
+T& Asset(std::string_view name) {
+  return Engine::Game::Current().Assets().Get<T>(name);
+}
+
+// The bar of the next kinds of toys: its fill, its finished look and its percent.
+void NextToyBar(Interface& ui, RectTransform& panel, const std::string& name) {
+  auto& fill = ui.Image(name + "NextToyBar", panel, {600, 40}, {0, -120}, Fill);
+  fill.fillStyle = Engine::Widgets::Image::Fill::Horizontal;
+  fill.SetFillAmount(0);
+  auto& finish = ui.Label(name + "NextToyBarFinish", panel, {600, 60}, {0, -120}, "New toys!");
+  auto& bar = panel.Owner().Add<UI::NewToysOpenedController>();
+  bar.fill = &fill;
+  bar.bar = &fill.Owner();
+  bar.barFinish = &finish.Owner();
+  bar.percentText = &ui.Label(name + "NextToyPercent", *fill.Rectangle(), {200, 50}, {0, 0}, "");
+  finish.Owner().SetActive(false);
+}
+
+// A claim-stars popup: the video button over the sweeping multiplier bar,
+// the claim button that comes in late, and the next-toy bar.
+void ClaimStarPopup(Interface& ui, UI::PopupManager& manager, const std::string& name) {
+  auto& popup = ui.Popup(name, Asset<UI::Popup>(name), "Well done!", manager);
+  RectTransform& panel = *popup.panel;
+  RectTransform::Of(*popup.negativeButton)->Owner().SetActive(false);  // the claim button closes it
+
+  auto& track = ui.Image(name + "Bar", panel, {760, 90}, {0, 220}, Track);
+  auto& cursor = ui.Image(name + "Cursor", *track.Rectangle(), {24, 120}, {0, 0}, Cursor);
+  auto& stars = popup.Owner().Add<UI::ClaimMultipleStars>();
+  stars.multiplierText = &ui.Label(name + "Multiplier", panel, {300, 90}, {0, 90}, "x1", 72);
+  stars.loadingCircle = &ui.Rect(name + "Loading", panel, {120, 120}, {0, -300}).Owner();
+  stars.loadingCircle->SetActive(false);
+
+  auto& video = ui.Button(name + "Video", panel, WideButton, {0, -300}, "Claim more");
+  auto& claim = ui.Button(name + "Claim", panel, WideButton, {0, -460}, "Claim");
+  popup.positiveButton = &video;
+  popup.negativeButton = &claim;
+
+  auto& bar = popup.Owner().Add<UI::ClaimStarMultiplierBarManager>();
+  bar.cursorRect = cursor.Rectangle();
+  bar.adsClaimButton = &video;
+  bar.claimButton = &claim;
+  bar.popupController = &popup;
+  bar.claimMultipleStars = &stars;
+  bar.cursorDataList = Asset<UI::ClaimStarBarData>("ClaimStarBarData").cursorDataList;
+
+  auto& late = popup.Owner().Add<UI::ClaimStarsButtonScale>();
+  late.button = RectTransform::Of(claim);
+  late.popupController = &popup;
+  late.buttonCanvasGroup = &RectTransform::Of(claim)->Owner().Add<Engine::Widgets::CanvasGroup>();
+  NextToyBar(ui, panel, name);
+}
+
+// The piggy bank filling up; its animator's events close it and go on.
+void PiggyBankAnimationPopup(Interface& ui, UI::PopupManager& manager) {
+  const std::string name = "PiggyBankAnimationPopup";
+  auto& popup = ui.Popup(name, Asset<UI::Popup>(name), "Piggy bank", manager);
+  RectTransform& panel = *popup.panel;
+  RectTransform::Of(*popup.negativeButton)->Owner().SetActive(false);
+  auto& pig = ui.Image(name + "Pig", panel, {420, 420}, {0, 120}, Pink);
+  auto& animator = pig.Owner().Add<Engine::Widgets::Animator>();
+  Asset<Engine::Widgets::AnimatorData>("PiggyAnimator").ApplyTo(animator);
+  animator.timeBase = Engine::TimeBase::Real;
+
+  auto& handlers = pig.Owner().Add<UI::PiggyBankAnimationController>();
+  handlers.piggyBankAnimationPopup = &Asset<UI::Popup>(name);
+  handlers.settings = &Asset<Core::Settings>("Settings");
+  handlers.audioSource = &pig.Owner().Add<Engine::Audio::AudioSource>();
+  handlers.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+  handlers.rateUsPopup = &Asset<UI::Popup>("RateUsPopup");
+  handlers.rateUs = &Asset<InAppReview::RateUs>("RateUs");
+  handlers.remoteGameData = &Asset<Ads::RemoteGameData>("RemoteGameData");
+
+  auto& piggy = pig.Owner().Add<UI::PiggyBankAnimation>();
+  piggy.piggyBankChest = &Asset<Economy::Chest>("PiggyBank");
+  piggy.piggyAnimator = &animator;
+  auto& fill = ui.Image(name + "Fill", panel, {600, 50}, {0, -200}, Fill);
+  fill.fillStyle = Engine::Widgets::Image::Fill::Horizontal;
+  fill.SetFillAmount(0);
+  piggy.slicedImage = &fill;
+  piggy.piggBankValueText = &ui.Label(name + "Value", panel, {600, 70}, {0, -290}, "");
+}
+
+// A popup with one button that goes on, beside its close button.
+void OneButtonPopup(Interface& ui, UI::PopupManager& manager, const std::string& name, std::string title,
+                    std::string button) {
+  auto& popup = ui.Popup(name, Asset<UI::Popup>(name), std::move(title), manager);
+  popup.positiveButton = &ui.Button(name + "Continue", *popup.panel, WideButton, {0, -400}, std::move(button));
+}
+}  // namespace
+
+void BuildWinPopups(Interface& ui, UI::PopupManager& manager) {
+  ClaimStarPopup(ui, manager, "ClaimStarPopup");
+  ClaimStarPopup(ui, manager, "OldClaimStarPopup");
+  PiggyBankAnimationPopup(ui, manager);
+  OneButtonPopup(ui, manager, "RateUsPopup", "Enjoying the game?", "Rate us");
+  OneButtonPopup(ui, manager, "UnlockedToysPopup", "New toys!", "Continue");
+}
+
+}  // namespace Vessik::Scenes

@@ -1,0 +1,36 @@
+#pragma once
+// The "well done" banner of a cleared board: it comes in when the board
+// empties and goes when the win sequence reaches the piggy bank. All on real
+// time. The banner and the hand rest at scale zero.
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Vessik::UI {
+
+class WellDoneCanvasController : public Engine::Component {
+ public:
+  static constexpr float FadeInSeconds = 0.1f;
+  static constexpr float FadeOutSeconds = 0.2f;
+  static constexpr float BounceSeconds = 0.5f;
+
+  // Own canvas off; hears the win sequence's WellDoneCanvasOff.
+  void OnStart() override;
+
+  // The cleared board (the live-toy registry's PoolFinished).
+  void CanvasOn();
+  void CanvasOff();
+
+  Engine::ObjectRef<Engine::Widgets::RectTransform> wellDone;
+  Engine::ObjectRef<Engine::Widgets::RectTransform> hand;
+
+ private:
+  Engine::ObjectRef<Engine::Widgets::Canvas> _canvas;
+  Engine::ObjectRef<Engine::Widgets::CanvasGroup> _canvasGroup;
+  Engine::Connection canvasOff;
+};
+
+}  // namespace Vessik::UI
