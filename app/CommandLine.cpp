@@ -42,9 +42,9 @@ std::string Usage() {
          "  --edition     which game to play (default tavolin)\n"
          "  --data-dir    folder of the player's stored files\n"
          "  --headless    no window: fixed 1/60 s frames, silent\n"
-         "  --frames N    headless: exit after N frames\n"
+         "  --frames N    exit after N frames\n"
          "  --seed N      seed of the game's random source\n"
-         "  --screenshot  save a picture of the last frame (windowed)\n";
+         "  --screenshot  save the last frame as a PNG file when the run ends (windowed)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -84,6 +84,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     } else {
       return fail("unknown option " + Quoted(argument));
     }
+  }
+  if (options.headless && !options.screenshot.empty()) {
+    return fail("--screenshot needs the window, so it can not go with --headless");
   }
   return {options, ""};
 }

@@ -11,10 +11,10 @@ struct CommandLine {
   std::string edition = "tavolin";
   std::string dataDir;  // empty: the default data folder of the edition
   bool headless = false;
-  std::optional<long> frames;  // headless: stop after this many frames
+  std::optional<long> frames;  // stop after this many frames
   std::uint64_t seed = 0;
   bool seedGiven = false;
-  std::string screenshot;
+  std::string screenshot;  // PNG written when the run ends; windowed runs only
   bool help = false;
 };
 

@@ -6,12 +6,38 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/MixerDevice.h"
 #include "platform/engine/Game.h"
+#include "platform/render/WindowRenderer.h"
 #include "scenes/GameSetup.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
+
+using Clock = std::chrono::steady_clock;
+
+// Windowed frames keep real time at up to 60 a second; headless ones step
+// a fixed 1/60 s as fast as they can.
+void Run(Vessik::Engine::Game& game, const Vessik::App::CommandLine& options) {
+  const auto frameLength = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(Vessik::Engine::Game::HeadlessFrameSeconds));
+  auto last = Clock::now();
+  auto nextFrame = last;
+  for (long frame = 0; !stopRequested && !game.IsQuitRequested() && (!options.frames || frame < *options.frames); ++frame) {
+    if (options.headless) {
+      game.Step();
+      continue;
+    }
+    auto now = Clock::now();
+    double seconds = frame == 0 ? Vessik::Engine::Game::HeadlessFrameSeconds : std::chrono::duration<double>(now - last).count();
+    last = now;
+    game.Step(seconds);
+    nextFrame = std::max(nextFrame + frameLength, Clock::now() - frameLength);
+    std::this_thread::sleep_until(nextFrame);
+  }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,35 +52,30 @@ int main(int argc, char** argv) {
     std::fputs(App::Usage().c_str(), stdout);
     return 0;
   }
-  if (!options.headless) {
-    std::fputs("vessik: the desktop window is not built yet; running headless at 60 frames a second\n", stderr);
-  }
-  if (!options.screenshot.empty()) {
-    std::fputs("vessik: --screenshot needs the window, which is not built yet; no picture is taken\n", stderr);
-  }
 
   auto gameOptions = Scenes::MakeOptions(options.edition,
                                          options.dataDir.empty() ? App::DefaultDataFolder(options.edition) : options.dataDir);
   gameOptions.seed = options.seedGiven ? options.seed : std::random_device{}();
-  gameOptions.headless = true;
+  gameOptions.headless = options.headless;
 
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
   Engine::Game game(std::move(gameOptions));
   game.Logs().AddSink(std::make_shared<Engine::ConsoleSink>());
-  Scenes::StartGame(game);
-  // Without --headless the frames keep real time, as the window will.
-  auto nextFrame = std::chrono::steady_clock::now();
-  const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(Engine::Game::HeadlessFrameSeconds));
-  for (long frame = 0; !stopRequested && !game.IsQuitRequested() && (!options.frames || frame < *options.frames); ++frame) {
-    game.Step();
-    if (options.headless) continue;
-    nextFrame += frameLength;
-    std::this_thread::sleep_until(nextFrame);
+  if (!options.headless) {
+    std::string error;
+    if (!Engine::Render::WindowRenderer::Open(game, {}, error)) {
+      std::fprintf(stderr, "vessik: %s\n", error.c_str());
+      return 1;
+    }
+    Engine::Audio::MixerDevice::PlugInto(Engine::Audio::AudioOutput::Current());
   }
+  Scenes::StartGame(game);
+  Run(game, options);
+  int status = 0;
+  if (!options.screenshot.empty() && !Engine::Render::Renderer::Of(game).SaveScreenshot(options.screenshot)) status = 1;
   game.Quit();
   std::printf("vessik: %s ran %ld frames\n", options.edition.c_str(), game.Frame().frameNumber);
-  return 0;
+  return status;
 }

@@ -24,6 +24,7 @@
 #include "level/PolicyText.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/render/SpriteDrawings.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/SandboxAdSettings.h"
 #include "platform/ui/AnimatorData.h"
@@ -72,6 +73,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<UI::ClaimStarBarData>("ClaimStarBarData");
   database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
   database.RegisterType<Engine::Widgets::SkeletonData>("SkeletonData");
+  database.RegisterType<Engine::Render::SpriteDrawings>("SpriteDrawings");
   RequireAssets(database);
 }
 
@@ -116,6 +118,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
   database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
   database.Require<Engine::Widgets::SkeletonData>("MascotSkeleton");
+  database.Require<Engine::Render::SpriteDrawings>(Engine::Render::SpriteDrawings::AssetName);
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {

@@ -62,4 +62,23 @@ float Font::Descent(float size) const { return face->descent * Scale(size); }
 
 float Font::LineHeight(float size) const { return (face->ascent - face->descent + face->lineGap) * Scale(size); }
 
+bool Font::HasGlyph(char32_t codepoint) const {
+  return stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint)) != 0;
+}
+
+Font::GlyphField Font::Field(char32_t codepoint, float size, int padding) const {
+  GlyphField glyph;
+  int width = 0, height = 0, xoff = 0, yoff = 0;
+  unsigned char* pixels = stbtt_GetCodepointSDF(&face->info, Scale(size), static_cast<int>(codepoint), padding, 128,
+                                                FieldSpread, &width, &height, &xoff, &yoff);
+  if (!pixels) return glyph;
+  glyph.width = width;
+  glyph.height = height;
+  glyph.left = static_cast<float>(xoff);
+  glyph.top = static_cast<float>(-yoff);
+  glyph.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+  stbtt_FreeSDF(pixels, nullptr);
+  return glyph;
+}
+
 }  // namespace Vessik::Engine::Widgets

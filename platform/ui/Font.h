@@ -4,11 +4,21 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vessik::Engine::Widgets {
 
 class Font {
  public:
+  // A glyph as a distance field: 128 on its outline, more inside, less
+  // outside, falling by `FieldSpread` per pixel; `padding` pixels of margin.
+  struct GlyphField {
+    int width = 0, height = 0;
+    float left = 0, top = 0;  // from the pen position on the baseline to the image's top-left corner, y up
+    std::vector<unsigned char> pixels;  // rows from the top; empty for a glyph with no outline (a space)
+  };
+  static constexpr float FieldSpread = 16;
+
   // Null, with the reason logged, when the file is missing or no font.
   static std::shared_ptr<Font> Load(const std::filesystem::path& path);
   ~Font();
@@ -21,6 +31,8 @@ class Font {
   float Ascent(float size) const;
   float Descent(float size) const;  // below the baseline, negative
   float LineHeight(float size) const;  // baseline to baseline
+  bool HasGlyph(char32_t codepoint) const;
+  GlyphField Field(char32_t codepoint, float size, int padding) const;
 
  private:
   struct Face;

@@ -31,7 +31,8 @@ std::u32string Decode(const std::string& text) {
 
 // A stretch of a line that wrapping keeps together: a word (sprites included) or a run of spaces.
 struct Piece {
-  std::vector<float> advances;  // per character, kerning with the previous one included
+  std::vector<Text::Glyph> glyphs;
+  std::vector<float> advances;  // per glyph, kerning with the previous one included
   bool space = false;
   float Width() const {
     float sum = 0;
@@ -48,7 +49,7 @@ std::vector<Paragraph> Split(const std::vector<RichText::Run>& runs, const Font&
   char32_t previous = 0;
   for (const auto& run : runs) {
     if (run.sprite >= 0) {
-      out.back().push_back({{size}, false});
+      out.back().push_back({{{0, 0, run.color, run.sprite}}, {size}, false});
       previous = 0;
       continue;
     }
@@ -60,8 +61,9 @@ std::vector<Paragraph> Split(const std::vector<RichText::Run>& runs, const Font&
       }
       bool space = c == U' ' || c == U'\t';
       auto& pieces = out.back();
-      if (pieces.empty() || pieces.back().space != space) pieces.push_back({{}, space});
+      if (pieces.empty() || pieces.back().space != space) pieces.push_back({{}, {}, space});
       float advance = font.Advance(c, size) + (previous ? font.Kerning(previous, c, size) : 0);
+      pieces.back().glyphs.push_back({c, 0, run.color, -1});
       pieces.back().advances.push_back(advance);
       previous = c;
     }
@@ -69,23 +71,41 @@ std::vector<Paragraph> Split(const std::vector<RichText::Run>& runs, const Font&
   return out;
 }
 
-// Width of each wrapped line of one paragraph.
-void Wrap(const Paragraph& pieces, float maxWidth, std::vector<float>& widths) {
+// The wrapped lines of one paragraph.
+void Wrap(const Paragraph& pieces, float maxWidth, std::vector<Text::Line>& lines) {
+  Text::Line current;
   float line = 0;     // up to the last word
   float pending = 0;  // spaces after it
+  const Piece* pendingSpaces = nullptr;
   bool empty = true;
   bool wrapped = false;  // the line began at a wrap, where spaces vanish
   auto finish = [&](bool atWrap) {
-    widths.push_back(line);
+    current.width = line;
+    lines.push_back(std::move(current));
+    current = {};
     line = pending = 0;
+    pendingSpaces = nullptr;
     empty = true;
     wrapped = atWrap;
+  };
+  auto place = [&](const Piece& piece, std::size_t k, float x) {
+    Text::Glyph glyph = piece.glyphs[k];
+    glyph.x = x;
+    current.glyphs.push_back(glyph);
+  };
+  auto placeAll = [&](const Piece& piece, float x) {
+    for (std::size_t k = 0; k < piece.glyphs.size(); ++k) {
+      place(piece, k, x);
+      x += piece.advances[k];
+    }
   };
   for (const auto& piece : pieces) {
     if (piece.space) {
       if (!empty) {
         pending += piece.Width();
+        pendingSpaces = &piece;
       } else if (!wrapped) {
+        placeAll(piece, line);
         line += piece.Width();  // an indent at the start of a paragraph takes room
       }
       continue;
@@ -93,15 +113,19 @@ void Wrap(const Paragraph& pieces, float maxWidth, std::vector<float>& widths) {
     float width = piece.Width();
     if (!empty && line + pending + width > maxWidth) finish(true);
     if (empty && width > maxWidth) {
-      for (float advance : piece.advances) {
-        if (!empty && line + advance > maxWidth) finish(true);
-        line += advance;
+      for (std::size_t k = 0; k < piece.glyphs.size(); ++k) {
+        if (!empty && line + piece.advances[k] > maxWidth) finish(true);
+        place(piece, k, line);
+        line += piece.advances[k];
         empty = false;
       }
       continue;
     }
+    if (pendingSpaces) placeAll(*pendingSpaces, line);
+    placeAll(piece, line + pending);
     line += pending + width;
     pending = 0;
+    pendingSpaces = nullptr;
     empty = false;
   }
   finish(false);
@@ -117,14 +141,26 @@ std::vector<RichText::Run> Text::Runs() const {
   return richText ? RichText::Parse(text, color) : RichText::Plain(text, color);
 }
 
-glm::vec2 Text::PreferredSize(float maxWidth) const {
+std::vector<Text::Line> Text::Lines(float maxWidth) const {
   auto face = ResolvedFont();
-  if (!face || text.empty()) return {0, 0};
+  if (!face || text.empty()) return {};
   float limit = wordWrap ? std::max(maxWidth, 0.0f) : std::numeric_limits<float>::infinity();
-  std::vector<float> widths;
-  for (const auto& paragraph : Split(Runs(), *face, fontSize)) Wrap(paragraph, limit, widths);
-  float widest = *std::max_element(widths.begin(), widths.end());
-  return {widest, static_cast<float>(widths.size()) * face->LineHeight(fontSize) * lineSpacing};
+  std::vector<Line> lines;
+  for (const auto& paragraph : Split(Runs(), *face, fontSize)) Wrap(paragraph, limit, lines);
+  return lines;
+}
+
+float Text::LineHeight() const {
+  auto face = ResolvedFont();
+  return face ? face->LineHeight(fontSize) * lineSpacing : 0;
+}
+
+glm::vec2 Text::PreferredSize(float maxWidth) const {
+  auto lines = Lines(maxWidth);
+  if (lines.empty()) return {0, 0};
+  float widest = 0;
+  for (const auto& line : lines) widest = std::max(widest, line.width);
+  return {widest, static_cast<float>(lines.size()) * LineHeight()};
 }
 
 float Text::PreferredWidth() const { return PreferredSize(std::numeric_limits<float>::infinity()).x; }

@@ -5,7 +5,8 @@
 // it wraps) times the line height. Lines break at "\n" and, when wrapping,
 // between words (a word longer than a line breaks between characters). With
 // rich text on, colour and sprite tags (see RichText) take no room except a
-// sprite's one em.
+// sprite's one em. Lines() gives the same layout glyph by glyph, for the
+// renderer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +22,27 @@ namespace Vessik::Engine::Widgets {
 
 class Text : public Drawable {
  public:
+  struct Glyph {
+    char32_t codepoint = 0;
+    float x = 0;      // pen position from the start of its line, canvas units
+    Color color;
+    int sprite = -1;  // the index of a <sprite=N> run, one em wide
+  };
+  struct Line {
+    std::vector<Glyph> glyphs;  // spaces where a line wraps are left out
+    float width = 0;            // without trailing spaces
+  };
+
   float PreferredWidth() const;
   float PreferredHeight() const;
   // The size the text needs when its lines may be `maxWidth` wide.
   glm::vec2 PreferredSize(float maxWidth) const;
   // The text split into coloured runs, as the renderer draws it.
   std::vector<RichText::Run> Runs() const;
+  // The lines as measured for a box `maxWidth` wide; none without a font.
+  std::vector<Line> Lines(float maxWidth) const;
+  // Baseline to baseline, canvas units; 0 without a font.
+  float LineHeight() const;
   // The font in use: its own, else the game's default; null without any.
   std::shared_ptr<const Font> ResolvedFont() const;
 

@@ -7,7 +7,8 @@
 // hands their hits to the pointer event system. Widgets (Button, ScrollRect,
 // InputField) hear pointer events through the handler interfaces;
 // CanvasGroup, RectMask and the layout groups shape what is drawn and hit.
-// Animator, ParticleEffect and SkeletonAnimation are headless stand-ins. Nothing here draws.
+// Animator and SkeletonAnimation are headless stand-ins. Nothing here draws:
+// the window's renderer (platform/render) draws what these components say.
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

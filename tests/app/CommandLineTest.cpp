@@ -9,12 +9,13 @@ namespace Vessik::App {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  auto parsed = ParseCommandLine({"--edition", "quorrel", "--data-dir", "saves", "--headless", "--frames", "120",
+  auto parsed = ParseCommandLine({"--edition", "quorrel", "--data-dir", "saves", "--frames", "120",
                                   "--seed", "9", "--screenshot", "shot.png"});
   ASSERT_TRUE(parsed.options);
   EXPECT_EQ(parsed.options->edition, "quorrel");
   EXPECT_EQ(parsed.options->dataDir, "saves");
-  EXPECT_TRUE(parsed.options->headless);
+  EXPECT_FALSE(parsed.options->headless);
+  EXPECT_TRUE(ParseCommandLine({"--headless"}).options->headless);
   EXPECT_EQ(parsed.options->frames, 120);
   EXPECT_EQ(parsed.options->seed, 9u);
   EXPECT_EQ(parsed.options->screenshot, "shot.png");
@@ -27,7 +28,8 @@ TEST(CommandLineTest, BadInputGivesOneLineErrors) {
                                                                      {"--frames", "12x"},
                                                                      {"--seed"},
                                                                      {"--fly"},
-                                                                     {"--fly\r\x1b[2J\x7f"}}) {
+                                                                     {"--fly\r\x1b[2J\x7f"},
+                                                                     {"--headless", "--screenshot", "shot.png"}}) {
     auto parsed = ParseCommandLine(arguments);
     EXPECT_FALSE(parsed.options) << arguments.front();
     EXPECT_FALSE(parsed.error.empty());

@@ -12,6 +12,7 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/render/WindowRenderer.h"
 #include "scenes/GameSetup.h"
 
 namespace Vessik::Testing {
@@ -45,9 +46,12 @@ void TestGame::Launch() {
   gameOptions.simulatedClockStart = clockAtEnd;
   if (options.registerAssetTypes) gameOptions.registerAssetTypes = options.registerAssetTypes;
   if (options.defineTemplates) gameOptions.defineTemplates = options.defineTemplates;
+  gameOptions.headless = !options.windowed;
   capture = std::make_shared<Engine::CaptureSink>();
   running = std::make_unique<Engine::Game>(std::move(gameOptions));
   running->Logs().AddSink(capture);
+  windowError.clear();
+  if (options.windowed) Engine::Render::WindowRenderer::Open(*running, {}, windowError);
   if (options.startGame) Scenes::StartGame(*running);
 }
 

@@ -27,6 +27,10 @@ struct TestGameOptions {
   Engine::DateTime clockStart = Engine::DateTime::FromParts(2026, 3, 14, 9, 30, 0, Engine::DateTimeKind::Utc);
   std::function<void(Engine::AssetDatabase&)> registerAssetTypes;  // unset: the game's own
   std::function<void(Engine::TemplateLibrary&)> defineTemplates;   // unset: the game's own
+  // Opens the window before the game starts (needs a display; see
+  // WindowError). Frames still step a fixed 1/60 s; the sound stays silent
+  // and recording.
+  bool windowed = false;
 };
 
 class TestGame {
@@ -66,12 +70,17 @@ class TestGame {
   void LoseFocus();
   void RegainFocus();
 
+  // Windowed games: why the window did not open (empty when it did).
+  const std::string& WindowError() const { return windowError; }
+  bool HasWindow() const { return windowError.empty() && options.windowed; }
+
  private:
   TestGameOptions options;
   std::filesystem::path folder;
   std::shared_ptr<Engine::CaptureSink> capture;
   std::unique_ptr<Engine::Game> running;
   Engine::DateTime clockAtEnd;
+  std::string windowError;
 };
 
 // A fresh, empty folder under the system's temporary folder.

@@ -1,0 +1,21 @@
+#pragma once
+// The light of the 3D scene: parallel rays along its object's forward, of
+// `color` times `intensity`, plus an ambient light everywhere. The first
+// enabled one lights every camera's picture; with none, a light from above
+// and behind the viewer does.
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+
+namespace Vessik::Engine::Render {
+
+class DirectionalLight : public Component {
+ public:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  Color color = Color::White();
+  float intensity = 0.75f;
+  Color ambient{0.45f, 0.45f, 0.5f, 1.0f};
+};
+
+}  // namespace Vessik::Engine::Render

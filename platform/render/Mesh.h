@@ -1,0 +1,29 @@
+#pragma once
+// A triangle mesh made by code, in its object's local space. Meshes are
+// shared (one per toy kind, say): renderers hold them through a shared
+// pointer and the window's renderer uploads each one once, on first draw,
+// and frees its copy when the last holder lets go. Triangles may be wound
+// either way; they are drawn from both sides.
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Geometry.h"
+
+namespace Vessik::Engine::Render {
+
+struct Mesh {
+  std::vector<glm::vec3> vertices;
+  std::vector<glm::vec3> normals;  // one per vertex, unit length
+  std::vector<Color> colors;       // one per vertex, or none: the material colour alone
+  std::vector<std::uint32_t> indices;  // three per triangle
+
+  // The box around the vertices; an empty box at the origin without any.
+  Bounds LocalBounds() const;
+  // Whether every array fits the vertex count and every index a vertex.
+  bool IsWellFormed() const;
+};
+
+}  // namespace Vessik::Engine::Render

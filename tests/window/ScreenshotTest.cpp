@@ -1,0 +1,124 @@
+// The pictures a person looks at after a run of the tests: PNG files in
+// <build>/screenshots (VESSIK_SCREENSHOTS), each also checked by its pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer.h"
+#include "support/StandInLevel.h"
+#include "support/TestGame.h"
+
+namespace Vessik::Engine::Render {
+namespace {
+
+std::filesystem::path Folder() {
+  const char* folder = std::getenv("VESSIK_SCREENSHOTS");
+  return folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path() / "vessik-screenshots";
+}
+
+// How many clearly different hues the saturated pixels of a region show.
+int DistinctHues(const Picture& picture, int top, int bottom) {
+  constexpr int Bins = 24;
+  int counts[Bins] = {};
+  int total = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      float hue, saturation, value;
+      Color::ToHsv(picture.At(x, y), hue, saturation, value);
+      ++total;
+      if (saturation > 0.45f && value > 0.35f) ++counts[static_cast<int>(hue * Bins) % Bins];
+    }
+  }
+  int distinct = 0;
+  for (int count : counts) distinct += count > total / 500;
+  return distinct;
+}
+
+// The share of a region's pixels that differ from `background`.
+float Covered(const Picture& picture, int top, int bottom, const Color& background) {
+  int covered = 0, total = 0;
+  for (int y = std::max(top, 0); y < std::min(bottom, picture.height); ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      Color c = picture.At(x, y);
+      covered += std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 0.08f;
+      ++total;
+    }
+  }
+  return total ? static_cast<float>(covered) / total : 0;
+}
+
+Testing::TestGameOptions Windowed() {
+  Testing::TestGameOptions options;
+  options.windowed = true;
+  options.startGame = true;
+  return options;
+}
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!harness.HasWindow()) GTEST_SKIP() << "no window: " << harness.WindowError();
+  }
+  Picture Save(const std::string& name) {
+    auto& renderer = Renderer::Of(harness.game());
+    EXPECT_TRUE(renderer.SaveScreenshot(Folder() / name));
+    auto picture = Picture::LoadPng(Folder() / name);
+    EXPECT_TRUE(picture);
+    return picture ? *picture : Picture{};
+  }
+
+  Testing::TestGame harness{Windowed()};
+};
+
+// The start of a run as the app starts it; the edition's menu once the
+// scene flow has one.
+TEST_F(ScreenshotTest, Menu) {
+  auto& scenes = harness.game().Scenes();
+  for (int frame = 0; frame < 600 && !scenes.FindByName("mainMenuTavolin"); ++frame) harness.StepFrames(1);
+  harness.StepSeconds(1);
+  Picture picture = Save("menu.png");
+  EXPECT_EQ(picture.width, 540);
+  EXPECT_EQ(picture.height, 960);
+  if (!scenes.FindByName("mainMenuTavolin")) GTEST_SKIP() << "the scene table has no mainMenuTavolin yet: menu.png shows the start";
+  EXPECT_GT(Covered(picture, 0, picture.height, Color::Black()), 0.9f);
+}
+
+// A hand-built level at phone size: toys of many colours on the board, a
+// filled rack, the head-up interface.
+TEST_F(ScreenshotTest, StandInLevel) {
+  auto parts = Testing::BuildStandInLevel();
+  harness.StepSeconds(1);
+  Picture picture = Save("standin-level.png");
+  auto* camera = parts.camera->Get<Camera>();
+  int boardTop = picture.height - static_cast<int>(camera->WorldToScreen({0, 0, 7}).y);
+  int boardBottom = picture.height - static_cast<int>(camera->WorldToScreen({0, 0, -3}).y);
+  int rackMiddle = picture.height - static_cast<int>(camera->WorldToScreen({0, 0.2f, -5.1f}).y);
+  EXPECT_GE(DistinctHues(picture, boardTop, boardBottom), 10);
+  EXPECT_GT(Covered(picture, rackMiddle - 20, rackMiddle + 20, camera->clearColor), 0.8f);
+}
+
+TEST(AppScreenshotTest, TheWindowedAppSavesItsLastFrame) {
+  const char* app = std::getenv("VESSIK_APP");
+  if (!app) GTEST_SKIP() << "VESSIK_APP is not set (ctest sets it)";
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  auto data = Testing::MakeTempFolder("vessik-app");
+  auto file = Folder() / "app-start.png";
+  std::filesystem::remove(file);
+  std::string command = std::string(app) + " --frames 20 --seed 5 --data-dir " + data.string() + " --screenshot " +
+                        file.string() + " >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  auto picture = Picture::LoadPng(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 540);
+  EXPECT_EQ(picture->height, 960);
+  std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace Vessik::Engine::Render
