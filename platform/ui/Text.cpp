@@ -62,9 +62,10 @@ std::vector<Paragraph> Split(const std::vector<RichText::Run>& runs, const Font&
       bool space = c == U' ' || c == U'\t';
       auto& pieces = out.back();
       if (pieces.empty() || pieces.back().space != space) pieces.push_back({{}, {}, space});
-      float advance = font.Advance(c, size) + (previous ? font.Kerning(previous, c, size) : 0);
-      pieces.back().glyphs.push_back({c, 0, run.color, -1});
-      pieces.back().advances.push_back(advance);
+      float kerning = previous ? font.Kerning(previous, c, size) : 0;
+      // x holds the kerning until the glyph is placed: it moves the glyph itself.
+      pieces.back().glyphs.push_back({c, kerning, run.color, -1});
+      pieces.back().advances.push_back(font.Advance(c, size) + kerning);
       previous = c;
     }
   }
@@ -90,7 +91,7 @@ void Wrap(const Paragraph& pieces, float maxWidth, std::vector<Text::Line>& line
   };
   auto place = [&](const Piece& piece, std::size_t k, float x) {
     Text::Glyph glyph = piece.glyphs[k];
-    glyph.x = x;
+    glyph.x += x;
     current.glyphs.push_back(glyph);
   };
   auto placeAll = [&](const Piece& piece, float x) {

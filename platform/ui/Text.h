@@ -24,7 +24,7 @@ class Text : public Drawable {
  public:
   struct Glyph {
     char32_t codepoint = 0;
-    float x = 0;      // pen position from the start of its line, canvas units
+    float x = 0;      // where it is drawn from, after the start of its line (canvas units)
     Color color;
     int sprite = -1;  // the index of a <sprite=N> run, one em wide
   };

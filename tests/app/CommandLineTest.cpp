@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "app/CommandLine.h"
 #include "support/TestGame.h"
@@ -57,6 +58,31 @@ TEST(VessikAppTest, HeadlessRunExitsCleanlyAndBadOptionsExitWithTwo) {
   EXPECT_EQ(RunApp("--help"), 0);
   EXPECT_EQ(RunApp("--edition chess"), 2);
   EXPECT_EQ(RunApp("--frames"), 2);
+  std::filesystem::remove_all(folder);
+}
+
+// Runs the app with no display to open a window on; its standard error goes to `errors`.
+int RunWithoutDisplay(const std::string& arguments, const std::filesystem::path& errors) {
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(std::getenv("VESSIK_APP")) +
+                        " " + arguments + " >/dev/null 2>" + errors.string();
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(VessikAppTest, HeadlessRunsNeedNoDisplayAndAWindowedOneSaysInOneLineThatThereIsNone) {
+  if (!std::getenv("VESSIK_APP")) GTEST_SKIP() << "VESSIK_APP is not set (ctest sets it)";
+  auto folder = Testing::MakeTempFolder("vessik-app");
+  auto errors = folder / "errors.txt";
+  // A headless run that opened a window would fail here, and one that
+  // called OpenGL without a window would crash.
+  EXPECT_EQ(RunWithoutDisplay("--headless --frames 120 --data-dir " + (folder / "data").string(), errors), 0);
+
+  EXPECT_EQ(RunWithoutDisplay("--frames 5 --data-dir " + (folder / "data").string(), errors), 1);
+  std::ifstream said(errors);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(said, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("vessik: no display", 0), 0u) << lines[0];
   std::filesystem::remove_all(folder);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "WidgetFixture.h"
 
 namespace Vessik::Engine::Widgets {
@@ -87,6 +89,32 @@ TEST_F(TextTest, RunsCarryTheTagColours) {
   EXPECT_EQ(runs[1].text, "Palomir");
   EXPECT_EQ(runs[1].color, Color::FromBytes(255, 170, 35));
   EXPECT_EQ(runs[2].color, Color::White());
+}
+
+TEST_F(TextTest, LinesPlaceEachGlyphWhereTheMeasureDoes) {
+  label.text = "one two three four five six seven\n<color=#FF0000>red</color> <sprite=1>end";
+  auto font = label.ResolvedFont();
+  auto lines = label.Lines(200);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_FLOAT_EQ(label.PreferredSize(200).y, lines.size() * label.LineHeight());
+  float widest = 0;
+  for (const auto& line : lines) {
+    ASSERT_FALSE(line.glyphs.empty());
+    EXPECT_FLOAT_EQ(line.glyphs.front().x, 0);  // a wrapped line starts at its first word, spaces gone
+    EXPECT_NE(line.glyphs.front().codepoint, U' ');
+    for (std::size_t i = 1; i < line.glyphs.size(); ++i) EXPECT_GT(line.glyphs[i].x, line.glyphs[i - 1].x);
+    const auto& last = line.glyphs.back();
+    EXPECT_NEAR(last.x + (last.sprite >= 0 ? 40 : font->Advance(last.codepoint, 40)), line.width, 1e-3f);
+    EXPECT_LE(line.width, 200.0f);
+    widest = std::max(widest, line.width);
+  }
+  EXPECT_FLOAT_EQ(label.PreferredSize(200).x, widest);
+  const auto& tail = lines.back().glyphs;
+  EXPECT_EQ(tail.front().color, Color(1, 0, 0, 1));
+  auto sprite = std::find_if(tail.begin(), tail.end(), [](const Text::Glyph& g) { return g.sprite == 1; });
+  ASSERT_NE(sprite, tail.end());
+  EXPECT_EQ(sprite->color, Color::White());
+  EXPECT_NEAR((sprite + 1)->x, sprite->x + 40, 1e-3f);
 }
 
 TEST_F(TextTest, MeasuresUnicodeText) {
