@@ -29,8 +29,13 @@ constexpr int ChildFrames = 120;
 Vessik::Testing::TestGameOptions LevelGame(bool windowed) {
   Vessik::Testing::TestGameOptions options;
   options.windowed = windowed;
-  options.startGame = true;
   return options;
+}
+
+// The authored assets and the level, in a game that starts no scene of its own.
+void BuildLevel(Vessik::Testing::TestGame& harness) {
+  harness.game().LoadAssets();
+  Vessik::Testing::BuildStandInLevel();
 }
 
 void LevelFrame(benchmark::State& state, bool windowed) {
@@ -39,7 +44,7 @@ void LevelFrame(benchmark::State& state, bool windowed) {
     state.SkipWithError(("no window: " + harness.WindowError()).c_str());
     return;
   }
-  Vessik::Testing::BuildStandInLevel();
+  BuildLevel(harness);
   harness.StepFrames(30);
   for (auto _ : state) harness.StepFrames(1);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -68,7 +73,7 @@ long PeakKilobytes() {
 int RunChild(bool windowed) {
   Vessik::Testing::TestGame harness(LevelGame(windowed));
   if (windowed && !harness.HasWindow()) return 3;
-  Vessik::Testing::BuildStandInLevel();
+  BuildLevel(harness);
   harness.StepFrames(1);
   std::puts("frame");
   std::fflush(stdout);

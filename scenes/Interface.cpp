@@ -3,6 +3,7 @@
 #include "foundation/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Game.h"
+#include "platform/render/SpriteDrawings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -63,13 +64,33 @@ Engine::Widgets::Text& Interface::Label(const std::string& name, RectTransform& 
 UI::ButtonWithJumpAnimation& Interface::Button(const std::string& name, RectTransform& parent, glm::vec2 size,
                                                glm::vec2 position, std::string text) {
   auto& background = Image(name, parent, size, position, ButtonColor);
+  Draw(background, "button");
   auto& rect = *background.Rectangle();
-  auto& label = Label(name + "Label", rect, size, {}, std::move(text));
+  auto& label = Label(name + "Label", rect, size, {0, 4}, std::move(text));
   label.color = Engine::Color::White();
   auto& button = rect.Owner().Add<UI::ButtonWithJumpAnimation>();
   button.notInteractableImage = &background;
   button.notInteractableText = &label;
   return button;
+}
+
+UI::ButtonWithJumpAnimation& Interface::IconButton(const std::string& name, RectTransform& parent, glm::vec2 size,
+                                                   glm::vec2 position, const std::string& icon) {
+  auto& background = Image(name, parent, size, position, ButtonColor);
+  Draw(background, "button");
+  auto& picture = Image(name + "Icon", *background.Rectangle(), size * 0.7f, {0, 4}, Engine::Color::White());
+  Draw(picture, icon);
+  picture.takesPointer = false;
+  auto& button = background.Rectangle()->Owner().Add<UI::ButtonWithJumpAnimation>();
+  button.notInteractableImage = &background;
+  return button;
+}
+
+void Interface::Draw(Engine::Widgets::Image& image, const std::string& sprite) {
+  auto* drawings = Engine::Render::SpriteDrawings::Current();
+  if (!drawings) return;
+  image.sprite = drawings->SpriteNamed(sprite);
+  image.nineSlice = image.sprite->border != glm::vec4(0.0f);
 }
 
 UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, std::string title,
@@ -78,6 +99,7 @@ UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, s
   root.Owner().Add<Engine::Audio::AudioSource>();
   Fill(name + "Backdrop", root).Owner().Add<Engine::Widgets::Image>().color = Backdrop;
   auto& panelImage = Image(name + "Panel", root, PanelSize, {}, PanelColor);
+  Draw(panelImage, "panel");
   RectTransform& panel = *panelImage.Rectangle();
   Label(name + "Title", panel, {PanelSize.x - 2 * CloseSize.x, 120}, {0, PanelSize.y / 2 - 90}, std::move(title), 64);
 

@@ -36,9 +36,14 @@ class Interface {
                                 Engine::Color color);
   Engine::Widgets::Text& Label(const std::string& name, RectTransform& parent, glm::vec2 size, glm::vec2 position,
                                std::string text, float fontSize = 48);
-  // A jump button with a background image and a label "<name>Label".
+  // A jump button with a rounded background image and a label "<name>Label".
   UI::ButtonWithJumpAnimation& Button(const std::string& name, RectTransform& parent, glm::vec2 size, glm::vec2 position,
                                       std::string text);
+  // A jump button showing the sprite `icon` over its background.
+  UI::ButtonWithJumpAnimation& IconButton(const std::string& name, RectTransform& parent, glm::vec2 size,
+                                          glm::vec2 position, const std::string& icon);
+  // Shows the drawing named `sprite` (see SpriteDrawings), nine-sliced when it has borders.
+  static void Draw(Engine::Widgets::Image& image, const std::string& sprite);
   // A popup under `key` registered with `manager`: its own canvas, a dimmed
   // backdrop that takes the pointer, a panel with a title, and a close
   // button "<name>Close" that is its negative button.

@@ -42,10 +42,10 @@ void BuildMainMenu(Engine::Scene& scene) {
   ui.Fill("MainMenuBackground", canvas).Owner().Add<Engine::Widgets::Image>().color = Background;
   auto& play = ui.Button("PlayButton", canvas, {520, 180}, {0, -450}, "Play");
   play.OnClick().AddSceneListener(menu, [&menu] { menu.PlayTavolinProgressive(); });
-  auto& settings = ui.Button("SettingsButton", canvas, {140, 140}, {440, 810}, "Settings");
+  auto& settings = ui.IconButton("SettingsButton", canvas, {140, 140}, {440, 810}, "icon_settings");
   settings.OnClick().AddSceneListener(menu, [&menu] { menu.ShowSettings(); });
   menu.settingsPopupButtonWithJumpAnimation = &settings;
-  auto& avatar = ui.Button("AvatarButton", canvas, {140, 140}, {-440, 810}, "Avatar");
+  auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {-440, 810}, "icon_avatar");
   avatar.OnClick().AddSceneListener(menu, [&menu] { menu.ChangeAvatar(); });
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.

@@ -1,6 +1,7 @@
 // Every picture the game names has a drawing, in every edition: the images
-// of every scene of the table, each power-up's icon and the inline sprites
-// of texts. (An unknown name would be drawn as a plain rectangle.)
+// of every scene of the table, the pictures components swap in, each
+// power-up's icon and the inline sprites of texts. (An unknown name would be
+// drawn as a plain rectangle.)
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +13,8 @@
 #include "platform/ui/Image.h"
 #include "support/TestGame.h"
 #include "ui/ButtonWithJumpAnimation.h"
+#include "ui/PowerUpButtonController.h"
+#include "ui/PowerUpChoicePopup.h"
 
 namespace Vessik::Testing {
 namespace {
@@ -38,6 +41,11 @@ TEST_P(SpriteNamesTest, EveryNamedSpriteHasADrawing) {
       std::string where = scene->Name() + "/" + object->Name();
       for (auto* image : object->GetAll<Engine::Widgets::Image>()) check(where, image->sprite);
       for (auto* button : object->GetAll<UI::ButtonWithJumpAnimation>()) check(where, button->notInteractableSprite);
+      for (auto* button : object->GetAll<UI::PowerUpButtonController>()) check(where, button->lockedIcon);
+      for (auto* popup : object->GetAll<UI::PowerUpChoicePopup>()) {
+        check(where, popup->buttonPressedSprite);
+        check(where, popup->buttonUnpressedSprite);
+      }
     }
   }
   for (auto* powerUp : harness.game().Assets().FindAll<Economy::PowerUp>()) {

@@ -9,7 +9,10 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Picture.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderables.h"
 #include "platform/render/Renderer.h"
+#include "support/Player.h"
 #include "support/StandInLevel.h"
 #include "support/TestGame.h"
 
@@ -52,10 +55,10 @@ float Covered(const Picture& picture, int top, int bottom, const Color& backgrou
   return total ? static_cast<float>(covered) / total : 0;
 }
 
+// An empty windowed game with the authored assets (the sprite drawings among them).
 Testing::TestGameOptions Windowed() {
   Testing::TestGameOptions options;
   options.windowed = true;
-  options.startGame = true;
   return options;
 }
 
@@ -63,6 +66,7 @@ class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!harness.HasWindow()) GTEST_SKIP() << "no window: " << harness.WindowError();
+    harness.game().LoadAssets();
   }
   Picture Save(const std::string& name) {
     auto& renderer = Renderer::Of(harness.game());
@@ -75,17 +79,68 @@ class ScreenshotTest : public ::testing::Test {
   Testing::TestGame harness{Windowed()};
 };
 
-// The start of a run as the app starts it; the edition's menu once the
-// scene flow has one.
-TEST_F(ScreenshotTest, Menu) {
-  auto& scenes = harness.game().Scenes();
-  for (int frame = 0; frame < 600 && !scenes.FindByName("mainMenuTavolin"); ++frame) harness.StepFrames(1);
+// The road a player takes in a Tavolin run, as the app starts it: the main
+// menu (menu.png), a tap on play and one on the booster popup's play, the
+// level once its toys have landed (level.png), and a tap on a toy, which
+// sends it to the rack (rack.png).
+class RoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!harness.HasWindow()) GTEST_SKIP() << "no window: " << harness.WindowError();
+  }
+  bool StepUntilLoaded(const std::string& scene, int frames) {
+    for (int frame = 0; frame < frames && !harness.game().Scenes().FindByName(scene); ++frame) harness.StepFrames(1);
+    return harness.game().Scenes().FindByName(scene) != nullptr;
+  }
+  Picture Save(const std::string& name) {
+    EXPECT_TRUE(Renderer::Of(harness.game()).SaveScreenshot(Folder() / name));
+    auto picture = Picture::LoadPng(Folder() / name);
+    EXPECT_TRUE(picture);
+    return picture ? *picture : Picture{};
+  }
+  // The toys on the board: what the level's scenes draw with a mesh, on the toys' layer.
+  std::vector<MeshRenderer*> Toys() {
+    std::vector<MeshRenderer*> toys;
+    for (MeshRenderer* renderer : harness.game().Module<Renderables>().MeshRenderers()) {
+      if (renderer->Owner().Layer() == ToysLayer) toys.push_back(renderer);
+    }
+    return toys;
+  }
+  static constexpr int ToysLayer = 1;
+
+  Testing::TestGame harness{[] {
+    auto options = Windowed();
+    options.startGame = true;
+    return options;
+  }()};
+};
+
+TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
+  ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin", 600));
   harness.StepSeconds(1);
-  Picture picture = Save("menu.png");
-  EXPECT_EQ(picture.width, 540);
-  EXPECT_EQ(picture.height, 960);
-  if (!scenes.FindByName("mainMenuTavolin")) GTEST_SKIP() << "the scene table has no mainMenuTavolin yet: menu.png shows the start";
-  EXPECT_GT(Covered(picture, 0, picture.height, Color::Black()), 0.9f);
+  Picture menu = Save("menu.png");
+  EXPECT_EQ(menu.width, 540);
+  EXPECT_EQ(menu.height, 960);
+  EXPECT_GT(Covered(menu, 0, menu.height, Color::Black()), 0.9f);  // the menu covers the screen
+
+  Testing::Tap(harness, "PlayButton");
+  harness.StepSeconds(0.5);
+  Save("boosters.png");
+  Testing::Tap(harness, "PowerUpChoicePopupPreGamePlay");
+  ASSERT_TRUE(StepUntilLoaded("gameTavolin", 600));
+  harness.StepSeconds(4);  // the spawn's groups land
+  Picture level = Save("level.png");
+  auto toys = Toys();
+  if (toys.empty()) GTEST_SKIP() << "the board scene holds no toys yet: level.png shows the level scenes as they are";
+  EXPECT_GE(DistinctHues(level, level.height / 5, level.height * 4 / 5), 6);
+
+  Camera* camera = Camera::Main();
+  ASSERT_TRUE(camera);
+  Picture before = level;
+  Testing::TapAt(harness, glm::vec2(camera->WorldToScreen(toys.front()->transform().Position())));
+  harness.StepSeconds(1);
+  Picture rack = Save("rack.png");
+  EXPECT_NE(rack.pixels, before.pixels);
 }
 
 // A hand-built level at phone size: toys of many colours on the board, a

@@ -28,10 +28,10 @@ namespace {
 using Widgets::Image;
 using Widgets::RectTransform;
 
+// An empty windowed game with the authored assets (the sprite drawings among them).
 Testing::TestGameOptions Windowed() {
   Testing::TestGameOptions options;
   options.windowed = true;
-  options.startGame = true;
   return options;
 }
 
@@ -41,6 +41,7 @@ class WindowRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!harness.HasWindow()) GTEST_SKIP() << "no window: " << harness.WindowError();
+    harness.game().LoadAssets();
   }
 
   WindowRenderer& Renderer() { return static_cast<WindowRenderer&>(Renderer::Of(harness.game())); }
