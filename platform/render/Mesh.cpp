@@ -5,9 +5,9 @@
 namespace Vessik::Engine::Render {
 
 Bounds Mesh::LocalBounds() const {
-  if (vertices.empty()) return {};
-  glm::vec3 low = vertices.front(), high = vertices.front();
-  for (const auto& vertex : vertices) {
+  if (positions.empty()) return {};
+  glm::vec3 low = positions.front(), high = positions.front();
+  for (const auto& vertex : positions) {
     low = glm::min(low, vertex);
     high = glm::max(high, vertex);
   }
@@ -15,10 +15,10 @@ Bounds Mesh::LocalBounds() const {
 }
 
 bool Mesh::IsWellFormed() const {
-  if (normals.size() != vertices.size()) return false;
-  if (!colors.empty() && colors.size() != vertices.size()) return false;
+  if (normals.size() != positions.size()) return false;
+  if (!colors.empty() && colors.size() != positions.size()) return false;
   if (indices.size() % 3 != 0) return false;
-  return std::all_of(indices.begin(), indices.end(), [&](std::uint32_t index) { return index < vertices.size(); });
+  return std::all_of(indices.begin(), indices.end(), [&](std::uint32_t index) { return index < positions.size(); });
 }
 
 }  // namespace Vessik::Engine::Render

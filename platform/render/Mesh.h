@@ -15,14 +15,16 @@
 namespace Vessik::Engine::Render {
 
 struct Mesh {
-  std::vector<glm::vec3> vertices;
-  std::vector<glm::vec3> normals;  // one per vertex, unit length
-  std::vector<Color> colors;       // one per vertex, or none: the material colour alone
+  std::vector<glm::vec3> positions;    // own space
+  std::vector<glm::vec3> normals;      // unit length, one per position
+  std::vector<Color> colors;           // one per position, or none: the material colour alone
   std::vector<std::uint32_t> indices;  // three per triangle
 
-  // The box around the vertices; an empty box at the origin without any.
+  std::size_t TriangleCount() const { return indices.size() / 3; }
+
+  // The box around the positions; an empty box at the origin without any.
   Bounds LocalBounds() const;
-  // Whether every array fits the vertex count and every index a vertex.
+  // Whether every array fits the position count and every index a position.
   bool IsWellFormed() const;
 };
 

@@ -37,13 +37,13 @@ MeshUploads::Uploaded MeshUploads::Upload(const std::shared_ptr<const Mesh>& mes
   uploaded.source = mesh;
   if (!mesh->IsWellFormed() || mesh->indices.empty()) {
     Log::Error("A mesh of {} vertices and {} indices is malformed (normals, colours or indices do not fit); it is not drawn",
-               mesh->vertices.size(), mesh->indices.size());
+               mesh->positions.size(), mesh->indices.size());
     return uploaded;
   }
   uploaded.bounds = mesh->LocalBounds();
-  std::vector<Vertex> vertices(mesh->vertices.size());
+  std::vector<Vertex> vertices(mesh->positions.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const auto& p = mesh->vertices[i];
+    const auto& p = mesh->positions[i];
     const auto& n = mesh->normals[i];
     Color c = mesh->colors.empty() ? Color::White() : mesh->colors[i];
     vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}};

@@ -15,10 +15,10 @@ struct Builder {
   Engine::Color color;
 
   std::uint32_t Vertex(glm::vec3 position, glm::vec3 normal) {
-    mesh.vertices.push_back(position);
+    mesh.positions.push_back(position);
     mesh.normals.push_back(glm::normalize(normal));
     mesh.colors.push_back(color);
-    return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+    return static_cast<std::uint32_t>(mesh.positions.size() - 1);
   }
   void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { mesh.indices.insert(mesh.indices.end(), {a, b, c}); }
   void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {

@@ -27,7 +27,7 @@ TEST(NullRendererTest, AHeadlessRunDrawsNothingAndTakesNoScreenshot) {
 TEST(MeshTest, BoundsAndShape) {
   Mesh mesh;
   EXPECT_EQ(mesh.LocalBounds().size, glm::vec3(0));
-  mesh.vertices = {{-1, 0, 2}, {3, 1, 2}, {0, -2, 4}};
+  mesh.positions = {{-1, 0, 2}, {3, 1, 2}, {0, -2, 4}};
   mesh.normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
   mesh.indices = {0, 1, 2};
   EXPECT_EQ(mesh.LocalBounds().min(), glm::vec3(-1, -2, 2));
