@@ -90,7 +90,7 @@ std::vector<glm::vec2> StarCorners(const Shape& shape) {
 }
 
 std::vector<glm::vec2> TurnedCorners(const Shape& shape) {
-  if (shape.turn == 0 || shape.path.empty()) return shape.path;
+  if (shape.path.empty()) return shape.path;
   glm::vec2 middle(0.0f);
   for (auto corner : shape.path) middle += corner;
   middle /= static_cast<float>(shape.path.size());
@@ -109,7 +109,7 @@ float Shape::Distance(glm::vec2 p) const {
     case Kind::Ring: return std::abs(glm::length(p - center) - radius) - width * 0.5f;
     case Kind::Star: return PolygonDistance(StarCorners(*this), p);
     case Kind::Heart: return HeartDistance(*this, p);
-    case Kind::Polygon: return PolygonDistance(TurnedCorners(*this), p);
+    case Kind::Polygon: return turn == 0 ? PolygonDistance(path, p) : PolygonDistance(TurnedCorners(*this), p);
     case Kind::Line: {
       if (path.empty()) return 1e9f;
       float d = glm::length(p - path.front());
@@ -146,7 +146,14 @@ glm::vec4 Shape::Extent() const {
 std::vector<std::uint8_t> Drawing::Paint() const {
   const int w = std::max(size.x, 0), h = std::max(size.y, 0);
   std::vector<glm::vec4> canvas(static_cast<std::size_t>(w) * h, glm::vec4(0.0f));
-  for (const Shape& shape : shapes) {
+  for (const Shape& drawn : shapes) {
+    // Corners are worked out once per shape, not once per pixel.
+    Shape shape = drawn;
+    if (shape.kind == Shape::Kind::Star || (shape.kind == Shape::Kind::Polygon && shape.turn != 0)) {
+      shape.path = shape.kind == Shape::Kind::Star ? StarCorners(drawn) : TurnedCorners(drawn);
+      shape.kind = Shape::Kind::Polygon;
+      shape.turn = 0;
+    }
     glm::vec4 extent = shape.Extent();
     int x0 = std::max(0, static_cast<int>(std::floor(extent.x)) - 1);
     int y0 = std::max(0, static_cast<int>(std::floor(extent.y)) - 1);
