@@ -81,6 +81,7 @@ const InputState::Switch& InputState::Button(int button) const {
 }
 
 void InputState::BeginFrame() {
+  beforeFrame.Invoke();
   previousMouse = mouse;
   mouse = rawMouse;
   for (auto& button : buttons) button.Advance();

@@ -59,6 +59,10 @@ class InputState {
 
   bool multiTouchEnabled = true;
   bool mouseDrivesTouch = true;
+  // Raised at the start of the input phase, before the frame's state is
+  // taken: a window reports its events then, so a frame sees all that came
+  // before it.
+  Event<> beforeFrame;
 
   // The input phase calls it.
   void BeginFrame();

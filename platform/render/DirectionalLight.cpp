@@ -1,12 +1,11 @@
 #include "platform/render/DirectionalLight.h"
 
-#include "platform/engine/Game.h"
-#include "platform/render/Renderables.h"
+#include "platform/engine/Registry.h"
 
 namespace Vessik::Engine::Render {
 
-void DirectionalLight::OnEnabled() { Game::Current().Module<Renderables>().Add(*this); }
+void DirectionalLight::OnEnabled() { Registry<DirectionalLight>::Join(*this); }
 
-void DirectionalLight::OnDisabled() { Game::Current().Module<Renderables>().Remove(*this); }
+void DirectionalLight::OnDisabled() { Registry<DirectionalLight>::Leave(*this); }
 
 }  // namespace Vessik::Engine::Render

@@ -2,7 +2,8 @@
 // The light of the 3D scene: parallel rays along its object's forward, of
 // `color` times `intensity`, plus an ambient light everywhere. The first
 // enabled one lights every camera's picture; with none, a light from above
-// and behind the viewer does.
+// and behind the viewer does. Listed in Registry<DirectionalLight> while
+// enabled.
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 

@@ -1,12 +1,11 @@
 #include "platform/render/MeshRenderer.h"
 
-#include "platform/engine/Game.h"
-#include "platform/render/Renderables.h"
+#include "platform/engine/Registry.h"
 
 namespace Vessik::Engine::Render {
 
-void MeshRenderer::OnEnabled() { Game::Current().Module<Renderables>().Add(*this); }
+void MeshRenderer::OnEnabled() { Registry<MeshRenderer>::Join(*this); }
 
-void MeshRenderer::OnDisabled() { Game::Current().Module<Renderables>().Remove(*this); }
+void MeshRenderer::OnDisabled() { Registry<MeshRenderer>::Leave(*this); }
 
 }  // namespace Vessik::Engine::Render

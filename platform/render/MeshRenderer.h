@@ -3,7 +3,7 @@
 // scene's directional light and ambient light on the material colour, times
 // the mesh's vertex colours when it has them. Drawn by every enabled camera
 // whose layer mask holds its object's layer, with a soft shadow blob on the
-// ground below it. Registered with the game's renderables while enabled.
+// ground below it. Listed in Registry<MeshRenderer> while enabled.
 #include <memory>
 
 #include "platform/engine/Color.h"

@@ -7,10 +7,13 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Game.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Screen.h"
+#include "platform/input/InputState.h"
+#include "platform/render/DirectionalLight.h"
 #include "platform/render/InterfaceDrawer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Picture.h"
-#include "platform/render/Renderables.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Canvases.h"
@@ -24,21 +27,20 @@ struct WindowRenderer::Drawers {
 };
 
 namespace {
-struct Gathered {
-  std::vector<Camera*> cameras;
-  std::vector<Widgets::ParticleEffect*> effects;  // playing, outside any canvas
-};
-
-void GatherFrom(const Scene& scene, Gathered& out) {
-  for (const auto& object : scene.Objects()) {
-    if (!object->IsAlive() || !object->IsActive()) continue;
-    for (const auto& component : object->Components()) {
-      if (!component->IsAlive() || !component->IsEnabled()) continue;
-      if (auto* camera = dynamic_cast<Camera*>(component.get())) out.cameras.push_back(camera);
-      auto* effect = dynamic_cast<Widgets::ParticleEffect*>(component.get());
-      if (effect && effect->IsPlaying() && !object->FindInParents<Widgets::Canvas>()) out.effects.push_back(effect);
+// Playing effects outside any canvas (those inside are drawn with their canvas).
+std::vector<Widgets::ParticleEffect*> EffectsInTheWorld() {
+  std::vector<Widgets::ParticleEffect*> effects;
+  for (auto* effect : Registry<Widgets::ParticleEffect>::Current().All()) {
+    if (effect->IsPlaying() && effect->Owner().IsActive() && !effect->Owner().FindInParents<Widgets::Canvas>()) {
+      effects.push_back(effect);
     }
   }
+  return effects;
+}
+
+DirectionalLight* FirstLight() {
+  const auto& lights = Registry<DirectionalLight>::Current().All();
+  return lights.empty() ? nullptr : lights.front();
 }
 }  // namespace
 
@@ -59,9 +61,7 @@ WindowRenderer* WindowRenderer::Open(Game& game, const WindowOptions& options, s
 
 WindowRenderer::WindowRenderer(Game& game, std::unique_ptr<Window> opened, std::unique_ptr<Drawers> made)
     : game(game), window(std::move(opened)), drawers(std::move(made)), input(game) {
-  // Made before the input state where possible, so each frame reads the
-  // events that came before it.
-  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { TakeEvents(); });
+  windowEvents = game.Module<InputState>().beforeFrame.Subscribe([this] { TakeEvents(); });
   renderPhase = game.Phase(FramePhase::Render).Subscribe([this] { ShowFrame(); });
   auto& screen = Screen::State();
   glm::ivec2 size = window->PixelSize();
@@ -86,17 +86,10 @@ void WindowRenderer::DrawAll() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-  Gathered gathered;
-  auto& scenes = game.Scenes();
-  for (Scene* scene : scenes.LoadedScenes()) GatherFrom(*scene, gathered);
-  GatherFrom(scenes.KeptScene(), gathered);
-  std::stable_sort(gathered.cameras.begin(), gathered.cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->drawOrder < b->drawOrder; });
-  auto& renderables = game.Module<Renderables>();
-  auto renderers = renderables.MeshRenderers();
-  for (Camera* camera : gathered.cameras) {
-    drawers->scene.Draw(*camera, renderers, renderables.Light(), gathered.effects);
-  }
+  const std::vector<MeshRenderer*> renderers = Registry<MeshRenderer>::Current().All();
+  const auto effects = EffectsInTheWorld();
+  DirectionalLight* light = FirstLight();
+  for (Camera* camera : Camera::InDrawOrder()) drawers->scene.Draw(*camera, renderers, light, effects);
   std::vector<Widgets::Canvas*> canvases;
   if (auto* registry = game.FindModule<Widgets::Canvases>()) canvases = registry->RootsBottomFirst();
   drawers->interface.Draw(size, canvases);

@@ -1,5 +1,5 @@
 #pragma once
-// The renderer of a windowed run. Each frame's input phase takes the
+// The renderer of a windowed run. Each frame's input phase begins with the
 // window's events (see WindowInput); the render phase draws every enabled
 // camera bottom first by draw order (SceneDrawer), then the interface on
 // top (InterfaceDrawer), and shows the picture. Game code never sees
@@ -41,7 +41,7 @@ class WindowRenderer : public Renderer {
   std::unique_ptr<Window> window;
   std::unique_ptr<Drawers> drawers;  // after the window: freed while its context lives
   WindowInput input;
-  Connection inputPhase;
+  Connection windowEvents;
   Connection renderPhase;
   long framesShown = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Vessik::Engine::Widgets {
@@ -24,10 +25,14 @@ float Hash(std::uint64_t seed, int index, int salt) {
 }  // namespace
 
 void ParticleEffect::OnEnabled() {
+  Registry<ParticleEffect>::Join(*this);
   if (playWhenEnabled) Play();
 }
 
-void ParticleEffect::OnDisabled() { Stop(); }
+void ParticleEffect::OnDisabled() {
+  Stop();
+  Registry<ParticleEffect>::Leave(*this);
+}
 
 void ParticleEffect::Play() {
   playing = true;

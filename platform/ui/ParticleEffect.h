@@ -7,6 +7,7 @@
 // leave the object's origin in directions fixed per effect, slow under
 // `gravity` and fade out over `duration` (a burst), or, looping, leave one
 // after another so the stream never ends. Units are the object's local ones.
+// Listed in Registry<ParticleEffect> while enabled.
 #include <vector>
 
 #include <glm/vec3.hpp>

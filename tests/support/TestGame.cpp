@@ -10,9 +10,9 @@
 #include "platform/input/InputState.h"
 #include "platform/input/PlayerInput.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/render/WindowRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/WindowRenderer.h"
 #include "scenes/GameSetup.h"
 
 namespace Vessik::Testing {

@@ -7,12 +7,11 @@
 #include <set>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Picture.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Renderables.h"
 #include "platform/render/Renderer.h"
-#include "support/Player.h"
 #include "support/StandInLevel.h"
 #include "support/TestGame.h"
 
@@ -88,9 +87,8 @@ class RoadTest : public ::testing::Test {
   void SetUp() override {
     if (!harness.HasWindow()) GTEST_SKIP() << "no window: " << harness.WindowError();
   }
-  bool StepUntilLoaded(const std::string& scene, int frames) {
-    for (int frame = 0; frame < frames && !harness.game().Scenes().FindByName(scene); ++frame) harness.StepFrames(1);
-    return harness.game().Scenes().FindByName(scene) != nullptr;
+  ::testing::AssertionResult StepUntilLoaded(const std::string& scene) {
+    return harness.StepUntil([&] { return harness.game().Scenes().FindByName(scene) != nullptr; });
   }
   Picture Save(const std::string& name) {
     EXPECT_TRUE(Renderer::Of(harness.game()).SaveScreenshot(Folder() / name));
@@ -101,7 +99,7 @@ class RoadTest : public ::testing::Test {
   // The toys on the board: what the level's scenes draw with a mesh, on the toys' layer.
   std::vector<MeshRenderer*> Toys() {
     std::vector<MeshRenderer*> toys;
-    for (MeshRenderer* renderer : harness.game().Module<Renderables>().MeshRenderers()) {
+    for (MeshRenderer* renderer : Registry<MeshRenderer>::Current().All()) {
       if (renderer->Owner().Layer() == ToysLayer) toys.push_back(renderer);
     }
     return toys;
@@ -116,31 +114,28 @@ class RoadTest : public ::testing::Test {
 };
 
 TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
-  ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin", 600));
+  ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
   harness.StepSeconds(1);
   Picture menu = Save("menu.png");
   EXPECT_EQ(menu.width, 540);
   EXPECT_EQ(menu.height, 960);
   EXPECT_GT(Covered(menu, 0, menu.height, Color::Black()), 0.9f);  // the menu covers the screen
 
-  Testing::Tap(harness, "PlayButton");
+  ASSERT_TRUE(harness.Tap("PlayButton"));
   harness.StepSeconds(0.5);
   Save("boosters.png");
-  Testing::Tap(harness, "PowerUpChoicePopupPreGamePlay");
-  ASSERT_TRUE(StepUntilLoaded("gameTavolin", 600));
+  ASSERT_TRUE(harness.Tap("PowerUpChoicePopupPreGamePlay"));
+  ASSERT_TRUE(StepUntilLoaded("gameTavolin"));
   harness.StepSeconds(4);  // the spawn's groups land
   Picture level = Save("level.png");
   auto toys = Toys();
   if (toys.empty()) GTEST_SKIP() << "the board scene holds no toys yet: level.png shows the level scenes as they are";
   EXPECT_GE(DistinctHues(level, level.height / 5, level.height * 4 / 5), 6);
 
-  Camera* camera = Camera::Main();
-  ASSERT_TRUE(camera);
-  Picture before = level;
-  Testing::TapAt(harness, glm::vec2(camera->WorldToScreen(toys.front()->transform().Position())));
+  ASSERT_TRUE(harness.Tap(toys.front()->Owner().Name()));
   harness.StepSeconds(1);
   Picture rack = Save("rack.png");
-  EXPECT_NE(rack.pixels, before.pixels);
+  EXPECT_NE(rack.pixels, level.pixels);
 }
 
 // A hand-built level at phone size: toys of many colours on the board, a

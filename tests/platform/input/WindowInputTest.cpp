@@ -60,6 +60,12 @@ TEST_F(WindowInputTest, TheMouseDrivesTouchZero) {
   EXPECT_TRUE(Frame().empty());
 }
 
+TEST_F(WindowInputTest, EventsReportedBeforeTheFrameCountInIt) {
+  auto reporting = input.beforeFrame.Subscribe([&] { window.Apply(Button(true, {7, 8})); });
+  ASSERT_EQ(Frame().size(), 1u);
+  EXPECT_EQ(input.Touches()[0].phase, TouchStage::Down);
+}
+
 TEST_F(WindowInputTest, FingersTakeTheLowestFreeNumbers) {
   window.Apply(Finger(Kind::FingerDown, 9001, {1, 1}));
   window.Apply(Finger(Kind::FingerDown, 42, {2, 2}));

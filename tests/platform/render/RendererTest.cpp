@@ -1,13 +1,13 @@
 // The parts of the renderer a headless run has: the null renderer, meshes
-// and the registry of what the window would draw.
+// and the lists of what the window would draw.
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Renderables.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Engine::Render {
@@ -44,27 +44,26 @@ TEST(MeshTest, BoundsAndShape) {
   for (const Mesh* bad : {&badIndex, &partTriangle, &fewColours, &fewNormals}) EXPECT_FALSE(bad->IsWellFormed());
 }
 
-TEST(RenderablesTest, HoldsWhatIsEnabledInTheOrderItWasEnabled) {
+TEST(RenderRegistryTest, MeshRenderersAndLightsAreListedWhileEnabledInTheOrderTheyJoined) {
   Testing::TestGame harness;
   auto& first = SceneObject::Create("First").Add<MeshRenderer>();
   auto& second = SceneObject::Create("Second").Add<MeshRenderer>();
   auto& light = SceneObject::Create("Light").Add<DirectionalLight>();
-  auto& registry = harness.game().Module<Renderables>();
-  EXPECT_EQ(registry.MeshRenderers(), (std::vector<MeshRenderer*>{&first, &second}));
-  EXPECT_EQ(registry.Light(), &light);
+  auto& renderers = Registry<MeshRenderer>::Current();
+  EXPECT_EQ(renderers.All(), (std::vector<MeshRenderer*>{&first, &second}));
+  EXPECT_EQ(Registry<DirectionalLight>::Current().All(), (std::vector<DirectionalLight*>{&light}));
 
   first.SetEnabled(false);
   second.Owner().SetActive(false);
   light.SetEnabled(false);
-  EXPECT_TRUE(registry.MeshRenderers().empty());
-  EXPECT_EQ(registry.Light(), nullptr);
+  EXPECT_TRUE(renderers.All().empty());
+  EXPECT_TRUE(Registry<DirectionalLight>::Current().All().empty());
 
   second.Owner().SetActive(true);
   first.SetEnabled(true);
-  EXPECT_EQ(registry.MeshRenderers(), (std::vector<MeshRenderer*>{&second, &first}));
+  EXPECT_EQ(renderers.All(), (std::vector<MeshRenderer*>{&second, &first}));
   Destroy(second.Owner());
-  harness.StepFrames(1);
-  EXPECT_EQ(registry.MeshRenderers(), (std::vector<MeshRenderer*>{&first}));
+  EXPECT_EQ(renderers.All(), (std::vector<MeshRenderer*>{&first}));
 }
 
 }  // namespace
