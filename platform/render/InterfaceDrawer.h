@@ -39,7 +39,6 @@ class SpriteDrawings;
 class InterfaceDrawer {
  public:
   void Draw(glm::ivec2 screenPixels, const std::vector<Widgets::Canvas*>& roots);
-  int DrawCalls() const { return batch.DrawCalls(); }
 
  private:
   // A cell of an image: a part of its rectangle and of its texture.

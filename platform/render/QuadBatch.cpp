@@ -61,7 +61,6 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::Begin(glm::ivec2 screenPixels) {
   screen = screenPixels;
-  drawCalls = 0;
   vertices.clear();
   texture = 0;
   clip.reset();
@@ -119,7 +118,6 @@ void QuadBatch::Flush() {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   glBindVertexArray(0);
   vertices.clear();
-  ++drawCalls;
 }
 
 void QuadBatch::End() {

@@ -35,7 +35,6 @@ class QuadBatch {
   // Corners in order around the quad.
   void Quad(const Corner& a, const Corner& b, const Corner& c, const Corner& d, glm::vec4 color);
   void End();
-  int DrawCalls() const { return drawCalls; }
 
  private:
   struct Vertex {
@@ -52,7 +51,6 @@ class QuadBatch {
   Look look = Look::Picture;
   std::optional<Rect> clip;
   glm::ivec2 screen{0};
-  int drawCalls = 0;
 };
 
 }  // namespace Vessik::Engine::Render

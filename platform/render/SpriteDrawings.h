@@ -34,7 +34,6 @@ class SpriteDrawings : public DataAsset {
   std::shared_ptr<const Widgets::Sprite> SpriteNamed(const std::string& name);
   // The drawing name of <sprite=index>, or null.
   const std::string* InlineSprite(int index) const;
-  const std::map<std::string, Drawing, std::less<>>& All() const { return drawings; }
 
  private:
   std::map<std::string, Drawing, std::less<>> drawings;

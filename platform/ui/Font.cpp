@@ -62,10 +62,6 @@ float Font::Descent(float size) const { return face->descent * Scale(size); }
 
 float Font::LineHeight(float size) const { return (face->ascent - face->descent + face->lineGap) * Scale(size); }
 
-bool Font::HasGlyph(char32_t codepoint) const {
-  return stbtt_FindGlyphIndex(&face->info, static_cast<int>(codepoint)) != 0;
-}
-
 Font::GlyphField Font::Field(char32_t codepoint, float size, int padding) const {
   GlyphField glyph;
   int width = 0, height = 0, xoff = 0, yoff = 0;

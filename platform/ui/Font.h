@@ -31,7 +31,6 @@ class Font {
   float Ascent(float size) const;
   float Descent(float size) const;  // below the baseline, negative
   float LineHeight(float size) const;  // baseline to baseline
-  bool HasGlyph(char32_t codepoint) const;
   GlyphField Field(char32_t codepoint, float size, int padding) const;
 
  private:
