@@ -118,13 +118,12 @@ glm::ivec2 Window::PixelSize() const {
 }
 
 float Window::Density() const {
-  int units = 0, unitsHigh = 0;
-  SDL_GetWindowSize(parts->window, &units, &unitsHigh);
-  float pixelsPerUnit = units > 0 ? static_cast<float>(PixelSize().x) / units : 1.0f;
   float dpi = 0;
   int display = SDL_GetWindowDisplayIndex(parts->window);
   if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) return dpi;
-  return 96 * pixelsPerUnit;
+  int units = 0;
+  SDL_GetWindowSize(parts->window, &units, nullptr);
+  return 96 * (units > 0 ? static_cast<float>(PixelSize().x) / units : 1.0f);
 }
 
 void Window::SetSize(int width, int height) { SDL_SetWindowSize(parts->window, width, height); }
