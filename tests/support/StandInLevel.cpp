@@ -107,7 +107,7 @@ void Interface(StandInLevelParts& parts) {
   Picture(fill, "bar", Color::FromBytes(110, 220, 110), true).fillStyle = Image::Fill::Horizontal;
   fill.Owner().Get<Image>()->SetFillAmount(0.62f);
 
-  auto& level = Rect("Level", root, {0.5f, 1}, {0, -260}, {600, 80});
+  auto& level = Rect("Level", root, {0.5f, 1}, {0, -300}, {600, 80});
   Label(level, "Level 12", 60, Color::FromBytes(60, 40, 110));
 
   auto& row = Rect("PowerUps", root, {0.5f, 0}, {0, 150}, {1000, 200});
