@@ -18,12 +18,18 @@ class LevelTimeManager : public Core::Singleton<LevelTimeManager> {
 
   void OnStart() override;
 
+  // Seconds left on the countdown.
+  int LevelTime() const { return _levelTime; }
+  void SetLevelTime(int time) { _levelTime = time; }
+
  private:
   struct SharedState {
     bool isGamePaused = false;
     Engine::Event<bool> gamePauseStateChanged;
   };
   static SharedState& Shared();
+
+  int _levelTime = 0;
 };
 
 }  // namespace Vessik::Levels

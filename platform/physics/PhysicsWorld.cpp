@@ -350,7 +350,6 @@ struct PhysicsWorld::Impl {
       entry.body = std::make_unique<btRigidBody>(info);
       entry.body->setUserPointer(&entry);
       entry.body->setUserIndex(BodyObject);
-      entry.body->setSleepingThresholds(0.1f, 0.1f);
       Record(entry, t.Position(), t.Rotation());
       entry.body->setWorldTransform(BulletPose(entry.recordedPosition, entry.recordedRotation));
       entry.body->setInterpolationWorldTransform(entry.body->getWorldTransform());
@@ -415,6 +414,7 @@ struct PhysicsWorld::Impl {
       AddToWorld(entry);
     }
     body.setDamping(Damping(rigidbody.linearDrag), Damping(rigidbody.rotationalDrag));
+    body.setSleepingThresholds(rigidbody.linearSleepThreshold, rigidbody.angularSleepThreshold);
     auto free = [](bool locked) { return locked ? 0.0f : 1.0f; };
     const LockedAxes& locked = rigidbody.locked;
     body.setLinearFactor(btVector3(free(locked.positionX), free(locked.positionY), free(locked.positionZ)));

@@ -1,5 +1,7 @@
 #include "platform/physics/RigidBody.h"
 
+#include <algorithm>
+
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -54,6 +56,12 @@ void RigidBody::SetKinematic(bool on) {
 
 void RigidBody::SetContinuousCollision(bool on) {
   continuous = on;
+  if (auto* world = World()) world->ApplySettings(*this);
+}
+
+void RigidBody::SetSleepThresholds(float linear, float angular) {
+  linearSleepThreshold = std::max(0.0f, linear);
+  angularSleepThreshold = std::max(0.0f, angular);
   if (auto* world = World()) world->ApplySettings(*this);
 }
 
@@ -117,7 +125,6 @@ void RigidBody::TurnTo(glm::quat world) {
   auto* physics = World();
   if (!kinematic || !physics || !physics->Move(*this, std::nullopt, world)) SetRotation(world);
 }
-
 
 void RigidBody::AddForce(glm::vec3 force) { Apply(*this, {.vector = force, .kind = PhysicsWorld::PushKind::Force}); }
 void RigidBody::AddForceAtPoint(glm::vec3 force, glm::vec3 worldPoint) {

@@ -15,6 +15,9 @@
 // - Continuous collision sweeps the body's motion each step, so a fast small
 //   body can not pass through a thin collider.
 // - The centre of mass is the object's origin.
+// - A body whose speeds stay below its sleep thresholds for two seconds of
+//   game time falls asleep with its island (the bodies touching it) and
+//   costs next to nothing until something wakes it.
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -81,6 +84,10 @@ class RigidBody : public Component {
 
   bool IsSleeping() const;
   void Wake();
+  float LinearSleepThreshold() const { return linearSleepThreshold; }
+  float AngularSleepThreshold() const { return angularSleepThreshold; }
+  // World units and radians per second; neither below 0.
+  void SetSleepThresholds(float linear, float angular);
 
  private:
   friend class PhysicsWorld;
@@ -93,6 +100,8 @@ class RigidBody : public Component {
   bool extrapolate = false;
   bool continuous = false;
   LockedAxes locked;
+  float linearSleepThreshold = 0.1f;   // world units per second
+  float angularSleepThreshold = 0.1f;  // radians per second
   glm::vec3 linearVelocity{0.0f};     // kept while the body is out of the world
   glm::vec3 spin{0.0f};
 };

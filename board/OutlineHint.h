@@ -1,0 +1,24 @@
+#pragma once
+// The outlines of the last hint set. Stop switches them off, all but the
+// toy given; the set itself stays until the next hint.
+#include <vector>
+
+#include "board/ToyPicker.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Vessik::Tavolin {
+
+class OutlineHint : public Engine::Component {
+ public:
+  void Stop(const ToyPicker* ignoreToy) {
+    for (auto& toy : _toys) {
+      if (toy && toy.Get() != ignoreToy) toy->RevertHighlight();
+    }
+  }
+
+ private:
+  std::vector<Engine::ObjectRef<ToyPicker>> _toys;  // outlined by the last hint
+};
+
+}  // namespace Vessik::Tavolin

@@ -1,0 +1,28 @@
+#pragma once
+// The toy sound player of the rack board: one audio source, sounds gated by
+// the sound switch at the moment they play.
+#include "foundation/Settings.h"
+#include "foundation/Singleton.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Vessik::Audio {
+
+class ToyAudioController : public Core::Singleton<ToyAudioController> {
+ public:
+  void OnWake() override;
+
+  // The pick sound once, at volume 0.4 and a pitch drawn from [minPitch, maxPitch].
+  void PlayPickSound();
+
+  Engine::ObjectRef<Core::Settings> settings;           // authored
+  Engine::ObjectRef<Engine::Audio::AudioClip> pickSound;  // authored
+  float minPitch = 0.8f;
+  float maxPitch = 1.3f;
+
+ private:
+  Engine::ObjectRef<Engine::Audio::AudioSource> _audioSource;  // on the same object
+};
+
+}  // namespace Vessik::Audio

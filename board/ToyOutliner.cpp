@@ -1,0 +1,50 @@
+#include "board/ToyOutliner.h"
+
+#include "platform/tween/Tweens.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace Vessik::Tavolin {
+
+namespace Tw = Engine::Tweens;
+
+ToyOutliner::ToyOutliner(Engine::SceneObject& toy, glm::vec3 initialScale, bool shouldAnimateScale,
+                         bool shouldAnimateLineThickness, bool shouldCycleAnimation)
+    : _initialScale(initialScale),
+      _shouldAnimateScale(shouldAnimateScale),
+      _shouldAnimateLineThickness(shouldAnimateLineThickness),
+      _shouldCycleAnimation(shouldCycleAnimation),
+      _transform(toy.transform()) {}
+
+void ToyOutliner::Enable() {
+  isOn = true;
+  if (_shouldAnimateScale) AnimateScale();
+  if (_shouldAnimateLineThickness) AnimateLineThickness();
+}
+
+void ToyOutliner::Disable() {
+  isOn = false;
+  if (_transform.LocalScale().x > _initialScale.x) _transform.SetLocalScale(_initialScale);
+  _scaleSequence.Kill();
+  _lineSequence.Kill();
+}
+
+void ToyOutliner::AnimateScale() {
+  _scaleSequence = Tw::Sequence::Create();
+  _scaleSequence.WithTarget(_transform);
+  _scaleSequence.Append(Tw::ScaleTo(_transform, 1.1f * _initialScale, 0.5f));
+  if (!_shouldCycleAnimation) return;
+  _scaleSequence.Append(Tw::ScaleTo(_transform, _initialScale, 0.5f));
+  _scaleSequence.WhenComplete([this] { AnimateScale(); });
+}
+
+void ToyOutliner::AnimateLineThickness() {
+  auto width = [this] { return frontLineWidth; };
+  auto setWidth = [this](float value) { frontLineWidth = value; };
+  _lineSequence = Tw::Sequence::Create();
+  _lineSequence.WithTarget(_transform);
+  _lineSequence.Append(Tw::Animate<float>(width, setWidth, 1.0f, 0.5f, &_transform));
+  _lineSequence.Append(Tw::Animate<float>(width, setWidth, 0.5f, 0.5f, &_transform));
+  if (_shouldCycleAnimation) _lineSequence.WhenComplete([this] { AnimateLineThickness(); });
+}
+
+}  // namespace Vessik::Tavolin

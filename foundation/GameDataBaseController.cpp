@@ -1,0 +1,32 @@
+#include "foundation/GameDataBaseController.h"
+
+#include "board/MatchObjects.h"
+#include "board/ToyPool.h"
+
+namespace Vessik::Data {
+
+void GameDataBaseController::OnFocusChanged(bool hasFocus) {
+  Engine::Log::Info("Application focus: {}", hasFocus);
+  if (!hasFocus) SaveData();
+}
+
+void GameDataBaseController::SaveData() {
+  if (!saveDataLogger || !levelTimeLogger) {
+    Engine::Log::Error("The saved-level loggers are missing; nothing is saved");
+    return;
+  }
+  auto* rack = Tavolin::MatchObjects::Instance();
+  auto* pool = Toys::ToyPool::Instance();
+  bool rackHasRoom = !rack || !rack->IsSlotsAreFull();
+  bool timeLeft = timeManager && timeManager->LevelTime() >= MinimumSecondsLeft;
+  if (rackHasRoom && timeLeft && pool && pool->ToyCount() > 0) {
+    Engine::Log::Info("Saving the level in progress");
+    pool->GameDataSet();
+    levelTimeLogger->SetTime(timeManager->LevelTime());
+    saveDataLogger->SetHaveSavedObjectData(true);
+  } else {
+    saveDataLogger->SetHaveSavedObjectData(false);
+  }
+}
+
+}  // namespace Vessik::Data

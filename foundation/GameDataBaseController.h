@@ -1,0 +1,28 @@
+#pragma once
+// Saves the level in progress when the application loses focus: board,
+// rack and seconds left, when the rack is not full, at least 2 seconds are
+// left and toys lie on the board; otherwise it only clears the saved-level
+// flag. Without a rack (the pair board) the rack test holds; without the
+// countdown or the toy registry nothing is saved.
+#include "foundation/LevelTimeLogger.h"
+#include "foundation/SaveDataLogger.h"
+#include "level/LevelTimeManager.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Vessik::Data {
+
+class GameDataBaseController : public Engine::Component {
+ public:
+  static constexpr int MinimumSecondsLeft = 2;
+
+  void OnFocusChanged(bool hasFocus) override;
+
+  void SaveData();
+
+  Engine::ObjectRef<Core::SaveDataLogger> saveDataLogger;         // authored: the flag
+  Engine::ObjectRef<LevelTimeLogger> levelTimeLogger;       // authored: the seconds left
+  Engine::ObjectRef<Levels::LevelTimeManager> timeManager;  // authored: the countdown
+};
+
+}  // namespace Vessik::Data

@@ -1,0 +1,118 @@
+#include "platform/addressing/AssetAddressing.h"
+
+#include "platform/engine/Game.h"
+#include "platform/engine/Guard.h"
+
+namespace Vessik::Engine::Addressing {
+
+AssetAddressing& AssetAddressing::Current() { return Game::Current().Module<AssetAddressing>(); }
+
+AssetAddressing::AssetAddressing(Game& game) {
+  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { Advance(); });
+}
+
+void AssetAddressing::AddModel(std::string key, Maker maker) { models[std::move(key)].maker = std::move(maker); }
+
+bool AssetAddressing::IsValidKey(const ModelReference& reference) const {
+  auto it = models.find(reference.key);
+  return it != models.end() && it->second.maker;
+}
+
+LoadHandle AssetAddressing::LoadAsync(const ModelReference& reference) {
+  auto handle = std::make_shared<ModelLoad>(reference);
+  if (IsValidKey(reference)) {
+    Hold(reference.key);
+  } else {
+    Log::Warning("No model is addressed by '{}'; its load fails", reference.key);
+  }
+  pendingLoads.push_back(handle);
+  return handle;
+}
+
+void AssetAddressing::Release(const LoadHandle& handle) {
+  if (!handle || handle->released) return;
+  handle->released = true;
+  if (IsValidKey(handle->reference)) LetGo(handle->reference.key);
+}
+
+void AssetAddressing::InstantiateAsync(const LoadHandle& handle, glm::vec3 position, glm::quat rotation, Transform* parent,
+                                       const Object& owner, Instantiated completed) {
+  if (!handle || handle->released || !IsValidKey(handle->reference)) return;
+  Hold(handle->reference.key);
+  pendingInstances.push_back({handle, position, rotation, parent, parent != nullptr, owner.Token(), std::move(completed)});
+}
+
+void AssetAddressing::ReleaseInstance(SceneObject& instance) {
+  auto it = instances.find(instance.Token().get());
+  if (it == instances.end()) return;
+  std::string key = std::move(it->second.second);
+  instances.erase(it);
+  if (instance.IsAlive()) Engine::Destroy(instance);
+  LetGo(key);
+}
+
+int AssetAddressing::LoadCount(const std::string& key) const {
+  auto it = models.find(key);
+  return it == models.end() ? 0 : it->second.loads;
+}
+
+bool AssetAddressing::IsLoaded(const std::string& key) const {
+  auto it = models.find(key);
+  return it != models.end() && it->second.made;
+}
+
+void AssetAddressing::Hold(const std::string& key) { ++models[key].holders; }
+
+void AssetAddressing::LetGo(const std::string& key) {
+  Model& model = models[key];
+  if (--model.holders > 0) return;
+  model.holders = 0;
+  if (SceneObject* made = model.made.Get()) Engine::Destroy(*made);
+  model.made.Reset();
+}
+
+void AssetAddressing::LetGoOfDestroyedInstances() {
+  std::vector<std::string> released;
+  std::erase_if(instances, [&](const auto& entry) {
+    if (entry.second.first->alive) return false;
+    released.push_back(entry.second.second);
+    return true;
+  });
+  for (const auto& key : released) LetGo(key);
+}
+
+void AssetAddressing::Advance() {
+  LetGoOfDestroyedInstances();
+  // Requests made by the completions below wait for the next frame.
+  auto loads = std::exchange(pendingLoads, {});
+  auto requests = std::exchange(pendingInstances, {});
+  for (auto& handle : loads) {
+    SceneObject* made = nullptr;
+    auto it = models.find(handle->reference.key);
+    if (it != models.end() && it->second.maker && !handle->released) {
+      Model& model = it->second;
+      if (!model.made) {
+        Guarded("making the model " + handle->reference.key, [&] { model.made = &model.maker(); });
+        ++model.loads;
+      }
+      made = model.made.Get();
+    }
+    handle->Complete(made);
+  }
+  for (auto& request : requests) Instantiate(request);
+}
+
+void AssetAddressing::Instantiate(PendingInstance& request) {
+  const std::string& key = request.handle->reference.key;
+  SceneObject* model = models[key].made.Get();
+  bool parentGone = request.hasParent && !request.parent;
+  if (!request.owner->alive || !model || parentGone) {
+    LetGo(key);
+    return;
+  }
+  SceneObject& copy = Engine::Instantiate(*model, request.position, request.rotation, request.parent.Get());
+  instances[copy.Token().get()] = {copy.Token(), key};
+  if (request.completed) Guarded("an instantiation's completion", [&] { request.completed(copy); });
+}
+
+}  // namespace Vessik::Engine::Addressing
