@@ -396,15 +396,17 @@ void ToySpawner::StartGrid(Kinds kinds, int rows, int columns, Action completion
   StartTask(WaitForKinds(std::move(chosen), std::move(completion)));
 }
 
+bool ToySpawner::EveryKindHasALiveToy(const Kinds& kinds) const {
+  return std::all_of(kinds.begin(), kinds.end(), [&](const auto& kind) {
+    auto found = _spawnedToys.find(kind->Toy());
+    return found != _spawnedToys.end() &&
+           std::any_of(found->second.begin(), found->second.end(), [](const auto& toy) { return bool(toy); });
+  });
+}
+
 Engine::Coroutine ToySpawner::WaitForKinds(Kinds chosen, Action completion) {
-  // A toy of every chosen kind exists: new ones, never the toys of a level just left.
-  co_await Engine::Until{[this, chosen] {
-    return std::all_of(chosen.begin(), chosen.end(), [&](const auto& kind) {
-      auto found = _spawnedToys.find(kind->Toy());
-      return found != _spawnedToys.end() &&
-             std::any_of(found->second.begin(), found->second.end(), [](const auto& toy) { return bool(toy); });
-    });
-  }};
+  // New toys of every chosen kind, never the toys of a level just left.
+  co_await Engine::Until{[this, &chosen] { return EveryKindHasALiveToy(chosen); }};
   EventSender::LogMilestoneEvent("spawn_tutorial_toys_completed", 1, "count");
   if (completion) completion();
   Arm();

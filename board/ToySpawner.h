@@ -118,6 +118,7 @@ class ToySpawner : public Engine::Component {
   void SpawnToyFromLoadedReference(const ToyMetadata& kind, glm::vec3 position, Spawned onSpawned);
   void Remove(const ModelReference& reference, NotifyOnDestroy& notifier, const std::string& toyId);
   void Arm() const;
+  bool EveryKindHasALiveToy(const Kinds& kinds) const;
 
   Enums::GameType Edition() const;
   int CurrentLevel() const;

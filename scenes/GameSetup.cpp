@@ -1,5 +1,10 @@
 #include "scenes/GameSetup.h"
 
+#include "board/GameZone.h"
+#include "board/ToyCatalogue.h"
+#include "board/ToyMetadata.h"
+#include "board/ToyModels.h"
+#include "board/ToyScaleData.h"
 #include "economy/AdsSettings.h"
 #include "economy/Chest.h"
 #include "economy/ClaimStarPopupLogger.h"
@@ -15,11 +20,15 @@
 #include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 #include "economy/WatchedRewardedAdsLog.h"
 #include "foundation/ABTestData.h"
+#include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
 #include "foundation/StorageSettings.h"
+#include "foundation/ToyDataInSlotLogger.h"
+#include "foundation/ToyDataLogger.h"
 #include "foundation/UserData.h"
 #include "foundation/analytics/EventKeyTable.h"
+#include "level/FailStatusHolder.h"
 #include "level/LevelProgress.h"
 #include "level/PolicyText.h"
 #include "platform/audio/AudioClip.h"
@@ -74,6 +83,15 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
   database.RegisterType<Engine::Widgets::SkeletonData>("SkeletonData");
   database.RegisterType<Engine::Render::SpriteDrawings>("SpriteDrawings");
+  database.RegisterType<Data::LevelTimeLogger>("LevelTimeLogger");
+  database.RegisterType<Data::ToyDataLogger>("ToyDataLogger");
+  database.RegisterType<Data::ToyDataInSlotLogger>("ToyDataInSlotLogger");
+  database.RegisterType<Levels::FailStatusHolder>("FailStatusHolder");
+  database.RegisterType<Toys::ToyMetadata>("ToyMetadata");
+  database.RegisterType<Toys::ToyModels>("ToyModels");
+  database.RegisterType<Toys::ToyCatalogue>("ToyCatalogue");
+  database.RegisterType<Toys::ToyScaleData>("ToyScaleData");
+  database.RegisterType<Toys::GameZone>("GameZone");
   RequireAssets(database);
 }
 
@@ -119,6 +137,18 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
   database.Require<Engine::Widgets::SkeletonData>("MascotSkeleton");
   database.Require<Engine::Render::SpriteDrawings>(Engine::Render::SpriteDrawings::AssetName);
+  database.Require<Data::LevelTimeLogger>("LevelTimeLogger");
+  database.Require<Data::ToyDataLogger>("ToyDataLogger");
+  database.Require<Data::ToyDataInSlotLogger>("ToyDataInSlotLogger");
+  database.Require<Levels::FailStatusHolder>("FailStatusHolder");
+  database.Require<Toys::ToyModels>("ToyModels");
+  database.Require<Toys::ToyCatalogue>("ToyCatalogue");
+  database.Require<Toys::ToyScaleData>("ToyScaleData");
+  database.Require<Toys::GameZone>("GameZone");
+  for (const char* name : {"OutOfBoxPopup", "FailedPopup"}) database.Require<UI::Popup>(name);
+  for (const char* name : {"ToyPickSound", "ToySendSound", "ToyPutSound", "MergeStarSound"}) {
+    database.Require<Engine::Audio::AudioClip>(name);
+  }
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {

@@ -1,0 +1,214 @@
+#include "scenes/BoardScenes.h"
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "board/GameZone.h"
+#include "board/GameZoneCreator.h"
+#include "board/MatchObjects.h"
+#include "board/OutlineHint.h"
+#include "board/SafeAreaCameraAdapter.h"
+#include "board/TavolinScaler.h"
+#include "board/TavolinZoneClear.h"
+#include "board/ToyAudioController.h"
+#include "board/ToyCatalogue.h"
+#include "board/ToyHolder.h"
+#include "board/ToyScaleData.h"
+#include "board/ToyScaleDataController.h"
+#include "board/ToySpawner.h"
+#include "economy/Resource.h"
+#include "foundation/Settings.h"
+#include "foundation/ToyDataInSlotLogger.h"
+#include "foundation/ToyDataLogger.h"
+#include "foundation/UserData.h"
+#include "level/FailStatusHolder.h"
+#include "level/LevelProgress.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Game.h"
+#include "platform/input/BodyPicker.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/Popup.h"
+
+namespace Vessik::Scenes {
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::Physics::BoxCollider;
+
+// The camera looks down on the ground at 60 degrees; its view's centre meets
+// the ground at this z, so the rack area lies in front of the play area.
+constexpr float CameraPitch = 60;          // degrees below the horizon
+constexpr float CameraDistance = 30;       // world units from the ground point it centres
+constexpr float ViewCentreZ = 3.5f;
+constexpr float CameraHalfHeight = 8;      // 9 world units across the bottom edge of a 9:16 screen
+constexpr int RackSize = 7;
+constexpr float SlotSpacing = 1.15f;       // world units, before the rack area's fit
+constexpr float DragPlaneHeight = 3;       // lifted toys follow this plane
+constexpr glm::vec2 ReferenceResolution{1080, 1920};
+
+template <typename T>
+T* Asset(const char* name) {
+  T* found = Engine::Game::Current().Assets().Find<T>(name);
+  if (!found) Engine::Log::Error("The board scene needs the asset {}", name);
+  return found;
+}
+
+int Layer(const char* name) { return Engine::Physics::LayerMask::LayerNamed(name); }
+
+void MakeCamera(Engine::Scene& scene) {
+  auto& object = scene.CreateObject("Main Camera");
+  object.SetTag("MainCamera");
+  glm::vec3 forward(0, -std::sin(glm::radians(CameraPitch)), std::cos(glm::radians(CameraPitch)));
+  object.transform().SetPosition(glm::vec3(0, 0, ViewCentreZ) - forward * CameraDistance);
+  object.transform().SetAngles({CameraPitch, 0, 0});
+  auto& camera = object.Add<Engine::Camera>();
+  camera.isMain = true;
+  camera.orthographic = true;
+  camera.halfHeight = CameraHalfHeight;
+  camera.nearPlane = 0.3f;
+  camera.farPlane = 100;
+  object.Add<Engine::BodyPicker>().pickMask = Engine::Physics::LayerMask::Of({"Toys"});
+}
+
+// The camera's fit to the screen: on a canvas of the board, woken before the walls.
+void MakeCameraFit(Engine::Scene& scene) {
+  auto& object = scene.CreateObject("BoardCanvas", std::make_unique<Engine::Widgets::RectTransform>());
+  object.Add<Engine::Widgets::Canvas>();
+  auto& scaler = object.Add<Engine::Widgets::CanvasScaler>();
+  scaler.referenceResolution = ReferenceResolution;
+  object.Add<Toys::SafeAreaCameraAdapter>();
+}
+
+SceneObject& MakeStaticBox(Engine::Scene& scene, const std::string& name, glm::vec3 position, glm::vec3 scale,
+                           glm::vec3 boxCenter, Engine::Transform* parent = nullptr) {
+  auto& object = scene.CreateObject(name, parent);
+  object.transform().SetPosition(position);
+  object.transform().SetLocalScale(scale);
+  object.Add<BoxCollider>().center = boxCenter;
+  return object;
+}
+
+struct PlayArea {
+  Engine::Transform* dragLayer = nullptr;
+};
+
+PlayArea MakePlayArea(Engine::Scene& scene) {
+  // A plane lifted toys follow: from its near edge (its position) towards +z, as deep as its scale.
+  auto& drag = MakeStaticBox(scene, "DragLayer", {0, DragPlaneHeight, -3}, {20, 0.1f, 16}, {0, 0, 0.5f});
+  drag.SetLayer(Layer("Drag"));
+  MakeStaticBox(scene, "Ground", {0, -0.5f, 5}, {60, 1, 80}, {0, 0, 0});
+
+  auto& wall = SceneObject::CreateTemplate("Wall");
+  wall.Add<BoxCollider>();
+  auto& zone = scene.CreateObject("GameZoneCreator");
+  auto& creator = zone.Add<Toys::GameZoneCreator>();
+  creator.gameZone = Asset<Toys::GameZone>("GameZone");
+  creator.tempColliderPrefab = &wall;
+  creator.dragLayer = &drag.transform();
+  return {&drag.transform()};
+}
+
+void MakeSpawner(Engine::Scene& scene) {
+  auto& object = scene.CreateObject("ToySpawner");
+  object.Add<Toys::ToyScaleDataController>().toyScaleData = Asset<Toys::ToyScaleData>("ToyScaleData");
+  auto& spawner = object.Add<Toys::ToySpawner>();
+  spawner.levelProgress = Asset<Levels::LevelProgress>("LevelProgress");
+  spawner.gameZone = Asset<Toys::GameZone>("GameZone");
+  spawner.userData = Asset<Core::UserData>("UserData");
+  spawner.toyDataLogger = Asset<Data::ToyDataLogger>("ToyDataLogger");
+  spawner.toyDataInSlotLogger = Asset<Data::ToyDataInSlotLogger>("ToyDataInSlotLogger");
+  if (auto* catalogue = Asset<Toys::ToyCatalogue>("ToyCatalogue")) {
+    spawner.unbreakableToys = catalogue->unbreakableToys;
+    spawner.fastFoodObjects = catalogue->fastFoodObjects;
+    spawner.vessikFastFoodObjects = catalogue->vessikFastFoodObjects;
+    spawner.fastFoodTutorialObjects = catalogue->fastFoodTutorialObjects;
+    spawner.vessikTutorialObjects = catalogue->vessikTutorialObjects;
+  }
+}
+
+void MakeRack(Engine::Scene& scene, const PlayArea& area) {
+  auto& rackArea = scene.CreateObject("TavolinArea");
+  rackArea.transform().SetPosition({0, 0.6f, -2.8f});
+  std::vector<Engine::ObjectRef<Engine::Transform>> slots;
+  for (int i = 0; i < RackSize; ++i) {
+    auto& slot = scene.CreateObject("Slot" + std::to_string(i), &rackArea.transform());
+    slot.transform().SetLocalPosition({(static_cast<float>(i) - (RackSize - 1) / 2.0f) * SlotSpacing, 0, 0});
+    slots.emplace_back(slot.transform());
+  }
+  auto& ground = scene.CreateObject("MatchZoneGround");
+  ground.transform().SetPosition({0, 0, -2.8f});
+  // Keeps board toys out of the rack area; its far face stays where the play area begins.
+  auto& back = MakeStaticBox(scene, "BackMiddleCollider", {0, 0, -2}, {20, 3, 1.5f}, {0, 0.5f, 0.5f});
+
+  auto& fit = scene.CreateObject("TavolinScaler");
+  auto& scaler = fit.Add<Tavolin::TavolinScaler>();
+  scaler.tavolinAreaTransform = &rackArea.transform();
+  scaler.matchZoneGround = &ground.transform();
+  scaler.backMiddleCollider = &back.transform();
+  scaler.dragLayer = area.dragLayer;
+  scaler.toyScaleData = Asset<Toys::ToyScaleData>("ToyScaleData");
+  scaler.userData = Asset<Core::UserData>("UserData");
+  scaler.tavolinAreaPadding = 100;
+
+  auto* settings = Asset<Core::Settings>("Settings");
+  auto& rackObject = scene.CreateObject("Rack");
+  rackObject.SetTag("Matcher");
+  auto& rack = rackObject.Add<Tavolin::MatchObjects>();
+  rack.slots = slots;
+  rack.settings = settings;
+  rack.failStatusHolder = Asset<Levels::FailStatusHolder>("FailStatusHolder");
+  rack.stars = Asset<Economy::Resource>("LevelStars");
+  rack.failedPopup = Asset<UI::Popup>("FailedPopup");
+  rack.outOfBoxPopup = Asset<UI::Popup>("OutOfBoxPopup");
+  rack.starSound = Asset<Engine::Audio::AudioClip>("MergeStarSound");
+  rack.moveToySoundClip = Asset<Engine::Audio::AudioClip>("ToySendSound");
+  rack.putSoundClip = Asset<Engine::Audio::AudioClip>("ToyPutSound");
+  auto& toySounds = scene.CreateObject("ToySounds", &rackObject.transform()).Add<Engine::Audio::AudioSource>();
+  auto& starSounds = scene.CreateObject("StarSounds", &rackObject.transform()).Add<Engine::Audio::AudioSource>();
+  toySounds.playWhenEnabled = starSounds.playWhenEnabled = false;
+  rack.toyAudioSource = &toySounds;
+  rack.starAudioSource = &starSounds;
+
+  auto& hint = rackObject.Add<Tavolin::OutlineHint>();
+  auto& holder = rackObject.Add<Tavolin::ToyHolder>();
+  holder.userData = Asset<Core::UserData>("UserData");
+  holder.outlineHint = &hint;
+  rackObject.Add<Tavolin::TavolinZoneClear>().gameZone = Asset<Toys::GameZone>("GameZone");
+
+  auto& sounds = scene.CreateObject("ToyAudio");
+  sounds.Add<Engine::Audio::AudioSource>().playWhenEnabled = false;
+  auto& player = sounds.Add<Audio::ToyAudioController>();
+  player.settings = settings;
+  player.pickSound = Asset<Engine::Audio::AudioClip>("ToyPickSound");
+}
+
+void BuildRackBoard(Engine::Scene& scene) {
+  MakeCamera(scene);
+  MakeCameraFit(scene);
+  PlayArea area = MakePlayArea(scene);
+  MakeRack(scene, area);
+  MakeSpawner(scene);
+}
+
+}  // namespace
+
+void BuildGameTavolin(Engine::Scene& scene) { BuildRackBoard(scene); }
+
+void BuildGamePalomir(Engine::Scene& scene) { BuildRackBoard(scene); }
+
+void BuildGameHatch(Engine::Scene& scene) {
+  MakeCamera(scene);
+  MakeCameraFit(scene);
+  MakePlayArea(scene);
+  MakeSpawner(scene);
+}
+
+}  // namespace Vessik::Scenes
