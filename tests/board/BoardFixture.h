@@ -24,6 +24,7 @@
 #include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
+#include "foundation/analytics/EventKeyController.h"
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
 #include "platform/engine/Camera.h"
@@ -56,7 +57,15 @@ class FlightRecorder : public UI::Animations::UIAnimation {
 
 class BoardFixture : public ::testing::Test {
  protected:
-  explicit BoardFixture(std::string edition = "tavolin") : harness(Options(edition)) {
+  explicit BoardFixture(std::string edition = "tavolin") : harness(Options(edition)) { StartRun(); }
+
+  // A new run of the game on the same data folder, set up as before.
+  void Relaunch() {
+    harness.Restart();
+    StartRun();
+  }
+
+  void StartRun() {
     Engine::Screen::State().SetSize(1080, 1920);
     game().LoadAssets();
     analytics = &Engine::Services::RecordingAnalytics::Install(game());
@@ -175,6 +184,19 @@ class BoardFixture : public ::testing::Test {
     }, 900);
   }
 
+  // `perKind` toys of each kind on a grid over the near part of the board, settled.
+  void PlaceToys(const std::vector<const char*>& kinds, int perKind) {
+    int index = 0;
+    for (const char* kind : kinds) {
+      for (int i = 0; i < perKind; ++i, ++index) {
+        glm::vec3 at(-3 + 1.5f * static_cast<float>(index % 5), 1, 1 + 1.6f * static_cast<float>(index / 5));
+        Spawner().Spawn(Kind(kind), at, nullptr);
+      }
+    }
+    harness.StepFrames(3);
+    WaitForBoardToSettle();
+  }
+
   UI::PopupController& Popup(const char* key) {
     return *UI::PopupManager::Instance()->GetPopupController(&Asset<UI::Popup>(key));
   }
@@ -188,6 +210,7 @@ class BoardFixture : public ::testing::Test {
   Engine::Services::RecordingAnalytics* analytics = nullptr;
   Engine::Services::SandboxVibration* vibration = nullptr;
   FlightRecorder* flights = nullptr;
+  Economy::ComboManager* combo = nullptr;
   Levels::LevelTimeManager* countdown = nullptr;
   Data::GameDataBaseController* saver = nullptr;
 
@@ -198,7 +221,11 @@ class BoardFixture : public ::testing::Test {
     registry.gameZone = &Asset<Toys::GameZone>("GameZone");
     registry.toyDataLogger = &Asset<Data::ToyDataLogger>("ToyDataLogger");
     registry.toyDataInSlotLogger = &Asset<Data::ToyDataInSlotLogger>("ToyDataInSlotLogger");
-    scene.CreateObject("ComboManager").Add<Economy::ComboManager>();
+    combo = &scene.CreateObject("ComboManager").Add<Economy::ComboManager>();
+    auto& events = scene.CreateObject("EventKeyController").Add<Analytics::EventKeyController>();
+    events.eventKeyTable = &Asset<Analytics::EventKeyTable>("EventKeyTable");
+    events.userData = &Asset<Core::UserData>("UserData");
+    events.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
     countdown = &scene.CreateObject("LevelTimeManager").Add<Levels::LevelTimeManager>();
     saver = &scene.CreateObject("GameDataBaseController").Add<Data::GameDataBaseController>();
     saver->saveDataLogger = &Asset<Data::SaveDataLogger>("SaveDataLogger");

@@ -1,0 +1,211 @@
+// The level in progress saved when the application loses focus, and the
+// saved board laid out again, faults included.
+#include <gtest/gtest.h>
+
+#include "../board/BoardFixture.h"
+#include "board/TavolinZoneClear.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Collider.h"
+
+namespace Vessik::Testing {
+namespace {
+
+class SavedBoardFlowTest : public BoardFixture {
+ protected:
+  SavedBoardFlowTest() { LoadBoard(); }
+
+  Data::ToyDataLogger& BoardLog() { return Asset<Data::ToyDataLogger>("ToyDataLogger"); }
+  Data::ToyDataInSlotLogger& RackLog() { return Asset<Data::ToyDataInSlotLogger>("ToyDataInSlotLogger"); }
+  bool Flag() { return Asset<Data::SaveDataLogger>("SaveDataLogger").HaveSavedObjectData(); }
+
+  // Writes a saved board as the save step would.
+  void WriteSave(const std::vector<std::pair<std::string, glm::vec3>>& rack,
+                 const std::vector<std::pair<std::string, glm::vec3>>& board) {
+    auto record = [](Data::ToyDataLogger& log, const std::string& id, glm::vec3 at) {
+      auto& marker = Engine::SceneObject::Create("marker");
+      marker.transform().SetPosition(at);
+      log.Init(id, marker.transform());
+      Engine::Destroy(marker);
+    };
+    RackLog().ClearDatas();
+    BoardLog().ClearDatas();
+    RackLog().SaveObjectListCount(static_cast<int>(rack.size()));
+    for (const auto& [id, at] : rack) record(RackLog(), id, at);
+    for (const auto& [id, at] : board) record(BoardLog(), id, at);
+    RackLog().SaveData();
+    BoardLog().SaveData();
+  }
+  glm::vec3 Slot(int i) { return Rack().slots[i]->Position(); }
+  glm::vec3 BoardSpot(int i) { return {-3 + 1.5f * static_cast<float>(i % 5), 0.6f, 1 + 1.6f * static_cast<float>(i / 5)}; }
+
+  void Restore(bool* completedBeforeToys = nullptr) {
+    bool done = false;
+    Spawner().SpawnSavedObjects([&] {
+      done = true;
+      if (completedBeforeToys) *completedBeforeToys = LiveToyCount() == 0;
+    });
+    StepUntil([&] { return done; });
+    harness.StepFrames(4);
+  }
+};
+
+TEST_F(SavedBoardFlowTest, LosingFocusSavesBoardRackAndSecondsAndTheRestoreLaysThemOutAgain) {
+  SetLevel(5);
+  PlaceToys({"MagentaBlockToy", "TealBallToy", "LimeDrumToy"}, 3);
+  for (const char* id : {"teal_ball", "teal_ball", "magenta_block"}) ASSERT_TRUE(SendKind(id));
+  StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
+  harness.StepFrames(2);
+  ASSERT_EQ(RackKinds(), (std::vector<std::string>{"teal_ball", "teal_ball", "magenta_block"}));
+  countdown->SetLevelTime(40);
+  std::vector<std::pair<std::string, glm::vec3>> onBoard;
+  for (const auto& [id, toys] : Pool().Kinds()) {
+    for (const auto& toy : toys) {
+      if (!toy->Get<Tavolin::ToyPicker>()->isInSlot) onBoard.emplace_back(id, toy->transform().Position());
+    }
+  }
+  ASSERT_EQ(onBoard.size(), 6u);
+
+  harness.LoseFocus();
+  EXPECT_TRUE(Flag());
+  EXPECT_EQ(Asset<Data::LevelTimeLogger>("LevelTimeLogger").Time(), 40);
+  harness.RegainFocus();
+
+  Relaunch();
+  EXPECT_TRUE(Flag());
+  ASSERT_EQ(RackLog().Count(), 3);
+  std::vector<std::string> rackIds;
+  for (const auto& record : RackLog().ToyDatas()) rackIds.push_back(record.toyId);
+  EXPECT_EQ(rackIds, (std::vector<std::string>{"magenta_block", "teal_ball", "teal_ball"})) << "in registry order";
+  ASSERT_EQ(BoardLog().ToyDatas().size(), 6u);
+
+  LoadBoard();
+  Engine::Time::SetScale(0);  // no physics step moves the restored toys before they are read
+  bool completedBeforeToys = false;
+  Restore(&completedBeforeToys);
+  EXPECT_TRUE(completedBeforeToys);
+  EXPECT_TRUE(Pool().IsArmed());
+  std::size_t matchedPositions = 0;
+  for (const auto& [id, at] : onBoard) {
+    for (const auto& toy : ToysOf(id)) {
+      if (!toy->Get<Tavolin::ToyPicker>()->isInSlot && toy->transform().Position() == at) ++matchedPositions;
+    }
+  }
+  EXPECT_EQ(matchedPositions, onBoard.size());
+  Engine::Time::SetScale(1);
+  harness.StepSeconds(0.5);
+  EXPECT_EQ(RackKinds(), (std::vector<std::string>{"magenta_block", "teal_ball", "teal_ball"}))
+      << "each arrival goes after the last toy of its kind";
+  EXPECT_FALSE(Rack().IsMatching());
+}
+
+struct RuleCase {
+  const char* name;
+  int secondsLeft;
+  int kindsInRack;  // 7 fills the rack
+  bool emptyBoard;
+};
+class SaveRuleTest : public SavedBoardFlowTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(SaveRuleTest, OtherwiseOnlyTheFlagIsCleared) {
+  SetLevel(12);
+  if (!GetParam().emptyBoard) {
+    std::vector<const char*> kinds{"TealBallToy", "MagentaBlockToy", "LimeDrumToy", "WhiteConeToy",
+                                   "IndigoRingToy", "TealPillToy", "MagentaStarToy"};
+    PlaceToys(kinds, 1);
+    const char* ids[] = {"teal_ball", "magenta_block", "lime_drum", "white_cone", "indigo_ring", "teal_pill", "magenta_star"};
+    for (int i = 0; i < GetParam().kindsInRack; ++i) ASSERT_TRUE(SendKind(ids[i]));
+    harness.StepSeconds(0.3);
+  }
+  WriteSave({{"teal_ball", Slot(0)}}, {{"lime_drum", BoardSpot(0)}});
+  Asset<Data::SaveDataLogger>("SaveDataLogger").SetHaveSavedObjectData(true);
+  countdown->SetLevelTime(GetParam().secondsLeft);
+  harness.LoseFocus();
+  EXPECT_FALSE(Flag());
+  EXPECT_EQ(BoardLog().ToyDatas().size(), 1u) << "the lists keep what they held";
+  EXPECT_EQ(RackLog().ToyDatas().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SaveRuleTest,
+                         ::testing::Values(RuleCase{"OneSecondLeft", 1, 2, false}, RuleCase{"FullRack", 30, 7, false},
+                                           RuleCase{"EmptyBoard", 30, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedBoardFlowTest, ARestoredRackHoldingACompleteKindMergesItOnce) {
+  int matched = 0;
+  auto heard = Rack().Matched.Subscribe([&](glm::vec3) { ++matched; });
+  auto& stars = Asset<Economy::Resource>("LevelStars");
+  stars.SetAmount(0);
+  WriteSave({{"teal_ball", Slot(0)}, {"magenta_block", Slot(1)}, {"teal_ball", Slot(2)}, {"teal_ball", Slot(3)}},
+            {{"lime_drum", BoardSpot(0)}, {"lime_drum", BoardSpot(1)}, {"lime_drum", BoardSpot(2)}});
+  Restore();
+  harness.StepSeconds(1);
+  EXPECT_EQ(matched, 1);
+  EXPECT_EQ(stars.Amount(), 1);
+  EXPECT_EQ(RackKinds(), std::vector<std::string>{"magenta_block"});
+}
+
+TEST_F(SavedBoardFlowTest, AnUnknownSavedIdIsSkippedAndTheLevelCanStillBeWon) {
+  int finished = 0;
+  auto heard = Pool().PoolFinished.Subscribe([&] { ++finished; });
+  WriteSave({{"ghost", Slot(0)}}, {{"teal_ball", BoardSpot(0)}, {"ghost", BoardSpot(1)}, {"teal_ball", BoardSpot(2)},
+                                   {"teal_ball", BoardSpot(3)}});
+  Restore();
+  EXPECT_EQ(harness.logs().Count(Engine::LogLevel::Warning, "The saved toy ghost is not in the catalogue"), 2);
+  EXPECT_TRUE(Pool().IsArmed());
+  EXPECT_EQ(LiveToyCount(), 3);
+  WaitForBoardToSettle();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(SendKind("teal_ball"));
+  harness.StepSeconds(1);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(SavedBoardFlowTest, ARestoredRackNeverHoldsMoreToysThanSlots) {
+  const char* ids[] = {"teal_ball", "magenta_block", "lime_drum", "white_cone", "indigo_ring",
+                       "teal_pill", "magenta_star", "lime_heart", "white_ball"};
+  std::vector<std::pair<std::string, glm::vec3>> rack;
+  for (int i = 0; i < 9; ++i) rack.emplace_back(ids[i], Slot(i % 7));
+  WriteSave(rack, {});
+  Restore();
+  harness.StepSeconds(0.5);
+  EXPECT_EQ(Rack().GetTavolinObjectList().size(), 7u);
+  int backOnBoard = 0;
+  for (const auto& [id, toys] : Pool().Kinds()) {
+    for (const auto& toy : toys) {
+      if (toy->Get<Tavolin::ToyPicker>()->isInSlot) continue;
+      ++backOnBoard;
+      EXPECT_TRUE(toy->Get<Engine::Physics::Collider>()->IsEnabled());
+      EXPECT_FALSE(toy->Get<Engine::Physics::RigidBody>()->IsKinematic());
+      EXPECT_EQ(toy->transform().Parent(), nullptr);
+    }
+  }
+  EXPECT_EQ(backOnBoard, 2);
+}
+
+TEST_F(SavedBoardFlowTest, ALevelOneRestartReportsNoClearedBoardBeforeTheNewToysExist) {
+  SetLevel(1);
+  int finished = 0;
+  auto heard = Pool().PoolFinished.Subscribe([&] { ++finished; });
+  bool first = false;
+  Spawner().StartTutorialTavolin([&] { first = true; });
+  ASSERT_TRUE(StepUntil([&] { return first; }));
+  harness.StepFrames(5);
+
+  // The controller's restart: the toys go, the rack is emptied, the grid comes again.
+  Pool().RestartLevel();
+  Rack().ClearSlotsList();
+  int toysAtCompletion = -1;
+  Spawner().StartTutorialTavolin([&] { toysAtCompletion = LiveToyCount(); });
+  ASSERT_TRUE(StepUntil([&] { return toysAtCompletion >= 0; }));
+  harness.StepFrames(10);
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(toysAtCompletion, 9);
+  WaitForBoardToSettle();
+  for (const char* id : {"sun_ball", "sky_block", "leaf_drum"}) {
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(SendKind(id));
+  }
+  harness.StepSeconds(1);
+  EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
