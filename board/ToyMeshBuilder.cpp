@@ -121,11 +121,31 @@ void Cone(MeshWriter& out, const ToyModel& model, int detail) {
 }
 
 void Torus(MeshWriter& out, const ToyModel& model, int detail) {
-  float tube = 0.5f * std::clamp(model.tube, 0.1f, 0.9f);
+  // The tube's section is as wide as `tube` and as tall as the whole model.
+  float across = 0.5f * std::clamp(model.tube, 0.1f, 0.9f), up = 0.5f;
+  int steps = detail == 1 ? 6 : 18;
+  std::vector<ProfilePoint> points;
+  for (int i = 0; i <= steps; ++i) {
+    float a = -Pi / 2 + 2 * Pi * static_cast<float>(i) / static_cast<float>(steps);
+    glm::vec2 normal = glm::normalize(glm::vec2(std::cos(a) / across, std::sin(a) / up));
+    points.push_back({0.5f - across + across * std::cos(a), up * std::sin(a), normal});
+  }
   std::vector<Band> bands;
-  AddBands(bands, Arc(0.5f - tube, 0, tube, -Pi / 2, 1.5f * Pi, detail == 1 ? 6 : 18),
-           [tube](float y) { return y > 0.25f * tube; });
+  AddBands(bands, points, [up](float y) { return y > 0.25f * up; });
   Revolve(out, bands, detail == 1 ? 10 : 32, model);
+}
+
+// The outline stretched to fill [-0.5, 0.5] on both axes.
+std::vector<glm::vec2> FitToUnitSquare(std::vector<glm::vec2> outline, glm::vec2& centre) {
+  glm::vec2 low = outline.front(), high = outline.front();
+  for (glm::vec2 p : outline) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  glm::vec2 middle = (low + high) * 0.5f, size = glm::max(high - low, glm::vec2(1e-4f));
+  for (glm::vec2& p : outline) p = (p - middle) / size;
+  centre = (centre - middle) / size;
+  return outline;
 }
 
 void Prism(MeshWriter& out, const ToyModel& model, const std::vector<glm::vec2>& outline, glm::vec2 centre) {
@@ -153,7 +173,9 @@ void Star(MeshWriter& out, const ToyModel& model, int detail) {
     float radius = i % 2 == 0 ? 0.5f : 0.22f;
     outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
   }
-  Prism(out, model, outline, {0, 0});
+  glm::vec2 centre(0.0f);
+  outline = FitToUnitSquare(std::move(outline), centre);
+  Prism(out, model, outline, centre);
 }
 
 void Heart(MeshWriter& out, const ToyModel& model, int detail) {
@@ -163,9 +185,11 @@ void Heart(MeshWriter& out, const ToyModel& model, int detail) {
     float t = 2 * Pi * static_cast<float>(i) / static_cast<float>(samples);
     float x = 16 * std::pow(std::sin(t), 3.0f);
     float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-    outline.push_back({-x / 32, (y + 2.5f) / 29});  // counter-clockwise, the curve fitted to the unit box
+    outline.push_back({-x, y});  // counter-clockwise
   }
-  Prism(out, model, outline, {0, 2.5f / 29});
+  glm::vec2 centre(0.0f);
+  outline = FitToUnitSquare(std::move(outline), centre);
+  Prism(out, model, outline, centre);
 }
 
 // Shapes made at their real size, so their round parts stay round.
