@@ -9,7 +9,7 @@
 #include "board/ToyHolder.h"
 #include "board/ToyPool.h"
 #include "board/ToyScaleDataController.h"
-#include "economy/AdRequests.h"
+#include "economy/AdsManager.h"
 #include "economy/ComboManager.h"
 #include "foundation/analytics/EventKeyController.h"
 #include "foundation/analytics/EventSender.h"
@@ -252,7 +252,7 @@ void MatchObjects::MergeStep(const ToyList& matchedToys, int firstIndex, glm::ve
     MatchHintButtonInteractable();
   }
   MergeAnyCompleteKind();
-  Ads::AdRequests::ShowInterAd();
+  if (auto* ads = Ads::AdsManager::Instance()) ads->ShowInterAd(nullptr);
 }
 
 // ---- the full rack ----
@@ -270,7 +270,7 @@ bool MatchObjects::IsSlotsAreFull() const {
 
 void MatchObjects::SlotsAreFull() {
   Analytics::EventSender::Send("fill_all_slots");
-  Ads::AdRequests::HideBanner();
+  if (auto* ads = Ads::AdsManager::Instance()) ads->HideBanner();
   Levels::LevelTimeManager::PauseGame();
   auto* popups = UI::PopupManager::Instance();
   if (!popups) {
@@ -284,7 +284,7 @@ void MatchObjects::SlotsAreFull() {
       events->SetLevelFailEvent(pool ? pool->ToyCount() : 0, "filled_all_slots");
     }
     if (auto* popups = UI::PopupManager::Instance()) popups->Show(failedPopup.Get(), nullptr, nullptr, UI::PopupSortingOrder::Default);
-    Ads::AdRequests::ShowBanner();
+    if (auto* ads = Ads::AdsManager::Instance()) ads->ShowBanner();
   }, UI::PopupSortingOrder::Default);
 }
 

@@ -1,4 +1,4 @@
-#include "scenes/BoardScenes.h"
+#include "scenes/SceneBuilders.h"
 
 #include <string>
 

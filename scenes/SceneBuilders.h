@@ -26,6 +26,13 @@ void BuildMainMenu(Engine::Scene& scene);
 // "well done" banner, and in Palomir the mascot.
 void BuildTavolinGameUI(Engine::Scene& scene);
 void BuildPalomirGameUI(Engine::Scene& scene);
+// The board of each edition: camera and its fit, play area with walls, ground
+// and drag plane, the toy spawner with the catalogue's lists; the rack
+// editions add the rack area with its slots, the rack, the held toy and the
+// toy sounds. The live-toy registry lives in the game scene.
+void BuildGameTavolin(Engine::Scene& scene);
+void BuildGamePalomir(Engine::Scene& scene);
+void BuildGameHatch(Engine::Scene& scene);
 // The privacy-policy first scene of a build that starts with it; not in the
 // game's table, whose first scene is the master.
 void BuildLoaderScene(Engine::Scene& scene);

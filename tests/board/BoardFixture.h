@@ -17,7 +17,9 @@
 #include "board/ToyPicker.h"
 #include "board/ToyPool.h"
 #include "board/ToySpawner.h"
-#include "economy/AdRequests.h"
+#include "economy/AdsManager.h"
+#include "foundation/analytics/AdAnalytics.h"
+#include "platform/services/SandboxAdSettings.h"
 #include "economy/ComboManager.h"
 #include "economy/Resource.h"
 #include "foundation/GameDataBaseController.h"
@@ -39,7 +41,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/BoardScenes.h"
+#include "scenes/SceneBuilders.h"
 #include "support/TestGame.h"
 #include "ui/ButtonWithJumpAnimation.h"
 #include "ui/PopupController.h"
@@ -69,6 +71,9 @@ class BoardFixture : public ::testing::Test {
     Engine::Screen::State().SetSize(1080, 1920);
     game().LoadAssets();
     analytics = &Engine::Services::RecordingAnalytics::Install(game());
+    // Ads that never fill, so no interstitial stops game time, and no probe leaves the machine.
+    Asset<Engine::Services::SandboxAdSettings>(Engine::Services::SandboxAdSettings::AssetName).fillRate = 0;
+    Asset<Ads::AdsSettings>("AdsSettings").connectivityProbeAddress.clear();
     vibration = &Engine::Services::SandboxVibration::Install(game());
     game().Scenes().SetTable({{"game", "Scenes/game", [this](Engine::Scene& scene) { BuildGameScene(scene); }},
                               {"gameTavolin", "Scenes/gameTavolin", Scenes::BuildGameTavolin},
@@ -95,6 +100,12 @@ class BoardFixture : public ::testing::Test {
     harness.StepFrames(2);
   }
   void SetLevel(int level) { Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(level); }
+
+  // Interstitials asked for, shown or not.
+  int InterstitialRequests() const {
+    return static_cast<int>(std::count_if(analytics->designEvents.begin(), analytics->designEvents.end(),
+                                          [](const auto& event) { return event.name == "Click_Inter"; }));
+  }
 
   Toys::ToyPool& Pool() { return *Toys::ToyPool::Instance(); }
   Tavolin::MatchObjects& Rack() { return *Tavolin::MatchObjects::Instance(); }
@@ -228,10 +239,14 @@ class BoardFixture : public ::testing::Test {
     events.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
     countdown = &scene.CreateObject("LevelTimeManager").Add<Levels::LevelTimeManager>();
     saver = &scene.CreateObject("GameDataBaseController").Add<Data::GameDataBaseController>();
-    saver->saveDataLogger = &Asset<Data::SaveDataLogger>("SaveDataLogger");
+    saver->saveDataLogger = &Asset<Core::SaveDataLogger>("SaveDataLogger");
     saver->levelTimeLogger = &Asset<Data::LevelTimeLogger>("LevelTimeLogger");
     saver->timeManager = countdown;
     flights = &scene.CreateObject("StarAnimation").Add<FlightRecorder>();
+    scene.CreateObject("AdAnalytics").Add<Analytics::AdAnalytics>();
+    auto& ads = scene.CreateObject("AdsManager").Add<Ads::AdsManager>();
+    ads.noAds = &Asset<IAP::NoAds>("NoAds");
+    ads.settings = &Asset<Ads::AdsSettings>("AdsSettings");
     auto& popups = scene.CreateObject("PopupManager").Add<UI::PopupManager>();
     for (const char* key : {"OutOfBoxPopup", "FailedPopup"}) popups.popupControllers.emplace_back(MakePopup(scene, key));
   }

@@ -61,7 +61,7 @@ TEST_F(ToyCatalogueTest, TavolinHasFortyKindsComingAFewAtATime) {
   EXPECT_GE(newAt.size(), 6u);
   EXPECT_GE(newAt[1], 10) << "level 2 has room for a real spawn";
   for (const auto& [level, count] : newAt) {
-    if (level > 1) EXPECT_LE(count, 5) << level;
+    if (level > 1) { EXPECT_LE(count, 5) << level; }
   }
 }
 

@@ -56,7 +56,7 @@ TEST(ToyMeshBuilder, ACapsuleKeepsRoundEndsAtAnyLength) {
   Engine::Render::Mesh mesh = BuildToySurface(model, 3);
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
     glm::vec3 p = mesh.positions[i];
-    if (p.y > 0.5f) EXPECT_NEAR(glm::distance(p, glm::vec3(0, 0.5f, 0)), 0.25f, 1e-4f);
+    if (p.y > 0.5f) { EXPECT_NEAR(glm::distance(p, glm::vec3(0, 0.5f, 0)), 0.25f, 1e-4f); }
   }
 }
 

@@ -194,8 +194,8 @@ TEST_P(PairPlacementTest, TheSecondToyFollowsTheRule) {
   auto toys = ToysOf("teal_ball");
   ASSERT_EQ(toys.size(), 2u);
   glm::vec3 second = toys[1]->transform().Position();
-  if (GetParam().mirrorsX) EXPECT_NEAR(second.x, -x, 1e-4f);
-  if (GetParam().mirrorsZ) EXPECT_NEAR(second.z, 10 - z, 1e-4f);
+  if (GetParam().mirrorsX) { EXPECT_NEAR(second.x, -x, 1e-4f); }
+  if (GetParam().mirrorsZ) { EXPECT_NEAR(second.z, 10 - z, 1e-4f); }
   EXPECT_TRUE(box.Contains(second));
 }
 

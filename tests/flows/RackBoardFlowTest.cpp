@@ -78,14 +78,14 @@ TEST_F(RackBoardFlowTest, ALevelSpawnsInGroupsIsPlayedThroughTheRackAndClearedOn
   EXPECT_EQ(combo->ComboCount(), 2);
   EXPECT_EQ(flights->counts, std::vector<std::int32_t>{1});
   EXPECT_EQ(vibration->played, std::vector<Engine::Services::Vibration>{Engine::Services::Vibration::Peek});
-  EXPECT_EQ(Ads::AdRequests::Current().interstitials, 1);
+  EXPECT_EQ(InterstitialRequests(), 1);
 
   for (const auto& kind : kinds) SendAll(kind);
   WaitForTheRackToRest();
   EXPECT_EQ(matchedCount, 10);
   EXPECT_EQ(Pool().ToyCount(), 0);
   EXPECT_EQ(finishedCount, 1);
-  EXPECT_EQ(Ads::AdRequests::Current().interstitials, 10);
+  EXPECT_EQ(InterstitialRequests(), 10);
 
   // The next spawn arms the registry again; a restart then raises nothing.
   bool again = false;
@@ -127,7 +127,7 @@ TEST_F(RackBoardFlowTest, ARestartStopsMergesAndFlightsSoNothingPaysLaterAndInpu
   EXPECT_EQ(stars->Amount(), 0);
   EXPECT_FALSE(Rack().IsMatching());
   EXPECT_FALSE(Tavolin::ToyHolder::Instance()->IsAnyToyMoving());
-  EXPECT_EQ(Ads::AdRequests::Current().interstitials, 0);
+  EXPECT_EQ(InterstitialRequests(), 0);
 
   PlaceToys({"TealBallToy"}, 3);
   SendAll("teal_ball");
@@ -137,6 +137,8 @@ TEST_F(RackBoardFlowTest, ARestartStopsMergesAndFlightsSoNothingPaysLaterAndInpu
 
 TEST_F(RackBoardFlowTest, AFullRackWithoutAMergeStopsPlayAndDecliningFailsTheLevel) {
   SetLevel(12);
+  Ads::AdsManager::Instance()->ShowBanner();  // as the level start does
+  ASSERT_TRUE(Ads::AdsManager::Instance()->isBannerShowed());
   std::vector<const char*> kinds{"TealBallToy", "MagentaBlockToy", "LimeDrumToy", "WhiteConeToy",
                                  "IndigoRingToy", "TealPillToy", "MagentaStarToy", "LimeHeartToy"};
   PlaceToys(kinds, 1);
@@ -150,7 +152,7 @@ TEST_F(RackBoardFlowTest, AFullRackWithoutAMergeStopsPlayAndDecliningFailsTheLev
   EXPECT_TRUE(Rack().IsSlotsAreFull());
   EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());
   EXPECT_EQ(Engine::Time::Scale(), 0);
-  EXPECT_EQ(Ads::AdRequests::Current().bannerHides, 1);
+  EXPECT_FALSE(Ads::AdsManager::Instance()->isBannerShowed());
   EXPECT_EQ(analytics->designEvents.back().name, "fill_all_slots");
   TapToyOfKind("lime_heart");
   EXPECT_EQ(Rack().GetTavolinObjectList().size(), 7u) << "the rack takes no eighth toy";
@@ -159,7 +161,7 @@ TEST_F(RackBoardFlowTest, AFullRackWithoutAMergeStopsPlayAndDecliningFailsTheLev
   ClickNegative("OutOfBoxPopup");
   EXPECT_TRUE(Asset<Levels::FailStatusHolder>("FailStatusHolder").FailStatus());
   EXPECT_TRUE(IsOpen("FailedPopup"));
-  EXPECT_EQ(Ads::AdRequests::Current().bannerShows, 1);
+  EXPECT_TRUE(Ads::AdsManager::Instance()->isBannerShowed());
   const auto& fail = analytics->designEvents.back();
   EXPECT_EQ(fail.name, "fail_level012:filled_all_slots");
   EXPECT_EQ(fail.value, 8.0f) << "every kind still on the board, the rack's included";

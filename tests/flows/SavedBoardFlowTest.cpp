@@ -16,7 +16,7 @@ class SavedBoardFlowTest : public BoardFixture {
 
   Data::ToyDataLogger& BoardLog() { return Asset<Data::ToyDataLogger>("ToyDataLogger"); }
   Data::ToyDataInSlotLogger& RackLog() { return Asset<Data::ToyDataInSlotLogger>("ToyDataInSlotLogger"); }
-  bool Flag() { return Asset<Data::SaveDataLogger>("SaveDataLogger").HaveSavedObjectData(); }
+  bool Flag() { return Asset<Core::SaveDataLogger>("SaveDataLogger").HaveSavedObjectData(); }
 
   // Writes a saved board as the save step would.
   void WriteSave(const std::vector<std::pair<std::string, glm::vec3>>& rack,
@@ -117,7 +117,7 @@ TEST_P(SaveRuleTest, OtherwiseOnlyTheFlagIsCleared) {
     harness.StepSeconds(0.3);
   }
   WriteSave({{"teal_ball", Slot(0)}}, {{"lime_drum", BoardSpot(0)}});
-  Asset<Data::SaveDataLogger>("SaveDataLogger").SetHaveSavedObjectData(true);
+  Asset<Core::SaveDataLogger>("SaveDataLogger").SetHaveSavedObjectData(true);
   countdown->SetLevelTime(GetParam().secondsLeft);
   harness.LoseFocus();
   EXPECT_FALSE(Flag());

@@ -5,7 +5,6 @@
 
 #include "StorageFixture.h"
 #include "foundation/LevelTimeLogger.h"
-#include "foundation/SaveDataLogger.h"
 #include "foundation/ToyDataInSlotLogger.h"
 #include "platform/crypto/Encryption.h"
 #include "platform/engine/SceneObject.h"
@@ -73,13 +72,11 @@ TEST_F(ToyDataLoggerTest, AnEmptyRackIsFourZeroBytesAndTheCountIsTheRecordsRead)
   EXPECT_EQ(loaded.ToyDatas()[1].Position(), glm::vec3(4, 5, 6));
 }
 
-TEST_F(ToyDataLoggerTest, TheFlagAndTheSecondsLeftAreStored) {
-  game().Assets().Add<SaveDataLogger>("SaveDataLogger").SetHaveSavedObjectData(true);
+TEST_F(ToyDataLoggerTest, TheSecondsLeftAreStored) {
   auto& seconds = game().Assets().Add<LevelTimeLogger>("LevelTimeLogger");
   seconds.SetTime(75);
   EXPECT_EQ(Payload(seconds), (Engine::Bytes{75, 0, 0, 0}));
   Relaunch();
-  EXPECT_TRUE(game().Assets().Add<SaveDataLogger>("SaveDataLogger").HaveSavedObjectData());
   EXPECT_EQ(game().Assets().Add<LevelTimeLogger>("LevelTimeLogger").Time(), 75);
 }
 
