@@ -1,6 +1,8 @@
 #pragma once
-// The physical settings of every toy, chosen against the cost of a settling
-// board (bench/board_frame measures both sleep settings side by side).
+// The physical settings of every toy. The sleep thresholds are Bullet's own
+// defaults: a settling heap of 120 toys then sleeps a few seconds after the
+// spawn, while at 0.1 it kept creeping awake for over 20 s at the full cost
+// of a frame (bench/board_frame runs both).
 #include "platform/physics/RigidBody.h"
 
 namespace Vessik::Toys {

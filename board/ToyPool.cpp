@@ -30,13 +30,11 @@ auto ToyPool::FindKind(const std::string& toyId) const -> std::vector<std::pair<
 }
 
 void ToyPool::OnFrame() {
-  if (!gameZone) return;
-  for (const auto& [toyId, toys] : _pool) {
-    for (const auto& toy : toys) {
-      if (!toy || toy->Get<Engine::Physics::Collider>()) continue;
-      Engine::Transform& at = toy->transform();
-      at.SetPosition(gameZone->bounds.ClosestPoint(at.Position()));
-    }
+  if (!gameZone || _withoutCollider.empty()) return;
+  std::erase_if(_withoutCollider, [](const auto& toy) { return !toy; });
+  for (const auto& toy : _withoutCollider) {
+    Engine::Transform& at = toy->transform();
+    at.SetPosition(gameZone->bounds.ClosestPoint(at.Position()));
   }
 }
 
@@ -50,6 +48,7 @@ void ToyPool::AddToy(const std::string& toyId, SceneObject& toy) {
   auto kind = FindKind(toyId);
   if (kind == _pool.end()) kind = _pool.insert(_pool.end(), {toyId, {}});
   kind->second.emplace_back(toy);
+  if (!toy.Get<Engine::Physics::Collider>()) _withoutCollider.emplace_back(toy);
 }
 
 void ToyPool::OnToyDestroyed(const std::string& toyId, const SceneObject& toy) {
@@ -77,6 +76,7 @@ void ToyPool::ResetPoolFinishEventInvoking() {
 
 void ToyPool::RestartLevel() {
   _shouldInvokePoolFinishedEvent = false;
+  _withoutCollider.clear();
   auto doomed = std::exchange(_pool, {});
   for (auto& [toyId, toys] : doomed) {
     for (auto& toy : toys) {

@@ -6,7 +6,8 @@
 //   PoolFinished once (the level is cleared).
 // - RestartLevel disarms it and takes every toy out at once, then destroys
 //   them: the toys of an old level never reach a later arming.
-// - Every frame, a live toy without any collider is kept inside gameZone.bounds.
+// - Every frame, a live toy that had no collider at all when it joined is
+//   kept inside gameZone.bounds (toy models keep their colliders for life).
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,7 @@ class ToyPool : public Core::Singleton<ToyPool> {
   static bool AnyOnLayer(const ToyList& toys, const char* layer);
 
   std::vector<std::pair<std::string, ToyList>> _pool;
+  ToyList _withoutCollider;  // joined without any collider
   bool _shouldInvokePoolFinishedEvent = false;
   bool isPoolFinished = false;
 };

@@ -12,24 +12,27 @@
 namespace Vessik::Engine::Physics {
 
 namespace {
-// The objects that hear about `receiver`'s contacts: its own, then its body's.
-std::vector<ObjectRef<SceneObject>> Receivers(Collider& receiver) {
-  std::vector<ObjectRef<SceneObject>> objects{receiver.Owner()};
-  if (RigidBody* body = receiver.Body(); body && &body->Owner() != &receiver.Owner()) {
-    objects.emplace_back(body->Owner());
-  }
-  return objects;
-}
-
 bool InPhysics(const ObjectRef<Collider>& collider) { return collider && collider->IsEnabledAndActive(); }
 
+template <typename Handler>
+bool HasHandler(const SceneObject& object) {
+  for (const auto& component : object.Components()) {
+    if (component->IsAlive() && dynamic_cast<Handler*>(component.get())) return true;
+  }
+  return false;
+}
+
 // Calls `call` on every enabled component of the receivers that implements
-// Handler, while both colliders stay in physics.
+// Handler, while both colliders stay in physics. The receivers are the
+// receiver's own object, then its body's object when that is another one.
 template <typename Handler, typename Call>
 void Notify(const ObjectRef<Collider>& receiver, const ObjectRef<Collider>& other, const char* what, Call&& call) {
   if (!InPhysics(receiver) || !InPhysics(other)) return;
-  for (const auto& object : Receivers(*receiver)) {
-    if (!object) continue;
+  RigidBody* body = receiver->Body();
+  ObjectRef<SceneObject> receivers[] = {receiver->Owner(), body && &body->Owner() != &receiver->Owner() ? &body->Owner() : nullptr};
+  for (const auto& object : receivers) {
+    // Most objects hear nothing: they are passed over without a copy of their components.
+    if (!object || !HasHandler<Handler>(*object)) continue;
     std::vector<ObjectRef<Component>> components;
     for (const auto& component : object->Components()) components.emplace_back(component.get());
     for (const auto& component : components) {

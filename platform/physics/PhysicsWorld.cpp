@@ -25,6 +25,7 @@ constexpr float StepSlack = 1e-6f;             // as the frame clock's
 constexpr float LongestRay = 1e5f;             // world units
 constexpr float ContactDistance = 0.01f;       // a contact point this close counts as touching
 constexpr float DefaultMargin = 0.04f;
+constexpr float WakeReach = 0.05f;             // bodies this near a leaving object wake
 constexpr int ColliderObject = 1;              // user index of a collider's own Bullet object
 constexpr int BodyObject = 2;                  // user index of a rigid body
 
@@ -91,6 +92,7 @@ struct PhysicsWorld::Impl {
     glm::quat posedRotation{1, 0, 0, 0};
     std::unique_ptr<btCollisionShape> shapeObject;
     std::unique_ptr<btCollisionObject> object;  // static or trigger colliders only
+    long placedStep = -1;  // the step its object was last made or moved in
     bool leaving = false;
 
     bool OwnsObject() const { return trigger || !body; }
@@ -121,6 +123,8 @@ struct PhysicsWorld::Impl {
         dispatcher(&configuration),
         world(&dispatcher, &broadphase, &solver, &configuration) {
     world.setGravity(btVector3(0, -9.81f, 0));
+    // Only moving objects need new bounds each step; placed ones get theirs when placed.
+    world.setForceUpdateAllAabbs(false);
   }
 
   ~Impl() {
@@ -150,6 +154,13 @@ struct PhysicsWorld::Impl {
   std::uint64_t nextId = 1;
   long layersVersion = -1;
   long steps = 0;
+  // The overlaps of a trigger and another object, kept while neither can have moved.
+  struct KeptOverlap {
+    long step = -1;        // tested or reused in this step
+    bool settled = false;  // tested with both sides at rest
+    std::vector<ContactTracker::Pair> pairs;
+  };
+  std::map<std::pair<std::uint64_t, std::uint64_t>, KeptOverlap> keptOverlaps;
   bool stepping = false;
 
   // ---- membership ----
@@ -278,8 +289,25 @@ struct PhysicsWorld::Impl {
     return made;
   }
 
+  // Wakes the sleeping bodies whose bounds meet `object`'s, before it
+  // leaves the world: nothing stays asleep in the air where it was.
+  void WakeAround(const btCollisionObject& object) {
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    btVector3 reach(WakeReach, WakeReach, WakeReach);
+    low -= reach;
+    high += reach;
+    for (auto& body : bodies) {
+      if (!body->inWorld || body->body->getActivationState() != ISLAND_SLEEPING) continue;
+      btVector3 otherLow, otherHigh;
+      body->body->getAabb(otherLow, otherHigh);
+      if (TestAabbAgainstAabb2(low, high, otherLow, otherHigh)) body->body->activate(true);
+    }
+  }
+
   void TakeOutObject(ColliderEntry& entry) {
     if (!entry.object) return;
+    WakeAround(*entry.object);
     world.removeCollisionObject(entry.object.get());
     entry.object.reset();
   }
@@ -291,6 +319,7 @@ struct PhysicsWorld::Impl {
     if (!force && position == entry.posedPosition && rotation == entry.posedRotation) return;
     entry.posedPosition = position;
     entry.posedRotation = rotation;
+    entry.placedStep = steps;
     entry.object->setWorldTransform(BulletPose(position, rotation));
     if (entry.object->getBroadphaseHandle()) world.updateSingleAabb(entry.object.get());
   }
@@ -304,6 +333,8 @@ struct PhysicsWorld::Impl {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (entry.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     entry.object->setCollisionFlags(flags);
+    // Filed as asleep, as Bullet files static bodies: pairs of it and a sleeping body cost nothing.
+    entry.object->setActivationState(ISLAND_SLEEPING);
     PlaceObject(entry, true);
     world.addCollisionObject(entry.object.get(), static_cast<int>(1u << entry.layer),
                              static_cast<int>(layers.CollisionMask(entry.layer)));
@@ -317,7 +348,10 @@ struct PhysicsWorld::Impl {
 
   void TakeOut(BodyEntry& entry) {
     if (!entry.body) return;
-    if (entry.inWorld) world.removeRigidBody(entry.body.get());
+    if (entry.inWorld) {
+      WakeAround(*entry.body);
+      world.removeRigidBody(entry.body.get());
+    }
     entry.inWorld = false;
     entry.body->setCollisionShape(&emptyShape);
     entry.compound.reset();
@@ -626,7 +660,9 @@ struct PhysicsWorld::Impl {
     found.push_back({a->id, b->id, a->collider, b->collider});
   }
 
-  // Overlaps at the poses the step ended with.
+  // Overlaps at the poses the step ended with. A pair whose other side
+  // sleeps and whose trigger stayed put keeps last step's answer; an object
+  // whose bounds lie wholly inside a box trigger overlaps it without a test.
   std::vector<ContactTracker::Pair> GatherOverlaps() {
     std::vector<ContactTracker::Pair> found;
     bool anyTrigger = false;
@@ -635,21 +671,77 @@ struct PhysicsWorld::Impl {
       anyTrigger = true;
       if (entry->body && entry->InPhysics()) PlaceObject(*entry, false);
     }
-    if (!anyTrigger) return found;
+    if (!anyTrigger) {
+      keptOverlaps.clear();
+      return found;
+    }
     world.updateAabbs();
     world.computeOverlappingPairs();
     btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
-    OverlapTest test(*this, found);
     for (int i = 0; i < pairs.size(); ++i) {
       auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
       auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
       if (IsTriggerObject(a)) {
-        TestOverlap(a, b, test);
+        GatherPair(a, b, found);
       } else if (IsTriggerObject(b)) {
-        TestOverlap(b, a, test);
+        GatherPair(b, a, found);
       }
     }
+    std::erase_if(keptOverlaps, [this](const auto& kept) { return kept.second.step != steps; });
     return found;
+  }
+
+  void GatherPair(btCollisionObject* trigger, btCollisionObject* other, std::vector<ContactTracker::Pair>& found) {
+    auto* triggerEntry = static_cast<ColliderEntry*>(trigger->getUserPointer());
+    std::uint64_t otherId = 0;
+    long otherPlaced = -1;
+    if (other->getUserIndex() == BodyObject) {
+      otherId = static_cast<BodyEntry*>(other->getUserPointer())->id;
+    } else if (other->getUserIndex() == ColliderObject) {
+      auto* otherEntry = static_cast<ColliderEntry*>(other->getUserPointer());
+      if (!otherEntry->body && !triggerEntry->body) return;  // two static colliders
+      otherId = otherEntry->id;
+      otherPlaced = otherEntry->placedStep;
+    } else {
+      return;
+    }
+    bool settled = !other->isActive() && triggerEntry->placedStep < steps && otherPlaced < steps;
+    KeptOverlap& kept = keptOverlaps[{triggerEntry->id, otherId}];
+    if (!(settled && kept.settled && kept.step == steps - 1)) {
+      kept.pairs.clear();
+      if (!InsideBox(trigger, other, kept.pairs)) {
+        OverlapTest test(*this, kept.pairs);
+        TestOverlap(trigger, other, test);
+      }
+    }
+    kept.step = steps;
+    kept.settled = settled;
+    found.insert(found.end(), kept.pairs.begin(), kept.pairs.end());
+  }
+
+  // Whether `other`'s bounds lie inside the box of `trigger`; if so its
+  // colliders overlap the trigger, and they are added.
+  bool InsideBox(btCollisionObject* trigger, btCollisionObject* other, std::vector<ContactTracker::Pair>& found) const {
+    if (trigger->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    auto* box = static_cast<const btBoxShape*>(trigger->getCollisionShape());
+    btVector3 half = box->getHalfExtentsWithoutMargin();
+    btVector3 low, high;
+    other->getCollisionShape()->getAabb(other->getWorldTransform(), low, high);
+    btTransform toBox = trigger->getWorldTransform().inverse();
+    for (int corner = 0; corner < 8; ++corner) {
+      btVector3 point(corner & 1 ? high.x() : low.x(), corner & 2 ? high.y() : low.y(), corner & 4 ? high.z() : low.z());
+      btVector3 local = toBox * point;
+      if (std::abs(local.x()) > half.x() || std::abs(local.y()) > half.y() || std::abs(local.z()) > half.z()) return false;
+    }
+    auto* triggerEntry = static_cast<ColliderEntry*>(trigger->getUserPointer());
+    const btCollisionShape* shape = other->getCollisionShape();
+    if (!shape->isCompound()) {
+      AddOverlap(triggerEntry, FindCollider(shape), found);
+      return true;
+    }
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) AddOverlap(triggerEntry, FindCollider(compound->getChildShape(i)), found);
+    return true;
   }
 
   // Bullet's pair test finds nothing against a compound, so each part is

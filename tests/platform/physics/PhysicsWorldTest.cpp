@@ -460,3 +460,73 @@ TEST_F(PhysicsWorldTest, HandlersMayAddRemoveAndSwitchBodiesDuringDelivery) {
 
 }  // namespace
 }  // namespace Vessik::Testing
+
+namespace Vessik::Testing {
+namespace {
+
+class SleepTest : public ::testing::Test {
+ protected:
+  TestGame harness;
+};
+
+TEST_F(SleepTest, ABodyDriftingUnderItsSleepThresholdsFallsAsleepWithin2SecondsAndNotUnderLowerOnes) {
+  auto& drowsy = MakeBody("Drowsy", {0, 0, 0}, {1, 1, 1});
+  auto& wakeful = MakeBody("Wakeful", {0, 0, 20}, {1, 1, 1});
+  for (auto* body : {&drowsy, &wakeful}) {
+    body->SetUsesGravity(false);
+    body->SetAngularDrag(0);
+    body->SetVelocity({0.5f, 0, 0});
+  }
+  drowsy.SetSleepThresholds(0.8f, 1.0f);
+  wakeful.SetSleepThresholds(0.1f, 0.1f);
+  harness.StepSeconds(2.5);
+  EXPECT_TRUE(drowsy.IsSleeping());
+  EXPECT_FALSE(wakeful.IsSleeping());
+  EXPECT_NEAR(wakeful.Velocity().x, 0.5f, 1e-3f);
+}
+
+struct Support {
+  const char* name;
+  void (*remove)(SceneObject& support);
+};
+class SupportGoneTest : public SleepTest, public ::testing::WithParamInterface<Support> {};
+
+TEST_P(SupportGoneTest, ASleepingBodyFallsWhenWhatItRestsOnGoes) {
+  MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto& below = MakeBody("Below", {0, 0.5f, 0}, {1, 1, 1});
+  auto& above = MakeBody("Above", {0, 1.5f, 0}, {1, 1, 1});
+  harness.StepSeconds(4);
+  ASSERT_TRUE(above.IsSleeping() && below.IsSleeping());
+  GetParam().remove(below.Owner());
+  harness.StepSeconds(1);
+  EXPECT_LT(above.Owner().transform().Position().y, 0.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SupportGoneTest,
+    ::testing::Values(Support{"Destroyed", [](SceneObject& o) { E::Destroy(o); }},
+                      Support{"ColliderOff", [](SceneObject& o) { o.Get<P::Collider>()->SetEnabled(false); }},
+                      Support{"Deactivated", [](SceneObject& o) { o.SetActive(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SleepTest, ATriggerMovedOffOrOntoSleepingBodiesHearsThemLeaveAndCome) {
+  MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  auto& zoneObject = MakeBox("Zone", {0, 1, 0}, {4, 2, 4}, true);
+  auto& zone = zoneObject.Add<ContactRecorder>();
+  auto& box = MakeBody("Box", {0, 0.5f, 0}, {1, 1, 1});
+  harness.StepSeconds(4);
+  ASSERT_TRUE(box.IsSleeping());
+  zoneObject.transform().SetPosition({8, 1, 0});
+  harness.StepFrames(3);
+  EXPECT_EQ(zone.Count("exit"), 1);
+  int stays = zone.Count("stay");
+  harness.StepFrames(3);
+  EXPECT_EQ(zone.Count("stay"), stays);
+  zoneObject.transform().SetPosition({0.5f, 1, 0});
+  harness.StepFrames(3);
+  EXPECT_EQ(zone.Count("enter"), 2);
+  EXPECT_TRUE(box.IsSleeping());
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
