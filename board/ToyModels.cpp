@@ -58,7 +58,7 @@ void ToyModels::ReadFields(Engine::AssetFields& fields) {
 void ToyModels::OnEnabled() {
   auto& addressing = Engine::Addressing::AssetAddressing::Current();
   for (const auto& [key, model] : models) {
-    addressing.AddModel(key, [this, key = key]() -> Engine::SceneObject& { return MakeTemplate(key); });
+    addressing.AddModel(key, [this, key = key](Engine::SceneObject& toy) { FillTemplate(key, toy); });
   }
 }
 
@@ -67,10 +67,9 @@ const ToyModel* ToyModels::Find(const std::string& key) const {
   return found == models.end() ? nullptr : &found->second;
 }
 
-Engine::SceneObject& ToyModels::MakeTemplate(const std::string& key) const {
+void ToyModels::FillTemplate(const std::string& key, Engine::SceneObject& toy) const {
   const ToyModel& model = models.at(key);
   ToyGeometry geometry = BuildToyGeometry(model);
-  auto& toy = Engine::SceneObject::CreateTemplate(key);
   toy.SetTag("Toy");
   toy.SetLayer(Engine::Physics::LayerMask::LayerNamed("Toys"));
   auto& kind = toy.Add<Toy>();
@@ -83,7 +82,6 @@ Engine::SceneObject& ToyModels::MakeTemplate(const std::string& key) const {
   ToyPhysics::Configure(toy.Add<Engine::Physics::RigidBody>());
   toy.Add<Engine::Physics::MeshCollider>().SetVertices(std::move(geometry.hull));
   toy.Add<Engine::Render::MeshRenderer>().mesh = geometry.mesh;
-  return toy;
 }
 
 }  // namespace Vessik::Toys

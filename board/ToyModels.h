@@ -22,7 +22,8 @@ class ToyModels : public Engine::DataAsset {
 
   const std::map<std::string, ToyModel>& Models() const { return models; }
   const ToyModel* Find(const std::string& key) const;
-  Engine::SceneObject& MakeTemplate(const std::string& key) const;
+  // Fills the empty template of `key` (the asset addressing makes it).
+  void FillTemplate(const std::string& key, Engine::SceneObject& toy) const;
 
  private:
   std::map<std::string, ToyModel> models;

@@ -106,7 +106,7 @@ PlayArea MakePlayArea(Engine::Scene& scene) {
   drag.SetLayer(Layer("Drag"));
   MakeStaticBox(scene, "Ground", {0, -0.5f, 5}, {60, 1, 80}, {0, 0, 0});
 
-  auto& wall = SceneObject::CreateTemplate("Wall");
+  auto& wall = scene.CreateTemplate("Wall");
   wall.Add<BoxCollider>();
   auto& zone = scene.CreateObject("GameZoneCreator");
   auto& creator = zone.Add<Toys::GameZoneCreator>();

@@ -7,7 +7,7 @@ namespace Vessik::Engine::Addressing {
 
 AssetAddressing& AssetAddressing::Current() { return Game::Current().Module<AssetAddressing>(); }
 
-AssetAddressing::AssetAddressing(Game& game) {
+AssetAddressing::AssetAddressing(Game& game) : game(game) {
   inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { Advance(); });
 }
 
@@ -91,15 +91,27 @@ void AssetAddressing::Advance() {
     auto it = models.find(handle->reference.key);
     if (it != models.end() && it->second.maker && !handle->released) {
       Model& model = it->second;
-      if (!model.made) {
-        Guarded("making the model " + handle->reference.key, [&] { model.made = &model.maker(); });
-        ++model.loads;
-      }
-      made = model.made.Get();
+      made = model.made ? model.made.Get() : Make(handle->reference.key, model);
     }
     handle->Complete(made);
   }
   for (auto& request : requests) Instantiate(request);
+}
+
+SceneObject* AssetAddressing::Make(const std::string& key, Model& model) {
+  SceneObject& made = game.Objects().AddTemplate(std::make_unique<SceneObject>(key, nullptr, nullptr));
+  ++model.loads;
+  bool finished = false;
+  Guarded("making the model " + key, [&] {
+    model.maker(made);
+    finished = true;
+  });
+  if (!finished) {
+    Engine::Destroy(made);
+    return nullptr;
+  }
+  model.made = made;
+  return &made;
 }
 
 void AssetAddressing::Instantiate(PendingInstance& request) {

@@ -1,10 +1,11 @@
 #pragma once
 // Asset addressing of a game (a module: AssetAddressing::Current()): models
 // found by reference, loaded asynchronously, instantiated and released.
-// - A model is registered under its key with a maker that builds its
-//   template. Loading it makes the template once; every open handle and
-//   every live or pending instance holds it, and when the last lets go the
-//   template is destroyed. A later load makes it again.
+// - A model is registered under its key with a maker that fills its
+//   template. Loading it makes the template once (named after its key, in no
+//   scene); every open handle and every live or pending instance holds it,
+//   and when the last lets go the template is destroyed. A later load makes
+//   it again. A maker that throws fails the load.
 // - Loads and instantiations asked for in one frame complete at the start
 //   of a later frame (the input phase), in the order asked, never inside the
 //   call. Each instantiation keeps its own placement and completion.
@@ -35,7 +36,7 @@ namespace Vessik::Engine::Addressing {
 
 class AssetAddressing {
  public:
-  using Maker = std::function<SceneObject&()>;  // builds the template (SceneObject::CreateTemplate)
+  using Maker = std::function<void(SceneObject&)>;  // fills the empty template
   using Instantiated = std::function<void(SceneObject&)>;
 
   static AssetAddressing& Current();
@@ -82,8 +83,10 @@ class AssetAddressing {
   void LetGoOfDestroyedInstances();
   void Hold(const std::string& key);
   void LetGo(const std::string& key);
+  SceneObject* Make(const std::string& key, Model& model);
   void Instantiate(PendingInstance& request);
 
+  Game& game;
   std::map<std::string, Model> models;
   std::vector<LoadHandle> pendingLoads;
   std::vector<PendingInstance> pendingInstances;

@@ -2,8 +2,8 @@
 // A headless game with its authored assets and a board scene, for the board's
 // tests and flows. The common game scene is stood in for here: the live-toy
 // registry, the combo, the countdown, the saved-level controller, a reward
-// flight recorder and the two rack popups. TapToy and StepUntil stand in for
-// the harness's tap-by-name and wait-until until those land there.
+// flight recorder and the two rack popups. TapToy taps one given toy where
+// the camera sees it first, since the toys of a kind share their name.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,6 +32,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneSearch.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/PlayerInput.h"
 #include "platform/physics/LayerMask.h"
@@ -109,21 +110,9 @@ class BoardFixture : public ::testing::Test {
 
   Toys::ToyPool& Pool() { return *Toys::ToyPool::Instance(); }
   Tavolin::MatchObjects& Rack() { return *Tavolin::MatchObjects::Instance(); }
-  Toys::ToySpawner& Spawner() {
-    for (Engine::Scene* scene : game().Scenes().LoadedScenes()) {
-      if (auto* root = scene->FindRoot("ToySpawner")) return *root->Get<Toys::ToySpawner>();
-    }
-    throw std::logic_error("no spawner");
-  }
+  Toys::ToySpawner& Spawner() { return *Engine::FindOfType<Toys::ToySpawner>(); }
   Toys::ToyMetadata& Kind(const char* assetName) { return Asset<Toys::ToyMetadata>(assetName); }
 
-  bool StepUntil(const std::function<bool()>& condition, int frameLimit = 600) {
-    for (int i = 0; i < frameLimit; ++i) {
-      if (condition()) return true;
-      harness.StepFrames(1);
-    }
-    return condition();
-  }
   void StepSeconds(double seconds) { harness.StepSeconds(seconds); }
 
   // Live toys of one kind, in registry order.
@@ -180,11 +169,11 @@ class BoardFixture : public ::testing::Test {
   }
   // Waits until no toy moves into the rack, then taps one of the kind.
   bool SendKind(const std::string& toyId) {
-    StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
+    harness.StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
     return TapToyOfKind(toyId);
   }
   void WaitForBoardToSettle() {
-    StepUntil([&] {
+    harness.StepUntil([&] {
       for (const auto& [id, toys] : Pool().Kinds()) {
         for (const auto& toy : toys) {
           auto* body = toy ? toy->Get<Engine::Physics::RigidBody>() : nullptr;

@@ -48,7 +48,8 @@ TEST_F(ToyCatalogueTest, EveryListedKindIsAuthoredWithAModelAndAnOwnId) {
     }
   }
   for (const auto& [key, model] : models->Models()) {
-    auto& toy = models->MakeTemplate(key);
+    auto& toy = Engine::SceneObject::CreateTemplate(key);
+    models->FillTemplate(key, toy);
     EXPECT_TRUE(toy.Get<Toy>()->Metadata()) << "no kind names the model " << key;
   }
   for (const auto& entry : harness.logs().Entries()) EXPECT_EQ(entry.level, Engine::LogLevel::Info) << entry.message;

@@ -23,7 +23,7 @@ class ToySpawnerTest : public BoardFixture {
     Spawner().SpawnToys(toyCount, [&] { done = true; });
     std::set<std::string> seen;
     std::vector<double> arrivals;
-    StepUntil([&] {
+    harness.StepUntil([&] {
       bool fresh = false;
       for (const auto& [id, toys] : Pool().Kinds()) fresh |= seen.insert(id).second;
       if (fresh) arrivals.push_back(game().Frame().gameSeconds);
@@ -84,7 +84,7 @@ TEST_F(ToySpawnerTest, TheRegistryIsArmedOnlyAfterTheCompletionASecondAfterTheLa
     completedAt = game().Frame().gameSeconds;
     armedAtCompletion = Pool().IsArmed();
   });
-  ASSERT_TRUE(StepUntil([&] { return Pool().IsArmed(); }));
+  ASSERT_TRUE(harness.StepUntil([&] { return Pool().IsArmed(); }));
   EXPECT_FALSE(armedAtCompletion);
   EXPECT_NEAR(completedAt, 1.0, 0.05);
 }
@@ -136,7 +136,7 @@ TEST_F(ToySpawnerTest, TheLevelOneGridIsThreeRowsOfOneKindAcrossThreeColumns) {
     Spawner().tutorialToyOrder = order;
     bool done = false;
     Spawner().StartTutorialTavolin([&] { done = true; });
-    ASSERT_TRUE(StepUntil([&] { return done; }));
+    ASSERT_TRUE(harness.StepUntil([&] { return done; }));
     Engine::Bounds box = Asset<Toys::GameZone>("GameZone").spawnBounds;
     const char* kinds[] = {"sun_ball", "sky_block", "leaf_drum"};
     for (int row = 0; row < 3; ++row) {
@@ -156,7 +156,7 @@ TEST_F(ToySpawnerTest, AShortLevelOneListIsLaidOutAsFarAsItGoes) {
   Spawner().vessikTutorialObjects.resize(2);
   bool done = false;
   Spawner().StartTutorialTavolin([&] { done = true; });
-  ASSERT_TRUE(StepUntil([&] { return done; }));
+  ASSERT_TRUE(harness.StepUntil([&] { return done; }));
   EXPECT_EQ(LiveToyCount(), 6);
   EXPECT_TRUE(Pool().IsArmed());
   EXPECT_TRUE(harness.logs().Contains(Engine::LogLevel::Warning, "lays out 2"));
@@ -272,7 +272,7 @@ TEST_F(QuorrelSpawnerTest, FromLevelTwoEachKindComesInAPairThenTheRegistryIsArme
 TEST_F(QuorrelSpawnerTest, TheLevelOneGridIsFourKindsInTwoColumns) {
   bool done = false;
   Spawner().StartTutorial([&] { done = true; });
-  ASSERT_TRUE(StepUntil([&] { return done; }));
+  ASSERT_TRUE(harness.StepUntil([&] { return done; }));
   auto counts = ToysByKind();
   EXPECT_EQ(counts.size(), 4u);
   for (const auto& [id, count] : counts) EXPECT_EQ(count, 2) << id;

@@ -31,7 +31,7 @@ class RackBoardFlowTest : public BoardFixture {
     }
   }
   void WaitForTheRackToRest() {
-    StepUntil([&] { return !Rack().IsMatching() && !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
+    harness.StepUntil([&] { return !Rack().IsMatching() && !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
     harness.StepFrames(20);
   }
 
@@ -50,7 +50,7 @@ TEST_F(RackBoardFlowTest, ALevelSpawnsInGroupsIsPlayedThroughTheRackAndClearedOn
   });
   std::set<std::string> seen;
   std::vector<double> groups;
-  StepUntil([&] {
+  harness.StepUntil([&] {
     bool fresh = false;
     for (const auto& [id, toys] : Pool().Kinds()) fresh |= seen.insert(id).second;
     if (fresh) groups.push_back(game().Frame().gameSeconds);
@@ -90,7 +90,7 @@ TEST_F(RackBoardFlowTest, ALevelSpawnsInGroupsIsPlayedThroughTheRackAndClearedOn
   // The next spawn arms the registry again; a restart then raises nothing.
   bool again = false;
   Spawner().SpawnToys(3, [&] { again = true; });
-  StepUntil([&] { return again; });
+  harness.StepUntil([&] { return again; });
   harness.StepFrames(1);
   Pool().RestartLevel();
   Rack().ClearSlotsList();
@@ -103,7 +103,7 @@ TEST_F(RackBoardFlowTest, AKindCompletedDuringAMergeMergesAfterItOnceAndEachIsPa
   Pool().ResetPoolFinishEventInvoking();
   for (const char* kind : {"teal_ball", "teal_ball", "magenta_block", "magenta_block"}) ASSERT_TRUE(SendKind(kind));
   ASSERT_TRUE(SendKind("teal_ball"));
-  ASSERT_TRUE(StepUntil([&] { return Rack().IsMatching(); }));
+  ASSERT_TRUE(harness.StepUntil([&] { return Rack().IsMatching(); }));
   ASSERT_TRUE(TapToyOfKind("magenta_block")) << "sent while the first merge runs";
   WaitForTheRackToRest();
   EXPECT_EQ(matchedCount, 2);
@@ -118,7 +118,7 @@ TEST_F(RackBoardFlowTest, ARestartStopsMergesAndFlightsSoNothingPaysLaterAndInpu
   ASSERT_TRUE(SendKind("teal_ball"));
   ASSERT_TRUE(SendKind("teal_ball"));
   ASSERT_TRUE(SendKind("teal_ball"));
-  ASSERT_TRUE(StepUntil([&] { return Rack().IsMatching(); }));
+  ASSERT_TRUE(harness.StepUntil([&] { return Rack().IsMatching(); }));
   ASSERT_TRUE(TapToyOfKind("lime_drum"));  // in flight at the restart
   Pool().RestartLevel();
   Rack().ClearSlotsList();
@@ -147,7 +147,7 @@ TEST_F(RackBoardFlowTest, AFullRackWithoutAMergeStopsPlayAndDecliningFailsTheLev
     EXPECT_FALSE(IsOpen("OutOfBoxPopup"));
   }
   ASSERT_TRUE(SendKind("magenta_star"));
-  StepUntil([&] { return IsOpen("OutOfBoxPopup"); }, 60);
+  harness.StepUntil([&] { return IsOpen("OutOfBoxPopup"); }, 60);
   EXPECT_TRUE(IsOpen("OutOfBoxPopup"));
   EXPECT_TRUE(Rack().IsSlotsAreFull());
   EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());

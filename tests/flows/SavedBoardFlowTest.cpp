@@ -44,7 +44,7 @@ class SavedBoardFlowTest : public BoardFixture {
       done = true;
       if (completedBeforeToys) *completedBeforeToys = LiveToyCount() == 0;
     });
-    StepUntil([&] { return done; });
+    harness.StepUntil([&] { return done; });
     harness.StepFrames(4);
   }
 };
@@ -53,7 +53,7 @@ TEST_F(SavedBoardFlowTest, LosingFocusSavesBoardRackAndSecondsAndTheRestoreLaysT
   SetLevel(5);
   PlaceToys({"MagentaBlockToy", "TealBallToy", "LimeDrumToy"}, 3);
   for (const char* id : {"teal_ball", "teal_ball", "magenta_block"}) ASSERT_TRUE(SendKind(id));
-  StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
+  harness.StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
   harness.StepFrames(2);
   ASSERT_EQ(RackKinds(), (std::vector<std::string>{"teal_ball", "teal_ball", "magenta_block"}));
   countdown->SetLevelTime(40);
@@ -187,7 +187,7 @@ TEST_F(SavedBoardFlowTest, ALevelOneRestartReportsNoClearedBoardBeforeTheNewToys
   auto heard = Pool().PoolFinished.Subscribe([&] { ++finished; });
   bool first = false;
   Spawner().StartTutorialTavolin([&] { first = true; });
-  ASSERT_TRUE(StepUntil([&] { return first; }));
+  ASSERT_TRUE(harness.StepUntil([&] { return first; }));
   harness.StepFrames(5);
 
   // The controller's restart: the toys go, the rack is emptied, the grid comes again.
@@ -195,7 +195,7 @@ TEST_F(SavedBoardFlowTest, ALevelOneRestartReportsNoClearedBoardBeforeTheNewToys
   Rack().ClearSlotsList();
   int toysAtCompletion = -1;
   Spawner().StartTutorialTavolin([&] { toysAtCompletion = LiveToyCount(); });
-  ASSERT_TRUE(StepUntil([&] { return toysAtCompletion >= 0; }));
+  ASSERT_TRUE(harness.StepUntil([&] { return toysAtCompletion >= 0; }));
   harness.StepFrames(10);
   EXPECT_EQ(finished, 0);
   EXPECT_EQ(toysAtCompletion, 9);

@@ -15,10 +15,7 @@ namespace {
 class AssetAddressingTest : public ::testing::Test {
  protected:
   AssetAddressingTest() : owner(SceneObject::Create("Owner")), addressing(AssetAddressing::Current()) {
-    addressing.AddModel("crate", [this]() -> SceneObject& {
-      ++made;
-      return SceneObject::CreateTemplate("crate");
-    });
+    addressing.AddModel("crate", [this](SceneObject&) { ++made; });
   }
 
   Testing::TestGame harness;
@@ -83,6 +80,15 @@ TEST_F(AssetAddressingTest, ReleasingAnInstanceDestroysItAndLetsGo) {
   addressing.ReleaseInstance(*copy);
   EXPECT_FALSE(copy->IsAlive());
   EXPECT_FALSE(addressing.IsLoaded("crate"));
+}
+
+TEST_F(AssetAddressingTest, AMakerThatThrowsFailsTheLoad) {
+  addressing.AddModel("broken", [](SceneObject&) { throw std::runtime_error("no mesh"); });
+  auto load = addressing.LoadAsync({"broken"});
+  harness.StepFrames(1);
+  EXPECT_TRUE(load->IsDone() && load->Failed());
+  EXPECT_FALSE(addressing.IsLoaded("broken"));
+  EXPECT_TRUE(harness.logs().Contains(Engine::LogLevel::Error, "making the model broken"));
 }
 
 TEST_F(AssetAddressingTest, AnUnknownKeyFailsAndADestroyedOwnerGetsNothing) {
