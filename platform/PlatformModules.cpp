@@ -1,5 +1,6 @@
 #include "platform/PlatformModules.h"
 
+#include "platform/addressing/AssetAddressing.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Screen.h"
@@ -15,6 +16,7 @@ namespace Vessik::Engine {
 void MakePlatformModules(Game& game) {
   game.Module<ScreenState>();
   game.Module<InputState>();
+  game.Module<Addressing::AssetAddressing>();
   game.Module<Physics::CollisionLayers>();
   game.Module<Physics::PhysicsWorld>();
   game.Module<PointerRouter>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/addressing/AssetAddressing.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Game.h"
 #include "platform/input/InputState.h"
@@ -15,6 +16,7 @@ namespace {
 TEST(PlatformModulesTest, EveryModuleThatWorksInAPhaseExistsBeforeAnythingAsks) {
   Game game(GameOptions{});
   EXPECT_NE(game.FindModule<InputState>(), nullptr);
+  EXPECT_NE(game.FindModule<Addressing::AssetAddressing>(), nullptr);
   EXPECT_NE(game.FindModule<Physics::PhysicsWorld>(), nullptr);
   EXPECT_NE(game.FindModule<PointerRouter>(), nullptr);
   EXPECT_NE(game.FindModule<Tweens::TweenRunner>(), nullptr);
