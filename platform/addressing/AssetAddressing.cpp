@@ -99,7 +99,8 @@ void AssetAddressing::Advance() {
 }
 
 SceneObject* AssetAddressing::Make(const std::string& key, Model& model) {
-  SceneObject& made = game.Objects().AddTemplate(std::make_unique<SceneObject>(key, nullptr, nullptr));
+  // A template of the scene kept for the whole run: it outlives every load until it is let go.
+  SceneObject& made = game.Scenes().KeptScene().CreateTemplate(key);
   ++model.loads;
   bool finished = false;
   Guarded("making the model " + key, [&] {

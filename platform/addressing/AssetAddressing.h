@@ -2,8 +2,8 @@
 // Asset addressing of a game (a module: AssetAddressing::Current()): models
 // found by reference, loaded asynchronously, instantiated and released.
 // - A model is registered under its key with a maker that fills its
-//   template. Loading it makes the template once (named after its key, in no
-//   scene); every open handle and every live or pending instance holds it,
+//   template. Loading it makes the template once (named after its key, kept
+//   across scene loads); every open handle and every live or pending instance holds it,
 //   and when the last lets go the template is destroyed. A later load makes
 //   it again. A maker that throws fails the load.
 // - Loads and instantiations asked for in one frame complete at the start

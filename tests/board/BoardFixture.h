@@ -207,6 +207,7 @@ class BoardFixture : public ::testing::Test {
   }
 
   TestGame harness;
+  Engine::Object listener;  // owns the tests' event subscriptions
   Engine::Services::RecordingAnalytics* analytics = nullptr;
   Engine::Services::SandboxVibration* vibration = nullptr;
   FlightRecorder* flights = nullptr;

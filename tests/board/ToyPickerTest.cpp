@@ -101,7 +101,7 @@ TEST_F(RackTest, AToyGoesRightAfterTheLastOfItsKindAndTheOthersSlideOn) {
 
 TEST_F(RackTest, TheHintStateIsFewerKindsInTheRackThanSlotsLessOne) {
   std::vector<bool> states;
-  auto heard = Rack().HintButtonStateChanges.Subscribe([&](bool state) { states.push_back(state); });
+  auto heard = Rack().HintButtonStateChanges.Subscribe(listener, [&](bool state) { states.push_back(state); });
   PlaceToys({"TealBallToy", "MagentaBlockToy", "LimeDrumToy", "WhiteConeToy", "IndigoRingToy", "TealPillToy"}, 1);
   for (const char* id : {"teal_ball", "magenta_block", "lime_drum", "white_cone", "indigo_ring", "teal_pill"}) ASSERT_TRUE(SendKind(id));
   ASSERT_GE(states.size(), 6u);
@@ -113,8 +113,8 @@ TEST_F(RackTest, ClearingTheRackEndsAFlightAndAnnouncesIt) {
   PlaceToys({"TealBallToy"}, 1);
   std::vector<bool> moving;
   int cleared = 0;
-  auto a = Rack().OnToyMovingToSlot.Subscribe([&](bool done) { moving.push_back(done); });
-  auto b = Rack().ClearSlots.Subscribe([&] { ++cleared; });
+  auto a = Rack().OnToyMovingToSlot.Subscribe(listener, [&](bool done) { moving.push_back(done); });
+  auto b = Rack().ClearSlots.Subscribe(listener, [&] { ++cleared; });
   ASSERT_TRUE(TapToyOfKind("teal_ball"));
   Rack().ClearSlotsList();
   EXPECT_EQ(moving, (std::vector<bool>{false, true}));

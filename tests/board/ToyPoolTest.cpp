@@ -18,8 +18,8 @@ class ToyPoolTest : public ::testing::Test {
   ToyPoolTest() {
     harness.game().LoadAssets();
     pool = &SceneObject::Create("ToyPool").Add<ToyPool>();
-    finished = pool->PoolFinished.Subscribe([this] { ++finishedCount; });
-    removed = pool->OnToyRemovedFromPool.Subscribe([this](int left) { kindsLeft.push_back(left); });
+    finished = pool->PoolFinished.Subscribe(listener, [this] { ++finishedCount; });
+    removed = pool->OnToyRemovedFromPool.Subscribe(listener, [this](int left) { kindsLeft.push_back(left); });
   }
 
   SceneObject& AddToy(const std::string& toyId, const char* layer = "Toys") {
@@ -36,6 +36,7 @@ class ToyPoolTest : public ::testing::Test {
   }
 
   Testing::TestGame harness;
+  Engine::Object listener;  // owns the subscriptions
   ToyPool* pool = nullptr;
   int finishedCount = 0;
   std::vector<int> kindsLeft;

@@ -15,8 +15,8 @@ class RackBoardFlowTest : public BoardFixture {
  protected:
   RackBoardFlowTest() {
     LoadBoard();
-    finished = Pool().PoolFinished.Subscribe([this] { ++finishedCount; });
-    matched = Rack().Matched.Subscribe([this](glm::vec3) { ++matchedCount; });
+    finished = Pool().PoolFinished.Subscribe(listener, [this] { ++finishedCount; });
+    matched = Rack().Matched.Subscribe(listener, [this](glm::vec3) { ++matchedCount; });
     stars = &Asset<Economy::Resource>("LevelStars");
     stars->SetAmount(0);
   }

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, SaveRuleTest,
 
 TEST_F(SavedBoardFlowTest, ARestoredRackHoldingACompleteKindMergesItOnce) {
   int matched = 0;
-  auto heard = Rack().Matched.Subscribe([&](glm::vec3) { ++matched; });
+  auto heard = Rack().Matched.Subscribe(listener, [&](glm::vec3) { ++matched; });
   auto& stars = Asset<Economy::Resource>("LevelStars");
   stars.SetAmount(0);
   WriteSave({{"teal_ball", Slot(0)}, {"magenta_block", Slot(1)}, {"teal_ball", Slot(2)}, {"teal_ball", Slot(3)}},
@@ -146,7 +146,7 @@ TEST_F(SavedBoardFlowTest, ARestoredRackHoldingACompleteKindMergesItOnce) {
 
 TEST_F(SavedBoardFlowTest, AnUnknownSavedIdIsSkippedAndTheLevelCanStillBeWon) {
   int finished = 0;
-  auto heard = Pool().PoolFinished.Subscribe([&] { ++finished; });
+  auto heard = Pool().PoolFinished.Subscribe(listener, [&] { ++finished; });
   WriteSave({{"ghost", Slot(0)}}, {{"teal_ball", BoardSpot(0)}, {"ghost", BoardSpot(1)}, {"teal_ball", BoardSpot(2)},
                                    {"teal_ball", BoardSpot(3)}});
   Restore();
@@ -184,7 +184,7 @@ TEST_F(SavedBoardFlowTest, ARestoredRackNeverHoldsMoreToysThanSlots) {
 TEST_F(SavedBoardFlowTest, ALevelOneRestartReportsNoClearedBoardBeforeTheNewToysExist) {
   SetLevel(1);
   int finished = 0;
-  auto heard = Pool().PoolFinished.Subscribe([&] { ++finished; });
+  auto heard = Pool().PoolFinished.Subscribe(listener, [&] { ++finished; });
   bool first = false;
   Spawner().StartTutorialTavolin([&] { first = true; });
   ASSERT_TRUE(harness.StepUntil([&] { return first; }));
