@@ -145,7 +145,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Toys::ToyCatalogue>("ToyCatalogue");
   database.Require<Toys::ToyScaleData>("ToyScaleData");
   database.Require<Toys::GameZone>("GameZone");
-  for (const char* name : {"OutOfBoxPopup", "FailedPopup"}) database.Require<UI::Popup>(name);
+  database.Require<UI::Popup>("FailedPopup");
   for (const char* name : {"ToyPickSound", "ToySendSound", "ToyPutSound", "MergeStarSound"}) {
     database.Require<Engine::Audio::AudioClip>(name);
   }
