@@ -5,12 +5,11 @@
 // removed meanwhile; a listener added during invocation hears the next one.
 // An exception escaping a handler is logged as an error and the others still run.
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/Guard.h"
 #include "platform/engine/Object.h"
 
 namespace Vessik::Engine {
@@ -79,13 +78,7 @@ class Event {
     auto snapshot = core->slots;
     for (const auto& slot : snapshot) {
       if (!slot->connected || (slot->owner && !slot->owner->alive)) continue;
-      try {
-        slot->handler(args...);
-      } catch (const std::exception& e) {
-        Log::Error("Exception in event handler: {}", e.what());
-      } catch (...) {
-        Log::Error("Unknown exception in event handler");
-      }
+      Guarded("event handler", [&] { slot->handler(args...); });
     }
   }
   void operator()(Args... args) const { Invoke(args...); }

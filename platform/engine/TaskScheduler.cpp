@@ -1,10 +1,9 @@
 #include "platform/engine/TaskScheduler.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Guard.h"
 
 namespace Vessik::Engine {
 
@@ -15,13 +14,7 @@ bool Alive(const std::shared_ptr<const LifeToken>& token) { return token && toke
 // ---- promise ----
 
 void Coroutine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Log::Error("Exception in coroutine: {}", e.what());
-  } catch (...) {
-    Log::Error("Unknown exception in coroutine");
-  }
+  Guarded("coroutine", [] { throw; });
 }
 
 void Coroutine::promise_type::SetWait(Wait next) {
@@ -188,15 +181,7 @@ void TaskScheduler::RunTasks(TimeBase group) {
       continue;
     }
     bool ready = false;
-    try {
-      ready = IsReady(*task, group);
-    } catch (const std::exception& e) {
-      Log::Error("Exception in coroutine wait condition: {}", e.what());
-      task->finished = true;
-    } catch (...) {
-      Log::Error("Unknown exception in coroutine wait condition");
-      task->finished = true;
-    }
+    if (!Guarded("coroutine wait condition", [&] { ready = IsReady(*task, group); })) task->finished = true;
     if (ready) Resume(*task);
   }
   ResumeParentsOfFinishedChildren();
@@ -236,13 +221,7 @@ void TaskScheduler::RunCalls(TimeBase group) {
       call.due = std::max(call.due + call.repeat, Time::Now(group) - call.repeat);
       call.setOnFrame = Time::FrameNumber();
     }
-    try {
-      action();
-    } catch (const std::exception& e) {
-      Log::Error("Exception in delayed call: {}", e.what());
-    } catch (...) {
-      Log::Error("Unknown exception in delayed call");
-    }
+    Guarded("delayed call", action);
   }
 }
 

@@ -14,13 +14,7 @@ namespace {
 // Runs one hook; the hook's name is only built when it throws.
 template <typename F>
 void Hook(Component& component, const char* hook, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error("Exception in {}.{} on {}: {}", TypeName(typeid(component)), hook, component.Owner().Name(), e.what());
-  } catch (...) {
-    Log::Error("Unknown exception in {}.{}", TypeName(typeid(component)), hook);
-  }
+  Guarded([&] { return TypeName(typeid(component)) + "." + hook + " on " + component.Owner().Name(); }, call);
 }
 
 bool CanRun(const Component* component) {

@@ -1,10 +1,9 @@
 #include "platform/input/PointerRouter.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "platform/engine/Game.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Guard.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeName.h"
 #include "platform/input/InputState.h"
@@ -47,13 +46,8 @@ void Send(SceneObject* object, PointerEvent& data, void (Handler::*hook)(Pointer
     if (!component || !component->IsEnabledAndActive()) continue;
     auto* handler = dynamic_cast<Handler*>(component.Get());
     if (!handler) continue;
-    try {
-      (handler->*hook)(data);
-    } catch (const std::exception& e) {
-      Log::Error("Exception in the pointer handler {} on {}: {}", TypeName(typeid(*component)), object->Name(), e.what());
-    } catch (...) {
-      Log::Error("Unknown exception in the pointer handler {}", TypeName(typeid(*component)));
-    }
+    Guarded([&] { return "the pointer handler " + TypeName(typeid(*component)) + " on " + object->Name(); },
+            [&] { (handler->*hook)(data); });
   }
 }
 

@@ -1,10 +1,9 @@
 #include "platform/physics/ContactTracker.h"
 
-#include <exception>
 #include <iterator>
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/Guard.h"
 #include "platform/engine/TypeName.h"
 #include "platform/physics/ContactListeners.h"
 #include "platform/physics/RigidBody.h"
@@ -40,13 +39,8 @@ void Notify(const ObjectRef<Collider>& receiver, const ObjectRef<Collider>& othe
       if (!component || !component->IsEnabledAndActive()) continue;
       auto* handler = dynamic_cast<Handler*>(component.Get());
       if (!handler) continue;
-      try {
-        call(*handler);
-      } catch (const std::exception& e) {
-        Log::Error("Exception in {}.{} on {}: {}", TypeName(typeid(*component)), what, object->Name(), e.what());
-      } catch (...) {
-        Log::Error("Unknown exception in {}.{}", TypeName(typeid(*component)), what);
-      }
+      Guarded([&] { return TypeName(typeid(*handler)) + "." + what + " on " + object->Name(); },
+              [&] { call(*handler); });
     }
   }
 }

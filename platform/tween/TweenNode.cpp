@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/Guard.h"
 
 namespace Vessik::Engine::Tweens {
 
@@ -22,14 +21,7 @@ double TweenNode::FullDuration() const {
 bool TweenNode::TargetsAlive() const { return (!target || target->alive) && (!link || link->alive); }
 
 void TweenNode::Call(const std::function<void()>& callback) {
-  if (!callback) return;
-  try {
-    callback();
-  } catch (const std::exception& e) {
-    Log::Error("Exception in tween callback: {}", e.what());
-  } catch (...) {
-    Log::Error("Unknown exception in tween callback");
-  }
+  if (callback) Guarded("tween callback", callback);
 }
 
 void TweenNode::Advance(double seconds) {

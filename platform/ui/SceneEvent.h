@@ -6,12 +6,11 @@
 // meanwhile, is skipped. RemoveAllListeners removes only the code-added ones. A copy (a copied
 // component) starts with no listeners. An exception escaping a listener is
 // logged and the others still run.
-#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/Guard.h"
 #include "platform/engine/Object.h"
 
 namespace Vessik::Engine::Widgets {
@@ -41,13 +40,7 @@ class SceneEvent {
     listeners.insert(listeners.end(), added.begin(), added.end());
     for (const auto& listener : listeners) {
       if (listener->removed || !listener->owner->alive) continue;
-      try {
-        listener->handler(args...);
-      } catch (const std::exception& e) {
-        Log::Error("Exception in event listener: {}", e.what());
-      } catch (...) {
-        Log::Error("Unknown exception in event listener");
-      }
+      Guarded("event listener", [&] { listener->handler(args...); });
     }
   }
 
