@@ -1,12 +1,17 @@
 #pragma once
-// Multicast events. Subscribe returns a Connection that disconnects when it is
-// dropped, so a listener that keeps its connections as fields stops hearing
-// when it dies. Invocation runs over a snapshot of the listeners and skips any
-// removed meanwhile; a listener added during invocation hears the next one.
-// An exception escaping a handler is logged as an error and the others still run.
+// Multicast events. Every subscription names its owner, and Subscribe
+// returns a Connection that disconnects when it is dropped: a handler is
+// skipped from the moment its owner reads as destroyed (a component at once on
+// Destroy, not when it is freed at the end of the frame), and a listener that
+// keeps its connections as fields stops hearing when it goes. Invocation runs
+// over a snapshot of the listeners and skips any removed meanwhile; a listener
+// added during invocation hears the next one. An exception escaping a handler
+// is logged as an error and the others still run. Moving an event keeps its
+// listeners; a copy starts with none (code-added listeners are never copied).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Guard.h"
@@ -63,12 +68,13 @@ class Event {
   using Handler = std::function<void(Args...)>;
 
   Event() = default;
-  Event(const Event&) : core(std::make_shared<Core>()) {}  // a copied owner starts with no listeners
+  Event(const Event&) {}
   Event& operator=(const Event&) { return *this; }
-
-  // A component subscribes with itself as owner (below): a plain subscription
-  // ends only when its Connection is dropped, at the end of the frame of a destroy.
-  Connection Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
+  Event(Event&& other) noexcept : core(std::exchange(other.core, std::make_shared<Core>())) {}
+  Event& operator=(Event&& other) noexcept {
+    if (this != &other) core = std::exchange(other.core, std::make_shared<Core>());
+    return *this;
+  }
 
   // The handler is skipped once `owner` reads as destroyed, even before its
   // deferred destroy has run.
@@ -77,7 +83,7 @@ class Event {
   void Invoke(Args... args) const {
     auto snapshot = core->slots;
     for (const auto& slot : snapshot) {
-      if (!slot->connected || (slot->owner && !slot->owner->alive)) continue;
+      if (!slot->connected || !slot->owner->alive) continue;
       Guarded("event handler", [&] { slot->handler(args...); });
     }
   }

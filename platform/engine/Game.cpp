@@ -55,23 +55,23 @@ void Game::Step(double unscaledSeconds) {
   frame.BeginFrame(unscaledSeconds);
   wall.OnFrame(unscaledSeconds);
 
-  Phase(FramePhase::Input).Invoke();
+  phases.input.Invoke();
 
   for (int steps = frame.TakePhysicsSteps(); steps > 0; --steps) {
     frame.physicsSeconds += FrameClock::PhysicsStepSeconds;
     frame.inPhysicsStep = true;
     world.RunPhysicsStepHooks();
-    Phase(FramePhase::Physics).Invoke();
+    phases.physics.Invoke();
     tasks.RunPhysicsStep();
     frame.inPhysicsStep = false;
   }
 
   world.RunStartAndFrame();
   tasks.RunFrame();
-  Phase(FramePhase::Tweens).Invoke();
-  Phase(FramePhase::Animators).Invoke();
+  phases.tweens.Invoke();
+  phases.animators.Invoke();
   world.RunLateFrame();
-  if (!options.headless) Phase(FramePhase::Render).Invoke();
+  if (!options.headless) phases.render.Invoke();
 
   tasks.RunEndOfFrame();
   world.RunDestroys();

@@ -40,7 +40,15 @@
 
 namespace Vessik::Engine {
 
-enum class FramePhase { Input, Physics, Tweens, Animators, Render };
+// The frame phases that platform modules (and animators) hear, by name; each
+// phase calls its listeners in the order they subscribed.
+struct FramePhases {
+  Event<> input;
+  Event<> physics;  // once per physics step, after OnPhysicsStep
+  Event<> tweens;
+  Event<> animators;
+  Event<> render;  // windowed runs only
+};
 
 struct GameOptions {
   std::filesystem::path dataFolder;  // stored files; made when missing
@@ -115,7 +123,7 @@ class Game {
   // The registered manager of each type (see Singleton).
   std::map<std::type_index, ObjectRef<Component>>& Singletons() { return singletons; }
 
-  Event<>& Phase(FramePhase phase) { return phases[static_cast<int>(phase)]; }
+  FramePhases& Phases() { return phases; }
 
   void Step();  // one headless frame of 1/60 s
   void Step(double unscaledSeconds);
@@ -139,7 +147,7 @@ class Game {
   std::vector<std::shared_ptr<void>> modules;
   std::map<std::type_index, void*> moduleIndex;
   std::map<std::type_index, ObjectRef<Component>> singletons;
-  Event<> phases[5];
+  FramePhases phases;
   TaskScheduler tasks;
   World world;
   TemplateLibrary templates{world};

@@ -1,8 +1,9 @@
 #pragma once
-// Base of everything the game can hold a reference to: game objects,
-// components, scenes and data assets. Each object carries a life token that
-// turns false the moment it is destroyed (destroy itself may be deferred), so
-// ObjectRef, events and tasks can tell a dead object without touching it.
+// Base of everything the game can hold a reference to or that listens to
+// events: scene objects, components, scenes, data assets and the platform
+// modules. Each object carries a life token that turns false the moment it is
+// destroyed (destroy itself may be deferred), so ObjectRef, events and tasks
+// can tell a dead object without touching it.
 #include <memory>
 
 namespace Vessik::Engine {

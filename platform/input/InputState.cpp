@@ -23,7 +23,7 @@ void InputState::Switch::Advance() {
 }
 
 InputState::InputState(Game& game) {
-  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { BeginFrame(); });
+  inputPhase = game.Phases().input.Subscribe(*this, [this] { BeginFrame(); });
 }
 
 void InputState::SetMousePosition(glm::vec2 screen) {

@@ -26,7 +26,7 @@ namespace Vessik::Engine {
 
 class Game;
 
-class InputState {
+class InputState : public Object {
  public:
   static constexpr int MouseButtonCount = 7;
 

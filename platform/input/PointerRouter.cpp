@@ -83,7 +83,7 @@ PointerRouter& PointerRouter::Current() { return Game::Current().Module<PointerR
 
 PointerRouter::PointerRouter(Game& game) : game(game), input(game.Module<InputState>()) {
   // Made after the input system, so its input phase runs after the input is taken.
-  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { Process(); });
+  inputPhase = game.Phases().input.Subscribe(*this, [this] { Process(); });
 }
 
 void PointerRouter::HitsAt(const PointerEvent& eventData, std::vector<PointerHit>& results) const {

@@ -27,7 +27,7 @@ namespace Vessik::Engine {
 class Game;
 class InputState;
 
-class PointerRouter {
+class PointerRouter : public Object {
  public:
   static PointerRouter& Current();
 

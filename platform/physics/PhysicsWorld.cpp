@@ -934,11 +934,11 @@ struct PhysicsWorld::Impl {
 };
 
 PhysicsWorld::PhysicsWorld(Game& game) : impl(std::make_unique<Impl>(game)) {
-  physicsPhase = game.Phase(FramePhase::Physics).Subscribe([this] {
+  physicsPhase = game.Phases().physics.Subscribe(*this, [this] {
     Step();
     if (!impl->StepDue()) impl->Extrapolate();
   });
-  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] {
+  inputPhase = game.Phases().input.Subscribe(*this, [this] {
     if (!impl->StepDue()) impl->Extrapolate();
   });
 }

@@ -34,7 +34,7 @@ namespace Vessik::Engine::Physics {
 
 class Collider;
 
-class PhysicsWorld {
+class PhysicsWorld : public Object {
  public:
   explicit PhysicsWorld(Game& game);
   ~PhysicsWorld();

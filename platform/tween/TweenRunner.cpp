@@ -7,7 +7,7 @@
 namespace Vessik::Engine::Tweens {
 
 TweenRunner::TweenRunner(Game& game)
-    : game(game), phase(game.Phase(FramePhase::Tweens).Subscribe([this] { Advance(); })) {}
+    : game(game), phase(game.Phases().tweens.Subscribe(*this, [this] { Advance(); })) {}
 
 void TweenRunner::Add(std::shared_ptr<TweenNode> tween) { tweens.push_back(std::move(tween)); }
 

@@ -13,12 +13,11 @@
 
 namespace Vessik::Engine {
 class Game;
-class Object;
 }  // namespace Vessik::Engine
 
 namespace Vessik::Engine::Tweens {
 
-class TweenRunner {
+class TweenRunner : public Object {
  public:
   explicit TweenRunner(Game& game);
   TweenRunner(const TweenRunner&) = delete;

@@ -15,7 +15,7 @@ int Animator::Hash(std::string_view name) {
 }
 
 void Animator::OnEnabled() {
-  phase = Game::Current().Phase(FramePhase::Animators).Subscribe(*this, [this] { Tick(); });
+  phase = Game::Current().Phases().animators.Subscribe(*this, [this] { Tick(); });
   if (current.empty() && !states.empty()) Enter(states.front());
 }
 

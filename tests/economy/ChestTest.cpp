@@ -73,7 +73,8 @@ TEST_F(ChestTest, BarShowsTheStepLeftOrThePartOfTheTarget) {
 TEST_F(ChestTest, IncreaseAddsOnlyBelowTheMaximumAndLeavesTheIncrementUnclamped) {
   Chest& chest = AddChest({{"maximum", 50}, {"amount", 10}, {"target", 20}});
   int raised = 0;
-  auto connection = chest.AmountChanged.Subscribe([&] { ++raised; });
+  Engine::Object listener;
+  auto connection = chest.AmountChanged.Subscribe(listener, [&] { ++raised; });
   chest.Increase(-4);
   EXPECT_EQ(chest.Amount(), 6);
   chest.Increase(100);
@@ -95,8 +96,9 @@ TEST_F(ChestTest, EachSetSavesOnItsOwn) {
 TEST_F(ChestTest, BothValuesPersistAndLoadingAnnouncesNothing) {
   Chest& chest = AddChest({{"target", 10}});
   int amountEvents = 0, targetEvents = 0;
-  auto a = chest.AmountChanged.Subscribe([&] { ++amountEvents; });
-  auto t = chest.TargetChanged.Subscribe([&] { ++targetEvents; });
+  Engine::Object listener;
+  auto a = chest.AmountChanged.Subscribe(listener, [&] { ++amountEvents; });
+  auto t = chest.TargetChanged.Subscribe(listener, [&] { ++targetEvents; });
   chest.SetAmount(7);
   chest.WithTarget(-3);  // clamped to the minimum
   EXPECT_EQ(amountEvents, 1);
@@ -105,7 +107,7 @@ TEST_F(ChestTest, BothValuesPersistAndLoadingAnnouncesNothing) {
   Relaunch();
   struct Listening : Chest {
     Listening()
-        : a(AmountChanged.Subscribe([this] { ++heard; })), t(TargetChanged.Subscribe([this] { ++heard; })) {}
+        : a(AmountChanged.Subscribe(*this, [this] { ++heard; })), t(TargetChanged.Subscribe(*this, [this] { ++heard; })) {}
     int heard = 0;
     Engine::Connection a, t;
   };

@@ -78,8 +78,9 @@ TEST_F(ComboManagerTest, ResetAnnouncesOneTwiceAndAnEmptyWindowOnce) {
   Merge();
   std::vector<int> counts;
   std::vector<float> fractions;
-  Engine::Connection a = combo.ComboChanged.Subscribe([&](int c) { counts.push_back(c); });
-  Engine::Connection b = combo.TimeChanged.Subscribe([&](float f) { fractions.push_back(f); });
+  Engine::Object listener;
+  Engine::Connection a = combo.ComboChanged.Subscribe(listener, [&](int c) { counts.push_back(c); });
+  Engine::Connection b = combo.TimeChanged.Subscribe(listener, [&](float f) { fractions.push_back(f); });
   combo.ResetCombo();
   EXPECT_EQ(counts, (std::vector<int>{1, 1}));
   EXPECT_EQ(fractions, (std::vector<float>{0.0f}));

@@ -14,7 +14,8 @@ TEST_F(FreeLifeLogTest, FreshFileHoldsTheEarliestDateAndAResetIsStoredAndAnnounc
   auto& log = game().Assets().Add<FreeLifeLog>("FreeLifeLog");
   EXPECT_EQ(log.LastLifeConsumedDateTime(), Engine::DateTime::MinValue());
   int changed = 0;
-  auto connection = log.LifeConsumeDateTimeChange.Subscribe([&] { ++changed; });
+  Engine::Object listener;
+  auto connection = log.LifeConsumeDateTimeChange.Subscribe(listener, [&] { ++changed; });
   log.ResetLastLifeConsumedDateTime();
   auto now = Engine::Clock::NowUtc();
   EXPECT_EQ(changed, 1);
@@ -22,7 +23,7 @@ TEST_F(FreeLifeLogTest, FreshFileHoldsTheEarliestDateAndAResetIsStoredAndAnnounc
   test.MoveClock(90);
   Relaunch();
   struct Listening : FreeLifeLog {
-    Listening() : connection(LifeConsumeDateTimeChange.Subscribe([this] { ++heard; })) {}
+    Listening() : connection(LifeConsumeDateTimeChange.Subscribe(*this, [this] { ++heard; })) {}
     int heard = 0;
     Engine::Connection connection;
   };

@@ -134,7 +134,8 @@ TEST_F(LifeManagerTest, WhileRunningOneLifeComesBackEveryThirtyMinutes) {
   Store(3, 0);
   LifeManager& manager = StartManager();
   std::vector<int> heard;
-  auto connection = lives->ValueChanged.Subscribe([&](int amount) { heard.push_back(amount); });
+  Engine::Object listener;
+  auto connection = lives->ValueChanged.Subscribe(listener, [&](int amount) { heard.push_back(amount); });
   test.StepSeconds(Interval - 2);
   EXPECT_EQ(manager.Amount(), 3);
   test.StepSeconds(3);
@@ -245,7 +246,8 @@ TEST_F(LifeManagerTest, OverdueLivesComeAllAtOnceAndThePartialIntervalIsKept) {
     Store(1, 0);
     LifeManager& manager = StartManager();
     int changes = 0;
-    auto connection = lives->ValueChanged.Subscribe([&](int) { ++changes; });
+    Engine::Object listener;
+    auto connection = lives->ValueChanged.Subscribe(listener, [&](int) { ++changes; });
     c.away(test);
     test.MoveClock(65 * Minute);
     test.StepSeconds(1);

@@ -24,8 +24,9 @@ class PowerUpTest : public Testing::StorageFixture {
 TEST_F(PowerUpTest, UseTakesOneRaisesOnUseAndReturnsTheCooldownAlsoAtZero) {
   PowerUp& magnet = AddMagnet(1, 1);
   int used = 0, counted = 0;
-  auto u = magnet.OnUse.Subscribe([&] { ++used; });
-  auto c = magnet.PowerUpCountChanged.Subscribe([&] { ++counted; });
+  Engine::Object listener;
+  auto u = magnet.OnUse.Subscribe(listener, [&] { ++used; });
+  auto c = magnet.PowerUpCountChanged.Subscribe(listener, [&] { ++counted; });
   EXPECT_FLOAT_EQ(magnet.UsePowerUp(), 2.5f);
   EXPECT_EQ(magnet.Count(), 0);
   EXPECT_FLOAT_EQ(magnet.UsePowerUp(), 2.5f);
@@ -43,7 +44,7 @@ TEST_F(PowerUpTest, StockNeverGoesBelowZeroPersistsAndAnnouncesItsLoad) {
   Relaunch();
   game().Assets().Add<Core::UserData>("UserData");
   struct Listening : PowerUp {
-    Listening() : connection(PowerUpCountChanged.Subscribe([this] { heard = Count(); })) {}
+    Listening() : connection(PowerUpCountChanged.Subscribe(*this, [this] { heard = Count(); })) {}
     int heard = -1;
     Engine::Connection connection;
   };

@@ -12,12 +12,12 @@ namespace Vessik::Economy {
 namespace {
 
 // Records what a resource and its chest announce, in order.
-struct Heard {
+struct Heard : Engine::Object {
   std::vector<std::string> events;
   Engine::Connection value, chestAmount;
   Heard(Resource& resource, Chest& chest)
-      : value(resource.ValueChanged.Subscribe([this](int v) { events.push_back("value " + std::to_string(v)); })),
-        chestAmount(chest.AmountChanged.Subscribe([this, &chest] {
+      : value(resource.ValueChanged.Subscribe(*this, [this](int v) { events.push_back("value " + std::to_string(v)); })),
+        chestAmount(chest.AmountChanged.Subscribe(*this, [this, &chest] {
           events.push_back("chest " + std::to_string(chest.Amount()));
         })) {}
 };
@@ -100,7 +100,8 @@ TEST_F(ResourceTest, DirectSetClampsRaisesAndSavesEveryTimeButFeedsNoChest) {
 TEST_F(ResourceTest, DecreaseOnlyAboveTheMinimumAndStopsThere) {
   Resource& lives = game().Assets().Add<Resource>("Lives", {{"minimum", 1}, {"maximum", 5}, {"amount", 3}});
   int raised = 0;
-  auto connection = lives.ValueChanged.Subscribe([&](int) { ++raised; });
+  Engine::Object listener;
+  auto connection = lives.ValueChanged.Subscribe(listener, [&](int) { ++raised; });
   lives.Decrease(10);
   EXPECT_EQ(lives.Amount(), 1);
   EXPECT_EQ(raised, 1);
@@ -116,7 +117,7 @@ TEST_F(ResourceTest, LoadingTakesTheStoredAmountUnclampedAndAnnouncesIt) {
   Relaunch();
   AddChest();
   struct Listening : Resource {
-    Listening() : connection(ValueChanged.Subscribe([this](int v) { heard.push_back(v); })) {}
+    Listening() : connection(ValueChanged.Subscribe(*this, [this](int v) { heard.push_back(v); })) {}
     std::vector<int> heard;
     Engine::Connection connection;
   };

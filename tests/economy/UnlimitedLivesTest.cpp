@@ -47,7 +47,8 @@ TEST_F(UnlimitedLivesTest, GrantAfterThePeriodEndedStartsANewOneNow) {
   test.MoveClock(600);
   EXPECT_FALSE(period.HaveUnlimitedLives());
   int changed = 0;
-  auto connection = period.OnUnlimitedLivesChanged.Subscribe([&] { ++changed; });
+  Engine::Object listener;
+  auto connection = period.OnUnlimitedLivesChanged.Subscribe(listener, [&] { ++changed; });
   period.AddUnlimitedLives(1800);
   EXPECT_EQ(period.UnlimitedLivesStartTime(), Engine::Clock::NowUtc());
   EXPECT_EQ(period.CalculateRemainingTimes(), 1800);

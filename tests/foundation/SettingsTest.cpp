@@ -14,9 +14,9 @@ namespace {
 class HeardSettings : public Settings {
  public:
   HeardSettings()
-      : sound(SoundSettingChange.Subscribe([this](bool on) { heard.push_back(std::string("sound ") + (on ? "on" : "off")); })),
-        music(MusicSettingChange.Subscribe([this](bool on) { heard.push_back(std::string("music ") + (on ? "on" : "off")); })),
-        vibration(VibrationSettingChange.Subscribe(
+      : sound(SoundSettingChange.Subscribe(*this, [this](bool on) { heard.push_back(std::string("sound ") + (on ? "on" : "off")); })),
+        music(MusicSettingChange.Subscribe(*this, [this](bool on) { heard.push_back(std::string("music ") + (on ? "on" : "off")); })),
+        vibration(VibrationSettingChange.Subscribe(*this,
             [this](bool on) { heard.push_back(std::string("vibration ") + (on ? "on" : "off")); })) {}
 
   std::vector<std::string> heard;

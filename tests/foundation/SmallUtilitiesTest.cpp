@@ -66,8 +66,9 @@ TEST(LogHelperTest, CallerNamesComeFromTheSignature) {
 TEST(OrientationControllerTest, ReportsOnlyDeterminedChangesWithinHalfASecond) {
   Testing::TestGame harness;
   std::vector<Engine::Orientation> heard;
+  Engine::Object listener;
   Engine::Connection listening =
-      OrientationController::OnOrientationChange.Subscribe([&](Engine::Orientation o) { heard.push_back(o); });
+      OrientationController::OnOrientationChange.Subscribe(listener, [&](Engine::Orientation o) { heard.push_back(o); });
   harness.game().Scenes().CreateScene("Test").CreateObject("Watch").Add<OrientationController>();
   harness.StepFrames(1);
   auto& screen = Engine::Screen::State();

@@ -62,10 +62,11 @@ TEST_F(UserDataTest, PayloadIsPolicyThenTwoTextsEmptyOnesOneByteEach) {
 TEST_F(UserDataTest, SettersSaveThenLogThenRaise) {
   auto& userData = AddUserData();
   std::vector<std::string> heard;
-  auto referral = userData.ReferralUserIdChange.Subscribe([&](const std::string& id) {
+  Engine::Object listener;
+  auto referral = userData.ReferralUserIdChange.Subscribe(listener, [&](const std::string& id) {
     heard.push_back("referral " + id + (logs().Contains(LogLevel::Info, "ReferralUserID " + id) ? " after log" : ""));
   });
-  auto anonymous = userData.AnonymousUserIDChange.Subscribe([&] {
+  auto anonymous = userData.AnonymousUserIDChange.Subscribe(listener, [&] {
     heard.push_back(std::string("anonymous") + (logs().Contains(LogLevel::Info, "AnonymousUserIDForDevice a1") ? " after log" : ""));
   });
   userData.SetPolicyAgree(1);
@@ -79,7 +80,8 @@ TEST_F(UserDataTest, ResetUserIdClearsInMemoryOnly) {
   auto& userData = AddUserData();
   userData.SetAnonymousUserID("a1");
   int raised = 0;
-  auto connection = userData.AnonymousUserIDChange.Subscribe([&] { ++raised; });
+  Engine::Object listener;
+  auto connection = userData.AnonymousUserIDChange.Subscribe(listener, [&] { ++raised; });
   userData.ResetUserId();
   EXPECT_EQ(userData.AnonymousUserID(), "");
   EXPECT_EQ(raised, 0);

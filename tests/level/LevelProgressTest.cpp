@@ -20,7 +20,8 @@ TEST_F(LevelProgressTest, EverySetRaisesAndSavesAndLoadingRaisesToo) {
   auto& progress = AddProgress();
   EXPECT_EQ(progress.CurrentLevel(), 1);
   int raised = 0;
-  auto connection = progress.CurrentLevelChanged.Subscribe([&] { ++raised; });
+  Engine::Object listener;
+  auto connection = progress.CurrentLevelChanged.Subscribe(listener, [&] { ++raised; });
   progress.SetCurrentLevel(12);
   progress.SetCurrentLevel(12);
   EXPECT_EQ(raised, 2);
@@ -29,7 +30,7 @@ TEST_F(LevelProgressTest, EverySetRaisesAndSavesAndLoadingRaisesToo) {
   Relaunch();
   // Subscribed before the load through a subclass that listens from construction.
   struct Heard : LevelProgress {
-    Heard() : connection(CurrentLevelChanged.Subscribe([this] { heardLevel = CurrentLevel(); })) {}
+    Heard() : connection(CurrentLevelChanged.Subscribe(*this, [this] { heardLevel = CurrentLevel(); })) {}
     int heardLevel = 0;
     Engine::Connection connection;
   };

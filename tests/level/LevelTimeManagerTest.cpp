@@ -9,7 +9,8 @@ namespace {
 TEST(LevelTimeManagerTest, PauseSwitchSetsTimeScaleAndFlagAndAnnouncesEverySet) {
   Testing::TestGame harness;
   std::vector<bool> heard;
-  Engine::Connection listening = LevelTimeManager::GamePauseStateChanged().Subscribe([&](bool p) { heard.push_back(p); });
+  Engine::Object listener;
+  Engine::Connection listening = LevelTimeManager::GamePauseStateChanged().Subscribe(listener, [&](bool p) { heard.push_back(p); });
   LevelTimeManager::PauseGame();
   LevelTimeManager::PauseGame();
   EXPECT_TRUE(LevelTimeManager::IsGamePaused());

@@ -15,9 +15,10 @@ class PopupControllerTest : public PopupFixture {
   PopupController& popup = MakePopup("Pause", key);
   int shownStart = 0, shownEnd = 0, hidden = 0;
   std::vector<std::string> actions;
-  Engine::Connection start = popup.PopupShownStart.Subscribe([this] { ++shownStart; });
-  Engine::Connection end = popup.PopupShownEnd.Subscribe([this] { ++shownEnd; });
-  Engine::Connection hide = popup.OnPopupHide.Subscribe([this] { ++hidden; });
+  Engine::Object listener;
+  Engine::Connection start = popup.PopupShownStart.Subscribe(listener, [this] { ++shownStart; });
+  Engine::Connection end = popup.PopupShownEnd.Subscribe(listener, [this] { ++shownEnd; });
+  Engine::Connection hide = popup.OnPopupHide.Subscribe(listener, [this] { ++hidden; });
 
   PopupController::Action Note(std::string what) {
     return [this, what] { actions.push_back(what); };
@@ -121,7 +122,8 @@ TEST_F(PopupControllerTest, EveryShowRewiresTheButtonsButKeepsSceneBoundListener
 
 TEST_F(PopupControllerTest, SimpleShowOpensAtOnceAtOrder99) {
   bool visibleAtShownEnd = true;
-  Engine::Connection probe = popup.PopupShownEnd.Subscribe([&] { visibleAtShownEnd = CanvasOf(popup).IsEnabled(); });
+  Engine::Object listener;
+  Engine::Connection probe = popup.PopupShownEnd.Subscribe(listener, [&] { visibleAtShownEnd = CanvasOf(popup).IsEnabled(); });
   popup.SimpleShow(Note("yes"), nullptr);
   EXPECT_FALSE(visibleAtShownEnd);
   EXPECT_TRUE(CanvasOf(popup).IsEnabled());

@@ -15,7 +15,8 @@ TEST(EventTest, DroppingTheConnectionUnsubscribes) {
   Event<int> changed;
   std::vector<int> heard;
   {
-    Connection connection = changed.Subscribe([&](int v) { heard.push_back(v); });
+    Object listener;
+    Connection connection = changed.Subscribe(listener, [&](int v) { heard.push_back(v); });
     changed.Invoke(1);
   }
   changed.Invoke(2);
@@ -27,12 +28,13 @@ TEST(EventTest, ListenersChangedDuringDispatchTakeEffectAfterItButRemovalsAtOnce
   Event<> fired;
   std::vector<std::string> heard;
   Connection second, late;
-  Connection first = fired.Subscribe([&] {
+  Object listener;
+  Connection first = fired.Subscribe(listener, [&] {
     heard.push_back("first");
     second.Disconnect();  // removed before its turn: skipped
-    if (!late.IsConnected()) late = fired.Subscribe([&] { heard.push_back("late"); });
+    if (!late.IsConnected()) late = fired.Subscribe(listener, [&] { heard.push_back("late"); });
   });
-  second = fired.Subscribe([&] { heard.push_back("second"); });
+  second = fired.Subscribe(listener, [&] { heard.push_back("second"); });
   fired.Invoke();
   EXPECT_THAT(heard, ElementsAre("first"));
   heard.clear();
@@ -44,7 +46,8 @@ TEST(EventTest, HandlerMayUnsubscribeItself) {
   Event<> fired;
   int calls = 0;
   Connection self;
-  self = fired.Subscribe([&] {
+  Object listener;
+  self = fired.Subscribe(listener, [&] {
     ++calls;
     self.Disconnect();
   });
@@ -57,7 +60,8 @@ TEST(EventTest, ConnectionOutlivingItsEventIsHarmless) {
   Connection connection;
   {
     Event<> shortLived;
-    connection = shortLived.Subscribe([] {});
+    Object listener;
+    connection = shortLived.Subscribe(listener, [] {});
     EXPECT_TRUE(connection.IsConnected());
   }
   EXPECT_FALSE(connection.IsConnected());
@@ -67,11 +71,42 @@ TEST(EventTest, ConnectionOutlivingItsEventIsHarmless) {
 TEST(EventTest, CopiedConnectionIsEmpty) {
   Event<> fired;
   int calls = 0;
-  Connection original = fired.Subscribe([&] { ++calls; });
+  Object listener;
+  Connection original = fired.Subscribe(listener, [&] { ++calls; });
   Connection copy(original);
   copy.Disconnect();
   fired.Invoke();
   EXPECT_EQ(calls, 1);
+}
+
+// A handler that names no owner would outlive a destroyed component until the
+// end of the frame, so there is no such subscription.
+template <typename E>
+concept SubscribesWithoutOwner = requires(E event) { event.Subscribe([] {}); };
+
+TEST(EventTest, EverySubscriptionNamesItsOwner) {
+  EXPECT_FALSE(SubscribesWithoutOwner<Event<>>);
+}
+
+TEST(EventTest, MovingKeepsTheListenersAndACopyStartsWithNone) {
+  struct Counter {
+    Event<int> changed;
+  };
+  std::vector<Counter> counters(1);
+  Object listener;
+  int heard = 0;
+  Connection connection = counters[0].changed.Subscribe(listener, [&](int) { ++heard; });
+  for (int i = 0; i < 100; ++i) counters.emplace_back();  // grows: moves the first one
+  counters[0].changed.Invoke(1);
+  EXPECT_EQ(heard, 1);
+
+  Counter moved = std::move(counters[0]);
+  moved.changed.Invoke(2);
+  counters[0].changed.Invoke(3);  // moved from: empty, still usable
+  Counter copy = moved;
+  copy.changed.Invoke(4);
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(copy.changed.ListenerCount(), 0u);
 }
 
 class Listener : public Component {
@@ -83,26 +118,32 @@ class Listener : public Component {
   void OnWake() override { connection = source->Subscribe(*this, [this] { ++heard; }); }
 };
 
-TEST(EventTest, DestroyedListenerIsNeverCalledEvenBeforeItsObjectGoes) {
-  Testing::TestGame harness;
-  Event<> fired;
-  SceneObject& object = harness.game().Scenes().CreateScene("Test").CreateObject("Listener");
-  auto& listener = object.Add<Listener>(fired);
-  fired.Invoke();
-  Destroy(object);
-  fired.Invoke();  // the object is still in memory until the end of the frame
-  EXPECT_EQ(listener.heard, 1);
-  harness.StepFrames(1);
-  fired.Invoke();
-  EXPECT_EQ(fired.ListenerCount(), 0u);
+TEST(EventTest, DestroyedListenerIsNeverCalledEvenBeforeItGoes) {
+  for (bool wholeObject : {true, false}) {
+    Testing::TestGame harness;
+    Event<> fired;
+    SceneObject& object = harness.game().Scenes().CreateScene("Test").CreateObject("Listener");
+    auto& listener = object.Add<Listener>(fired);
+    fired.Invoke();
+    if (wholeObject) {
+      Destroy(object);
+    } else {
+      Destroy(listener);
+    }
+    fired.Invoke();  // the listener is still in memory until the end of the frame
+    EXPECT_EQ(listener.heard, 1) << (wholeObject ? "object" : "component");
+    harness.StepFrames(1);
+    EXPECT_EQ(fired.ListenerCount(), 0u);
+  }
 }
 
 TEST(EventTest, ExceptionInAHandlerIsLoggedAndTheOthersStillHear) {
   Testing::TestGame harness;
   Event<> fired;
   int heard = 0;
-  Connection failing = fired.Subscribe([] { throw std::runtime_error("bad handler"); });
-  Connection counting = fired.Subscribe([&] { ++heard; });
+  Object listener;
+  Connection failing = fired.Subscribe(listener, [] { throw std::runtime_error("bad handler"); });
+  Connection counting = fired.Subscribe(listener, [&] { ++heard; });
   fired.Invoke();
   EXPECT_EQ(heard, 1);
   EXPECT_TRUE(harness.logs().Contains(LogLevel::Error, "bad handler"));

@@ -22,11 +22,13 @@ class LifecycleTest : public ::testing::Test {
 
   // Hooks of the frame phases, noted in the journal as they run.
   void NotePhases() {
-    phaseConnections.push_back(game.Phase(FramePhase::Input).Subscribe([this] { journal->push_back("input"); }));
-    phaseConnections.push_back(game.Phase(FramePhase::Physics).Subscribe([this] { journal->push_back("physics"); }));
-    phaseConnections.push_back(game.Phase(FramePhase::Tweens).Subscribe([this] { journal->push_back("tweens"); }));
-    phaseConnections.push_back(game.Phase(FramePhase::Animators).Subscribe([this] { journal->push_back("animators"); }));
+    FramePhases& phases = game.Phases();
+    for (auto [phase, name] : {std::pair{&phases.input, "input"}, std::pair{&phases.physics, "physics"},
+                               std::pair{&phases.tweens, "tweens"}, std::pair{&phases.animators, "animators"}}) {
+      phaseConnections.push_back(phase->Subscribe(listener, [this, name] { journal->push_back(name); }));
+    }
   }
+  Object listener;
   std::vector<Connection> phaseConnections;
 };
 

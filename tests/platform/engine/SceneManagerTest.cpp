@@ -68,7 +68,8 @@ TEST_F(SceneManagerTest, HeldAsyncLoadStaysAtNinetyPercentUntilAllowed) {
   EXPECT_EQ(scenes.FindByName("Menu"), nullptr);
 
   int completions = 0;
-  Connection done = operation->completed.Subscribe([&](SceneLoad& op) {
+  Object listener;
+  Connection done = operation->completed.Subscribe(listener, [&](SceneLoad& op) {
     ++completions;
     EXPECT_TRUE(op.done);
     EXPECT_TRUE(op.scene->IsLoaded());
@@ -85,7 +86,8 @@ TEST_F(SceneManagerTest, SceneLoadedComesAfterTheSceneIsActiveAndAwake) {
   scenes.SetTable({{"Game", "Scenes/Game", [journal](Scene& s) {
                            s.CreateObject("Manager").Add<Testing::Recorder>(journal);
                          }}});
-  Connection loaded = scenes.loaded.Subscribe([&](Scene& scene, bool) {
+  Object listener;
+  Connection loaded = scenes.loaded.Subscribe(listener, [&](Scene& scene, bool) {
     journal->push_back("loaded " + scene.Name() + (scenes.ActiveScene() == &scene ? " active" : " inactive"));
   });
   scenes.LoadAsync("Game");
@@ -99,7 +101,8 @@ TEST_F(SceneManagerTest, UnloadDestroysTheScenesObjectsAtTheEndOfTheFrame) {
   ObjectRef<SceneObject> root(board->FindRoot("BoardRoot"));
   ObjectRef<Scene> boardRef(board);
   int unloaded = 0;
-  Connection heard = scenes.unloaded.Subscribe([&](Scene&) { ++unloaded; });
+  Object listener;
+  Connection heard = scenes.unloaded.Subscribe(listener, [&](Scene&) { ++unloaded; });
   auto operation = scenes.UnloadAsync("Board");
   EXPECT_FALSE(root);
   EXPECT_EQ(unloaded, 1);
