@@ -16,6 +16,8 @@ SceneObject& Scene::CreateObject(std::string name, std::unique_ptr<Transform> tr
   SceneObject& created = *object;
   objects.push_back(std::move(object));
   if (parent) created.transform().SetParent(parent, false);
+  // Made during the scene's teardown: it goes with the rest, through the same destroy.
+  if (unloading) Game::Current().Objects().MarkDestroyed(created);
   return created;
 }
 

@@ -38,6 +38,7 @@ class Scene : public Object {
   std::string scenePath;
   int index;
   bool loaded = false;
+  bool unloading = false;  // from its unload until it is freed
   std::vector<std::unique_ptr<SceneObject>> objects;  // every object of the scene, children included
   std::vector<ObjectRef<SceneObject>> templates;  // held by the world, destroyed with this scene
 };

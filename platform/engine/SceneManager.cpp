@@ -35,7 +35,13 @@ int SceneManager::IndexOf(std::string_view nameOrPath) const {
 
 Scene& SceneManager::Build(int buildIndex, bool additive) {
   if (!additive) {
-    for (Scene* loaded : LoadedScenes()) Unload(*loaded);
+    // The old scenes' OnDisabled and OnDestroyed run before anything new
+    // wakes, so their teardown can not undo what the new scene sets up.
+    auto& world = Game::Current().Objects();
+    for (Scene* loaded : LoadedScenes()) {
+      Unload(*loaded);
+      world.RunDestroyHooks(*loaded);
+    }
   }
   const SceneDefinition& definition = table[buildIndex];
   scenes.push_back(std::make_unique<Scene>(definition.name, definition.path, buildIndex));
@@ -97,6 +103,7 @@ void SceneManager::Unload(Scene& scene) {
   std::unique_ptr<Scene> leaving = std::move(*it);
   scenes.erase(it);
   leaving->loaded = false;
+  leaving->unloading = true;
   auto& world = Game::Current().Objects();
   for (SceneObject* root : leaving->Roots()) world.MarkDestroyed(*root);
   for (auto& made : leaving->templates) {
@@ -199,17 +206,19 @@ void SceneManager::AdvanceOperations() {
     operation->completed.Invoke(*operation);
   }
 
+  // Every load climbs; they activate in the order requested, so one whose
+  // activation is held holds those behind it.
   auto loads = std::move(pendingLoads);
   pendingLoads.clear();
+  std::vector<PendingLoad> waiting;
+  bool held = false;
   for (auto& load : loads) {
     SceneLoad& operation = *load.operation;
-    if (operation.progress < HeldProgress) {
-      operation.progress = std::min(HeldProgress, operation.progress + ProgressPerFrame);
-      pendingLoads.push_back(load);
-      continue;
-    }
-    if (!operation.activationAllowed) {
-      pendingLoads.push_back(load);
+    bool ready = operation.progress >= HeldProgress;
+    if (!ready) operation.progress = std::min(HeldProgress, operation.progress + ProgressPerFrame);
+    held = held || !ready || !operation.activationAllowed;
+    if (held) {
+      waiting.push_back(load);
       continue;
     }
     Scene& scene = Build(load.buildIndex, load.additive);
@@ -218,6 +227,9 @@ void SceneManager::AdvanceOperations() {
     operation.done = true;
     operation.completed.Invoke(operation);
   }
+  // Loads requested meanwhile queue behind those still waiting.
+  waiting.insert(waiting.end(), pendingLoads.begin(), pendingLoads.end());
+  pendingLoads = std::move(waiting);
 }
 
 void SceneManager::FreeUnloadedScenes() { unloading.clear(); }

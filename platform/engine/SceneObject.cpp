@@ -107,23 +107,9 @@ SceneObject& Instantiate(const SceneObject& original, glm::vec3 position, glm::q
   return copy;
 }
 
-namespace {
-// Marks `target` now, or `delaySeconds` of game time later unless it is gone by then.
-template <typename T>
-void DestroyAfter(T& target, float delaySeconds) {
-  if (!target.IsAlive()) return;
-  if (delaySeconds > 0) {
-    T* doomed = &target;
-    Game::Current().Tasks().Delay(target, delaySeconds, TimeBase::Game, [doomed] { DestroyAfter(*doomed, 0); });
-    return;
-  }
-  Game::Current().Objects().MarkDestroyed(target);
-}
-}  // namespace
+void Destroy(SceneObject& object, float delaySeconds) { Game::Current().Objects().DestroyLater(object, delaySeconds); }
 
-void Destroy(SceneObject& object, float delaySeconds) { DestroyAfter(object, delaySeconds); }
-
-void Destroy(Component& component, float delaySeconds) { DestroyAfter(component, delaySeconds); }
+void Destroy(Component& component, float delaySeconds) { Game::Current().Objects().DestroyLater(component, delaySeconds); }
 
 void MoveToScene(SceneObject& root, Scene& scene) {
   if (!root.IsAlive()) return;

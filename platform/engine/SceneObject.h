@@ -127,7 +127,7 @@ class SceneObject : public Object {
   std::string objectTag = "Untagged";
   int objectLayer = 0;
   bool isActiveSelf = true;
-  bool destroyQueued = false;
+  bool freeing = false;  // while the world frees it
   long creationSequence = 0;
   Scene* owningScene;  // null for templates
   Transform* transformComponent;  // the first of `components`

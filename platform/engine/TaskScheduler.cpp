@@ -139,6 +139,11 @@ TaskId TaskScheduler::Delay(const Object& owner, double seconds, TimeBase base, 
   return id;
 }
 
+void TaskScheduler::DelayWhileAlive(const Object& subject, double seconds, TimeBase base, std::function<void()> call) {
+  calls.push_back(DelayedCall{nextId++, subject.Token(), nullptr, base, Time::Now(base) + seconds, -1, std::move(call),
+                              Time::FrameNumber()});
+}
+
 void TaskScheduler::CancelCall(TaskId id) {
   for (auto& call : calls) {
     if (call.id == id) call.cancelled = true;

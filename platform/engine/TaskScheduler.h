@@ -43,6 +43,9 @@ class TaskScheduler {
   // Calls `call` once after `seconds`, then every `repeatSeconds` when that is given.
   TaskId Delay(const Object& owner, double seconds, TimeBase base, std::function<void()> call,
                double repeatSeconds = -1);
+  // Calls `call` once after `seconds` unless `subject` is destroyed first. It
+  // is no delayed call of `subject`: cancelling those leaves it standing.
+  void DelayWhileAlive(const Object& subject, double seconds, TimeBase base, std::function<void()> call);
   void CancelCall(TaskId id);
   void CancelCalls(const Object& owner);
   bool HasCalls(const Object& owner) const;

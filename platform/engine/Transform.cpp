@@ -135,6 +135,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   SceneObject& object = Owner();
   if (object.IsTemplate() || !object.IsAlive()) return;
+  if (parent && !parent->Owner().IsAlive()) {
+    // Joined a destroyed object: it goes with it.
+    Game::Current().Objects().MarkDestroyed(object);
+    return;
+  }
   bool isActive = object.IsActive();
   if (isActive && !wasActive) Game::Current().Objects().OnActivated(object);
   if (!isActive && wasActive) Game::Current().Objects().OnDeactivated(object);

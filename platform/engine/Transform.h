@@ -96,6 +96,7 @@ class Transform : public Component {
   glm::quat localRot{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScl{1.0f};
   Transform* parentTransform = nullptr;  // owned by the scene, like this one
+  bool detachPending = false;  // children to drop while the world frees some
   std::vector<Transform*> children;
 
   // The world pose, recomputed on the first read after a change.

@@ -36,6 +36,8 @@ std::vector<Component*> ComponentsOf(const SceneObject& object) {
 World::~World() = default;
 
 void World::OnAttached(Component& component) {
+  // Added to an object that is already destroyed: it goes with the object, unwoken.
+  if (!component.Owner().IsAlive()) return component.MarkDestroyed();
   component.liveIndex = live.size();
   live.push_back(&component);
   if (!component.Owner().IsActive()) return;
@@ -126,9 +128,7 @@ void World::MarkDestroyed(SceneObject& object) {
     for (Component* component : ComponentsOf(*at)) {
       if (!component->IsAlive()) continue;
       component->MarkDestroyed();
-      if (!at->IsTemplate() && component->liveIndex < live.size() && live[component->liveIndex] == component) {
-        live[component->liveIndex] = nullptr;
-      }
+      if (component->liveIndex < live.size() && live[component->liveIndex] == component) live[component->liveIndex] = nullptr;
     }
     at->MarkDestroyed();
   }
@@ -148,52 +148,91 @@ void World::MarkDestroyed(Component& component) {
   doomed.push_back({nullptr, &component});
 }
 
+void World::DestroyLater(SceneObject& object, float delaySeconds) {
+  if (delaySeconds <= 0) return MarkDestroyed(object);
+  Game::Current().Tasks().DelayWhileAlive(object, delaySeconds, TimeBase::Game, [this, &object] { MarkDestroyed(object); });
+}
+
+void World::DestroyLater(Component& component, float delaySeconds) {
+  if (delaySeconds <= 0) return MarkDestroyed(component);
+  Game::Current().Tasks().DelayWhileAlive(component, delaySeconds, TimeBase::Game,
+                                          [this, &component] { MarkDestroyed(component); });
+}
+
 void World::RunDestroys() {
-  // Hooks may destroy more; those are finished in the same pass.
-  for (std::size_t i = 0; i < doomed.size(); ++i) {
-    Doomed next = doomed[i];
-    if (next.object) {
-      FinishDestroy(*next.object);
-    } else {
-      FinishDestroy(*next.component);
-    }
-  }
-  doomed.clear();
+  // Hooks may destroy more; those are finished in the same pass, and nothing
+  // is freed before every hook has run.
+  for (std::size_t i = 0; i < doomed.size(); ++i) RunHooks(doomed[i]);
+  FreeDoomed();
   Compact();
 }
 
-void World::FinishDestroy(Component& component) {
-  if (component.enableHooked) CallOnDisable(component);
-  if (component.awoken) Hook(component, "OnDestroyed", [&] { component.OnDestroyed(); });
-  auto& owned = component.Owner().components;
-  std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+void World::RunDestroyHooks(const Scene& scene) {
+  auto inScene = [&](const Doomed& entry) {
+    const SceneObject& object = entry.object ? *entry.object : entry.component->Owner();
+    return object.OwningScene() == &scene;
+  };
+  for (std::size_t i = 0; i < doomed.size(); ++i) {
+    if (inScene(doomed[i])) RunHooks(doomed[i]);
+  }
 }
 
-void World::FinishDestroy(SceneObject& object) {
+void World::RunHooks(Doomed& entry) {
+  if (entry.hooked) return;
+  entry.hooked = true;
+  auto hooks = [this](Component& component) {
+    if (component.enableHooked) CallOnDisable(component);
+    if (component.awoken) Hook(component, "OnDestroyed", [&] { component.OnDestroyed(); });
+  };
+  if (entry.component) return hooks(*entry.component);
   std::vector<SceneObject*> subtree;
-  CollectSubtree(object, subtree);
+  CollectSubtree(*entry.object, subtree);
   for (SceneObject* at : subtree) {
-    for (Component* component : ComponentsOf(*at)) {
-      if (component->enableHooked) CallOnDisable(*component);
-      if (component->awoken) Hook(*component, "OnDestroyed", [&] { component->OnDestroyed(); });
+    for (Component* component : ComponentsOf(*at)) hooks(*component);
+  }
+}
+
+void World::FreeDoomed() {
+  // Every object to free is flagged first, so each list it sits in is
+  // searched once, whatever the number freed.
+  std::vector<SceneObject*> freed;
+  for (const Doomed& entry : doomed) {
+    if (!entry.object) continue;
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(*entry.object, subtree);
+    for (SceneObject* at : subtree) {
+      if (at->freeing) continue;
+      at->freeing = true;
+      freed.push_back(at);
     }
   }
-  // Hooks may have added children; collect again before freeing.
-  subtree.clear();
-  CollectSubtree(object, subtree);
-  object.transform().Detach();
-  for (SceneObject* at : subtree) {
-    auto& owner = at->IsTemplate() ? templates : at->OwningScene()->objects;
-    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& o) { return o.get() == at; });
-    if (it == owner.end()) continue;
-    std::unique_ptr<SceneObject> freed = std::move(*it);
-    owner.erase(it);
-    for (const auto& component : freed->components) {
+  std::vector<Transform*> parents;
+  std::vector<std::vector<std::unique_ptr<SceneObject>>*> owners;
+  for (SceneObject* at : freed) {
+    Transform* parent = at->transform().Parent();
+    if (parent && !parent->Owner().freeing && !parent->detachPending) {
+      parent->detachPending = true;
+      parents.push_back(parent);
+    }
+    for (const auto& component : at->components) {
       if (component->liveIndex < live.size() && live[component->liveIndex] == component.get()) {
         live[component->liveIndex] = nullptr;
       }
     }
+    auto* owner = at->IsTemplate() ? &templates : &at->OwningScene()->objects;
+    if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
   }
+  for (Transform* parent : parents) {
+    parent->detachPending = false;
+    std::erase_if(parent->children, [](Transform* child) { return child->Owner().freeing; });
+  }
+  for (const Doomed& entry : doomed) {
+    if (!entry.component || entry.component->Owner().freeing) continue;
+    std::erase_if(entry.component->Owner().components,
+                  [&](const std::unique_ptr<Component>& c) { return c.get() == entry.component; });
+  }
+  doomed.clear();
+  for (auto* owner : owners) std::erase_if(*owner, [](const auto& object) { return object->freeing; });
 }
 
 void World::Compact() {

@@ -1,12 +1,14 @@
 #pragma once
 // The live objects of a game: the update order of components, waking,
 // deferred destroys and templates. Structural changes during a pass are
-// recorded and applied at known points, never mid-loop.
+// recorded and applied at known points, never mid-loop. Its operations are
+// the engine's own: game code reaches them through SceneObject, Component,
+// Destroy and Instantiate.
 #include <memory>
 #include <vector>
 
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Vessik::Engine {
 
@@ -32,16 +34,37 @@ class World {
     World& world;
   };
 
+  std::size_t LiveComponentCount() const;
+  // Template objects held, their children included.
+  std::size_t TemplateCount() const { return templates.size(); }
+
+ private:
+  friend class Game;
+  friend class Scene;
+  friend class SceneManager;
+  friend class SceneObject;
+  friend class Component;
+  friend class Transform;
+  friend class TemplateLibrary;
+  friend SceneObject& Instantiate(const SceneObject& original, Transform* parent);
+  friend void Destroy(SceneObject& object, float delaySeconds);
+  friend void Destroy(Component& component, float delaySeconds);
+  friend void MoveToScene(SceneObject& root, Scene& scene);
+
   // Frame phases.
   void RunPhysicsStepHooks();
   void RunStartAndFrame();
   void RunLateFrame();
+  // End of frame: OnDisabled and OnDestroyed of everything destroyed, then
+  // frees it all at once.
   void RunDestroys();
+  // The destroy hooks of `scene`'s objects now (a single load tears the old
+  // scene down before the new one wakes); they are freed at the end of the frame.
+  void RunDestroyHooks(const Scene& scene);
   void BroadcastFocus(bool hasFocus);
   void BroadcastPause(bool paused);
   void BroadcastQuit();
 
-  // Used by SceneObject, Component, Transform and the scene manager.
   void OnAttached(Component& component);
   void OnActivated(SceneObject& object);
   void OnDeactivated(SceneObject& object);
@@ -49,34 +72,34 @@ class World {
   void DisableComponent(Component& component);
   void MarkDestroyed(SceneObject& object);
   void MarkDestroyed(Component& component);
+  // After `delaySeconds` of game time unless it is gone by then; cancelling
+  // the target's own delayed calls leaves it standing.
+  void DestroyLater(SceneObject& object, float delaySeconds);
+  void DestroyLater(Component& component, float delaySeconds);
   void MoveToScene(SceneObject& root, Scene& scene);
   SceneObject& AddTemplate(std::unique_ptr<SceneObject> object);
   long NextSequence() { return ++sequence; }
   // Removes every object of the game at once (the game is ending).
   void DestroyEverything(std::vector<std::unique_ptr<Scene>>& scenes);
 
-  std::size_t LiveComponentCount() const;
-  // Template objects held, their children included.
-  std::size_t TemplateCount() const { return templates.size(); }
-
- private:
+  struct Doomed {
+    SceneObject* object = nullptr;
+    Component* component = nullptr;
+    bool hooked = false;  // OnDisabled and OnDestroyed have run
+  };
   template <typename F>
   void Broadcast(const char* hook, F&& call);
   void ReleaseWakeHold();
   void Wake(Component& component);
   void CallOnDisable(Component& component);
-  void FinishDestroy(SceneObject& object);
-  void FinishDestroy(Component& component);
+  void RunHooks(Doomed& entry);
+  void FreeDoomed();
   void Compact();
 
   std::vector<Component*> live;  // update order; null where destroyed, compacted at the end of the frame
   std::vector<ObjectRef<Component>> waiting;  // made under a wake hold
   // Marked objects and components in marking order. Plain pointers: a marked
-  // one is never marked again, and only its own FinishDestroy frees it.
-  struct Doomed {
-    SceneObject* object = nullptr;
-    Component* component = nullptr;
-  };
+  // one is never marked again, and only FreeDoomed frees it.
   std::vector<Doomed> doomed;
   std::vector<std::unique_ptr<SceneObject>> templates;
   int wakeHolds = 0;

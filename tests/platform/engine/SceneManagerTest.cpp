@@ -217,6 +217,89 @@ TEST_F(SceneManagerTest, AdditiveSceneLoadedAndUnloadedThreeTimesLeavesNothingBe
   EXPECT_EQ(std::count(journal->begin(), journal->end(), "card.OnDestroyed"), 9);
 }
 
+// Sets the time scale the way a scene's manager does: its own value on wake,
+// back to 1 when it goes.
+class ScaleSetter : public Component {
+ public:
+  explicit ScaleSetter(float scale) : scale(scale) {}
+  void OnWake() override { Time::SetScale(scale); }
+  void OnDisabled() override { Time::SetScale(1); }
+  float scale;
+};
+
+TEST(SingleSceneLoadTest, TearsTheOldSceneDownBeforeTheNewOneWakes) {
+  for (bool async : {false, true}) {
+    Testing::TestGame game;
+    auto journal = std::make_shared<Testing::Journal>();
+    auto build = [journal](const char* name, float scale) {
+      return [journal, name, scale](Scene& s) {
+        SceneObject& manager = s.CreateObject(name);
+        manager.Add<Testing::Recorder>(journal, name);
+        manager.Add<ScaleSetter>(scale);
+      };
+    };
+    SceneManager& manager = game.game().Scenes();
+    manager.SetTable({{"Old", "Scenes/Old", build("Old", 1)}, {"New", "Scenes/New", build("New", 0)}});
+    manager.Load("Old");
+    game.StepFrames(1);
+    journal->clear();
+    if (async) {
+      manager.LoadAsync("New");
+      game.StepFrames(5);
+    } else {
+      manager.Load("New");
+      game.StepFrames(1);
+    }
+    std::erase_if(*journal, [](const std::string& hook) { return hook.find("Frame") != std::string::npos ||
+                                                                 hook.find("Step") != std::string::npos ||
+                                                                 hook.find("Start") != std::string::npos; });
+    EXPECT_THAT(*journal, ElementsAre("Old.OnDisabled", "Old.OnDestroyed", "New.OnWake", "New.OnEnabled"))
+        << (async ? "async" : "sync");
+    EXPECT_EQ(Time::Scale(), 0) << (async ? "async" : "sync");
+  }
+}
+
+TEST_F(SceneManagerTest, AsyncLoadsActivateInTheOrderRequested) {
+  std::vector<std::string> order;
+  Object listener;
+  Connection loaded = scenes.loaded.Subscribe(listener, [&](Scene& scene, bool) { order.push_back(scene.Name()); });
+  auto menu = scenes.LoadAsync("Menu", true);
+  auto board = scenes.LoadAsync("Board", true);
+  menu->activationAllowed = false;
+  harness.StepFrames(10);
+  EXPECT_TRUE(order.empty());  // the held one holds the one behind it
+  EXPECT_FALSE(board->done);
+  EXPECT_FLOAT_EQ(board->progress, 0.9f);
+  menu->activationAllowed = true;
+  harness.StepFrames(1);
+  EXPECT_THAT(order, ElementsAre("Menu", "Board"));
+}
+
+// Leaves an object behind in its scene while that scene is torn down.
+class MakesInItsScene : public Component {
+ public:
+  explicit MakesInItsScene(ObjectRef<SceneObject>& made) : made(made) {}
+  void OnDestroyed() override {
+    SceneObject& late = Owner().OwningScene()->CreateObject("Late");
+    late.Add<Testing::Recorder>(std::make_shared<Testing::Journal>());
+    made = late;
+  }
+  ObjectRef<SceneObject>& made;
+};
+
+TEST_F(SceneManagerTest, ObjectMadeInASceneDuringItsTeardownGoesWithIt) {
+  ObjectRef<SceneObject> late;
+  scenes.SetTable({{"Board", "Scenes/Board", [&](Scene& s) { s.CreateObject("Doomed").Add<MakesInItsScene>(late); }},
+                   {"Menu", "Scenes/Menu", nullptr}});
+  scenes.Load("Board");
+  harness.StepFrames(1);
+  std::size_t before = harness.game().Objects().LiveComponentCount();
+  scenes.Load("Menu");
+  harness.StepFrames(3);  // would update a freed component
+  EXPECT_FALSE(late);
+  EXPECT_EQ(harness.game().Objects().LiveComponentCount(), before - 2);
+}
+
 TEST_F(SceneManagerTest, UnknownScenesAreLoggedNotLoaded) {
   EXPECT_EQ(scenes.Load("Missing"), nullptr);
   EXPECT_EQ(scenes.LoadAsync(9), nullptr);
