@@ -30,7 +30,14 @@ bool Component::IsEnabledAndActive() const {
   return IsAlive() && isEnabled && owner && !owner->IsTemplate() && owner->IsActive();
 }
 
-TaskId Component::StartTask(Coroutine routine) { return Game::Current().Tasks().Start(*this, std::move(routine)); }
+TaskId Component::StartTask(Coroutine routine) {
+  if (!IsAlive() || !owner || owner->IsTemplate() || !owner->IsActive()) {
+    Log::Warning("A task of {} on {} did not start: its object is inactive or destroyed; activate it first",
+                 TypeName(typeid(*this)), owner ? owner->Name() : std::string("no object"));
+    return 0;
+  }
+  return Game::Current().Tasks().Start(*this, std::move(routine));
+}
 
 void Component::StopTask(TaskId id) { Game::Current().Tasks().Stop(id); }
 

@@ -54,6 +54,8 @@ class Component : public Object {
   void SetEnabled(bool enable);
   bool IsEnabledAndActive() const;
 
+  // Runs at once up to its first wait; on an inactive or destroyed object it
+  // does not start (and returns 0).
   TaskId StartTask(Coroutine routine);
   void StopTask(TaskId id);
   void StopTasks();

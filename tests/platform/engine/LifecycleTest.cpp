@@ -141,6 +141,40 @@ TEST_F(LifecycleTest, DestroyIsDeferredButReferencesReadEmptyAtOnce) {
   EXPECT_TRUE(scene.Objects().empty());
 }
 
+TEST_F(LifecycleTest, ComponentThatNeverWokeHearsNoHookWhenDestroyedOrActivatedAfterDestroy) {
+  Scene& scene = game.Scenes().CreateScene("Test");
+  SceneObject& sleeping = scene.CreateObject("Sleeping");
+  sleeping.SetActive(false);
+  sleeping.Add<Recorder>(journal);
+  SceneObject& waking = scene.CreateObject("Waking");
+  waking.SetActive(false);
+  auto& destroyedFirst = waking.Add<Recorder>(journal);
+  Destroy(sleeping);
+  Destroy(destroyedFirst);
+  waking.SetActive(true);
+  game.StepFrames(2);
+  EXPECT_TRUE(journal->empty());
+}
+
+class DestroysAnother : public Component {
+ public:
+  explicit DestroysAnother(SceneObject& other) : other(other) {}
+  void OnDestroyed() override { Destroy(*other); }
+  ObjectRef<SceneObject> other;
+};
+
+TEST_F(LifecycleTest, ObjectDestroyedFromAnotherDestroyHookGoesInTheSameFrame) {
+  Scene& scene = game.Scenes().CreateScene("Test");
+  SceneObject& second = scene.CreateObject("Second");
+  second.Add<Recorder>(journal);
+  SceneObject& first = scene.CreateObject("First");
+  first.Add<DestroysAnother>(second);
+  Destroy(first);
+  game.Step();
+  EXPECT_THAT(*journal, ::testing::IsSupersetOf({"Second.OnDisabled", "Second.OnDestroyed"}));
+  EXPECT_TRUE(scene.Objects().empty());
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsOnGameTime) {
   Scene& scene = game.Scenes().CreateScene("Test");
   SceneObject& object = scene.CreateObject("Doomed");

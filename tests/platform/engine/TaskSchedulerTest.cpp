@@ -84,13 +84,64 @@ TEST_F(TaskSchedulerTest, NestedCoroutineRunsToItsEndBeforeTheOuterGoesOn) {
   EXPECT_THAT(routines.heard, ElementsAre("inner start", "inner end", "outer end"));
 }
 
-TEST_F(TaskSchedulerTest, DisablingTheObjectStopsItsCoroutines) {
-  routines.StartTask(routines.Forever());
-  harness.StepFrames(2);
+TEST_F(TaskSchedulerTest, DeactivatingTheObjectOrItsParentStopsItsCoroutines) {
+  SceneObject& parent = harness.game().Scenes().ActiveScene()->CreateObject("Parent");
+  object.transform().SetParent(&parent.transform());
+  for (SceneObject* deactivated : {&object, &parent}) {
+    routines.heard.clear();
+    routines.StartTask(routines.Forever());
+    harness.StepFrames(2);
+    deactivated->SetActive(false);
+    deactivated->SetActive(true);
+    harness.StepFrames(2);
+    EXPECT_EQ(routines.heard.size(), 2u) << deactivated->Name();
+  }
+}
+
+TEST_F(TaskSchedulerTest, ACoroutineOnAnInactiveObjectDoesNotStart) {
   object.SetActive(false);
-  object.SetActive(true);
-  harness.StepFrames(2);
-  EXPECT_EQ(routines.heard.size(), 2u);
+  TaskId id = routines.StartTask(routines.Inner());
+  harness.StepFrames(3);
+  EXPECT_TRUE(routines.heard.empty());
+  EXPECT_FALSE(harness.game().Tasks().IsRunning(id));
+  EXPECT_TRUE(harness.logs().Contains(LogLevel::Warning, "did not start"));
+}
+
+TEST_F(TaskSchedulerTest, StoppingACoroutineStopsTheOneItAwaits) {
+  TaskId outer = routines.StartTask(routines.Outer());
+  routines.StopTask(outer);
+  harness.StepFrames(3);
+  EXPECT_THAT(routines.heard, ElementsAre("inner start"));
+}
+
+TEST_F(TaskSchedulerTest, WaitsStartedAfterAPauseKeepTheirOwnTimeBase) {
+  // Three seconds at time scale 0 put game time three seconds behind real time.
+  Time::SetScale(0);
+  harness.StepSeconds(3);
+  Time::SetScale(1);
+  routines.StartTask(routines.GameWait());
+  routines.StartTask(routines.RealWait());
+  routines.After(1.0f, [this] { routines.heard.push_back("game call"); });
+  routines.After(1.0f, [this] { routines.heard.push_back("real call"); }, TimeBase::Real);
+  harness.StepSeconds(0.9);
+  EXPECT_TRUE(routines.heard.empty());
+  harness.StepSeconds(0.2);
+  EXPECT_THAT(routines.heard, ::testing::UnorderedElementsAre("game", "real", "game call", "real call"));
+}
+
+TEST_F(TaskSchedulerTest, RepeatingEveryZeroSecondsCallsOnEveryFrame) {
+  int calls = 0;
+  routines.Every(0.0f, 0.0f, [&] { ++calls; });
+  harness.StepFrames(4);
+  EXPECT_EQ(calls, 4);
+}
+
+TEST_F(TaskSchedulerTest, CancellingTheCallsOfAComponentLeavesItsDelayedDestroyStanding) {
+  ObjectRef<Routines> doomed(routines);
+  Destroy(routines, 0.5f);
+  routines.CancelCalls();
+  harness.StepSeconds(0.6);
+  EXPECT_FALSE(doomed);
 }
 
 TEST_F(TaskSchedulerTest, DestroyingTheOwnerEndsCoroutinesAndCallsAtOnce) {
