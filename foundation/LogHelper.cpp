@@ -1,23 +1,19 @@
 #include "foundation/LogHelper.h"
 
+#include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 
 namespace Vessik::Core {
 
-bool LogHelper::isActive = true;
-
 namespace {
-LogHelper::CustomLog& SharedLine() {
-  static LogHelper::CustomLog line;
-  return line;
-}
-
 std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
   std::string joined;
   for (std::size_t i = 0; i < parts.size(); ++i) joined += (i ? separator : "") + parts[i];
   return joined;
 }
 }  // namespace
+
+LogHelper::SharedState& LogHelper::Shared() { return Engine::Game::Current().Module<SharedState>(); }
 
 std::pair<std::string, std::string> LogHelper::CallerNames(std::string_view signature) {
   auto open = signature.find('(');
@@ -32,10 +28,11 @@ std::pair<std::string, std::string> LogHelper::CallerNames(std::string_view sign
 }
 
 LogHelper::CustomLog* LogHelper::Init(std::string preface, std::source_location caller) {
-  if (!isActive) return nullptr;
+  SharedState& shared = Shared();
+  if (!shared.isActive) return nullptr;
   auto [className, tag] = CallerNames(caller.function_name());
-  SharedLine().Reset(std::move(className), std::move(tag), std::move(preface));
-  return &SharedLine();
+  shared.customLog.Reset(std::move(className), std::move(tag), std::move(preface));
+  return &shared.customLog;
 }
 
 void LogHelper::CustomLog::Reset(std::string className, std::string tag, std::string preface) {

@@ -3,7 +3,7 @@
 //   "(" + class + "/" + method + marker + preface + " : " + message
 // where the marker is ") => " (info), ") ==>> " (warning) or ") ===>>> " (error),
 // and " : " stands only when both the preface and the message are non-empty.
-// One shared line record: finish a line before the next Init.
+// One shared line record per run: finish a line before the next Init.
 #include <optional>
 #include <source_location>
 #include <string>
@@ -40,9 +40,15 @@ class LogHelper {
     void Write(LogTypes level, const std::string& msg) const;
   };
 
+  // The static state, kept by the running game so it ends with the run.
+  struct SharedState {
+    bool isActive = true;  // nothing in the game turns it off
+    CustomLog customLog;   // the shared line
+  };
+  static SharedState& Shared();
+
   // The shared line, reset for the caller's class and method; null while inactive.
   static CustomLog* Init(std::string preface, std::source_location caller = std::source_location::current());
-  static bool isActive;
 
   // Class and method of a compiler function signature ("void A::B::C(int)" gives B and C).
   static std::pair<std::string, std::string> CallerNames(std::string_view signature);

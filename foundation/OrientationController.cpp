@@ -1,5 +1,7 @@
 #include "foundation/OrientationController.h"
 
+#include "platform/engine/Game.h"
+
 namespace Vessik::Core {
 
 namespace {
@@ -9,6 +11,16 @@ bool IsDetermined(Engine::Orientation value) {
 }
 }  // namespace
 
+namespace {
+struct OrientationEvents {
+  Engine::Event<Engine::Orientation> changed;
+};
+}  // namespace
+
+Engine::Event<Engine::Orientation>& OrientationController::OnOrientationChange() {
+  return Engine::Game::Current().Module<OrientationEvents>().changed;
+}
+
 void OrientationController::OnStart() { StartTask(Watch()); }
 
 Engine::Coroutine OrientationController::Watch() {
@@ -17,7 +29,7 @@ Engine::Coroutine OrientationController::Watch() {
     Engine::Orientation current = Engine::Screen::State().orientation;
     if (IsDetermined(current) && current != orientation) {
       orientation = current;
-      OnOrientationChange.Invoke(current);
+      OnOrientationChange().Invoke(current);
     }
     co_await Engine::GameSeconds{waitForHalfSec};
   }

@@ -13,7 +13,8 @@ class OrientationController : public Engine::Component {
   void OnStart() override;
   void OnDestroyed() override { isAlive = false; }
 
-  static inline Engine::Event<Engine::Orientation> OnOrientationChange;
+  // A static event of the run: it ends with the game.
+  static Engine::Event<Engine::Orientation>& OnOrientationChange();
 
   Engine::Orientation orientation = Engine::Orientation::Undetermined;  // the last one seen
   bool isAlive = true;

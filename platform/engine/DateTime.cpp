@@ -35,8 +35,10 @@ std::chrono::year_month_day CivilFromTicks(std::int64_t ticks) {
   return year_month_day{days};
 }
 
-// Offset of local time from UTC, in seconds, at a given UTC second.
+// Offset of local time from UTC, in seconds, at a given UTC second. The time
+// zone is read again each time (localtime_r alone keeps the first one it saw).
 long LocalOffsetAt(std::time_t utcSeconds) {
+  tzset();
   std::tm local{};
   localtime_r(&utcSeconds, &local);
   return local.tm_gmtoff;

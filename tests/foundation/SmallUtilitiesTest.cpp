@@ -56,6 +56,16 @@ TEST(LogHelperTest, LinesNameTheCallerAndFollowTheMarkers) {
                                       ") ==>> mismatch : KEY index range and CONTENT index range are different!"));
 }
 
+TEST(LogHelperTest, ItsStateEndsWithTheRun) {
+  {
+    Testing::TestGame first;
+    LogHelper::Shared().isActive = false;
+    EXPECT_EQ(LogHelper::Init("off"), nullptr);
+  }
+  Testing::TestGame second;
+  EXPECT_NE(LogHelper::Init("on"), nullptr);
+}
+
 TEST(LogHelperTest, CallerNamesComeFromTheSignature) {
   EXPECT_EQ(LogHelper::CallerNames("void Vessik::Core::ObjectPooler::SpawnFromPool(int)"),
             (std::pair<std::string, std::string>{"ObjectPooler", "SpawnFromPool"}));
@@ -68,7 +78,7 @@ TEST(OrientationControllerTest, ReportsOnlyDeterminedChangesWithinHalfASecond) {
   std::vector<Engine::Orientation> heard;
   Engine::Object listener;
   Engine::Connection listening =
-      OrientationController::OnOrientationChange.Subscribe(listener, [&](Engine::Orientation o) { heard.push_back(o); });
+      OrientationController::OnOrientationChange().Subscribe(listener, [&](Engine::Orientation o) { heard.push_back(o); });
   harness.game().Scenes().CreateScene("Test").CreateObject("Watch").Add<OrientationController>();
   harness.StepFrames(1);
   auto& screen = Engine::Screen::State();
@@ -78,6 +88,17 @@ TEST(OrientationControllerTest, ReportsOnlyDeterminedChangesWithinHalfASecond) {
   screen.orientation = Engine::Orientation::LandscapeLeft;
   harness.StepSeconds(0.55);
   EXPECT_EQ(heard, std::vector<Engine::Orientation>{Engine::Orientation::LandscapeLeft});
+}
+
+TEST(OrientationControllerTest, ItsEventEndsWithTheRun) {
+  Engine::Object listener;
+  Engine::Connection outlivesTheRun;
+  {
+    Testing::TestGame first;
+    outlivesTheRun = OrientationController::OnOrientationChange().Subscribe(listener, [](Engine::Orientation) {});
+  }
+  Testing::TestGame second;
+  EXPECT_EQ(OrientationController::OnOrientationChange().ListenerCount(), 0u);
 }
 
 TEST(TriggerDestroyerTest, DestroysItsOwnObject) {

@@ -82,6 +82,19 @@ TEST(DateTimeTest, LocalTimeFollowsTheTimeZone) {
   tzset();
 }
 
+TEST(DateTimeTest, LocalTimeFollowsATimeZoneSetAfterTheFirstRead) {
+  const char* previous = std::getenv("TZ");
+  std::string saved = previous ? previous : "";
+  DateTime utc = DateTime::FromParts(2026, 6, 1, 12, 0, 0, DateTimeKind::Utc);
+  setenv("TZ", "UTC0", 1);
+  EXPECT_EQ(utc.ToLocalTime().Hour(), 12);
+  setenv("TZ", "IST-5:30", 1);  // nobody calls tzset: the engine must read it again
+  EXPECT_EQ(utc.ToLocalTime().Hour(), 17);
+  EXPECT_EQ(utc.ToLocalTime().ToUniversalTime(), utc);
+  if (previous) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+  tzset();
+}
+
 TEST(ClockTest, SimulatedClockMovesWithFramesAndByHand) {
   Testing::TestGame harness;
   DateTime start = Clock::NowUtc();
