@@ -68,6 +68,7 @@ class Component : public Object {
 
   // Copies this component for Instantiate; set by Add for copyable types.
   std::unique_ptr<Component> Copy() const;
+  bool IsCopyable() const { return static_cast<bool>(cloner); }
 
  private:
   friend class SceneObject;

@@ -1,9 +1,11 @@
 #include "platform/engine/SceneObject.h"
 
 #include <functional>
+#include <stdexcept>
 
 #include "platform/engine/Game.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TypeName.h"
 
 namespace Vessik::Engine {
 
@@ -65,37 +67,72 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 namespace {
-void CopyHierarchy(const SceneObject& original, SceneObject& copy, CloneContext& context) {
-  context.Map(&original, &copy);
-  context.Map(&original.transform(), &copy.transform());
-  copy.SetTag(original.Tag());
-  copy.SetLayer(original.Layer());
+// The copy of one object, made before anything is added to a scene.
+struct ObjectCopy {
+  const SceneObject* original;
+  std::unique_ptr<Transform> transform;
+  std::vector<std::pair<const Component*, std::unique_ptr<Component>>> components;
+  std::vector<ObjectCopy> children;
+};
+
+void CheckCopyable(const SceneObject& original) {
+  for (const auto& component : original.Components()) {
+    if (component->IsAlive() && component.get() != &original.transform() && !component->IsCopyable()) {
+      throw std::logic_error("Instantiate: component " + TypeName(typeid(*component)) + " on '" + original.Name() +
+                             "' can not be copied; nothing was made");
+    }
+  }
+  for (Transform* child : original.transform().Children()) {
+    if (child->Owner().IsAlive()) CheckCopyable(child->Owner());
+  }
+}
+
+ObjectCopy CopyComponents(const SceneObject& original, CloneContext& context) {
+  ObjectCopy copy{&original, original.transform().CloneTransform(), {}, {}};
+  context.Map(&original.transform(), copy.transform.get());
   for (const auto& component : original.Components()) {
     if (component.get() == &original.transform() || !component->IsAlive()) continue;
     auto clone = component->Copy();
     context.Map(component.get(), clone.get());
-    copy.AddCopy(std::move(clone));
+    copy.components.emplace_back(component.get(), std::move(clone));
   }
   for (Transform* child : original.transform().Children()) {
-    const SceneObject& childOriginal = child->Owner();
-    if (!childOriginal.IsAlive()) continue;
-    SceneObject& childCopy =
-        SceneObject::Create(childOriginal.Name(), childOriginal.transform().CloneTransform(), &copy.transform());
-    childCopy.SetActive(childOriginal.IsActiveSelf());
-    CopyHierarchy(childOriginal, childCopy, context);
+    if (child->Owner().IsAlive()) copy.children.push_back(CopyComponents(child->Owner(), context));
   }
+  return copy;
+}
+
+SceneObject& Place(ObjectCopy& copy, std::string name, Transform* parent, CloneContext& context) {
+  const SceneObject& original = *copy.original;
+  SceneObject& placed = SceneObject::Create(std::move(name), std::move(copy.transform), parent);
+  context.Map(&original, &placed);
+  placed.SetTag(original.Tag());
+  placed.SetLayer(original.Layer());
+  placed.SetActive(original.IsActiveSelf());
+  for (auto& [from, component] : copy.components) placed.AddCopy(std::move(component));
+  for (ObjectCopy& child : copy.children) Place(child, child.original->Name(), &placed.transform(), context);
+  return placed;
 }
 }  // namespace
 
-SceneObject& Instantiate(const SceneObject& original, Transform* parent) {
-  auto& world = Game::Current().Objects();
-  World::WakeHold hold(world);
+namespace Detail {
+std::pair<SceneObject*, Component*> InstantiateWith(const SceneObject& original, Transform* parent,
+                                                    const Component* picked) {
+  // Everything is checked and copied before the scene is touched, so a copy
+  // that fails leaves nothing behind; the copy wakes once it is whole.
+  CheckCopyable(original);
+  World::WakeHold hold(Game::Current().Objects());
   CloneContext context;
-  SceneObject& copy = SceneObject::Create(original.Name() + "(Clone)", original.transform().CloneTransform(), parent);
-  copy.SetActive(original.IsActiveSelf());
-  CopyHierarchy(original, copy, context);
-  context.ApplyFixups();
-  return copy;
+  ObjectCopy copy = CopyComponents(original, context);
+  Component* pickedCopy = picked ? static_cast<Component*>(context.Find(picked)) : nullptr;
+  SceneObject& placed = Place(copy, original.Name() + "(Clone)", parent, context);
+  context.Remap();
+  return {&placed, pickedCopy};
+}
+}  // namespace Detail
+
+SceneObject& Instantiate(const SceneObject& original, Transform* parent) {
+  return *Detail::InstantiateWith(original, parent, nullptr).first;
 }
 
 SceneObject& Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {

@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 
 namespace Vessik::Engine {
@@ -134,16 +136,25 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<Component>> components;
 };
 
-// Copies `original` with its children and their components (fields included);
-// references into the copied hierarchy point at the copy. The copy is named
-// "<name>(Clone)" and wakes at once when active.
+// Copies `original` with its children and their components (fields
+// included), and the scene-bound listeners of their events; references into
+// the copied hierarchy point at the copy, others stay as they were. The copy is
+// named "<name>(Clone)" and wakes at once when active, once it is whole. A
+// component that can not be copied is an error (std::logic_error naming it)
+// raised before anything is made.
 SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
 SceneObject& Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+namespace Detail {
+// The copy, and the copy of `picked` (a component of the original) when given.
+std::pair<SceneObject*, Component*> InstantiateWith(const SceneObject& original, Transform* parent,
+                                                    const Component* picked);
+}  // namespace Detail
+// The copy of `component` on a copy of its object; empty when the copy's wake
+// removed it (a second manager destroying itself, say).
 template <typename T>
-T& Instantiate(const T& component, Transform* parent = nullptr) {
-  SceneObject& copy = Instantiate(component.Owner(), parent);
-  auto* found = copy.Get<T>();
-  return *found;
+ObjectRef<T> Instantiate(const T& component, Transform* parent = nullptr) {
+  auto [copy, picked] = Detail::InstantiateWith(component.Owner(), parent, &component);
+  return ObjectRef<T>(static_cast<T*>(picked));
 }
 
 // Deferred to the end of the frame (or `delaySeconds` of game time later).

@@ -46,7 +46,6 @@ class World {
   friend class Component;
   friend class Transform;
   friend class TemplateLibrary;
-  friend SceneObject& Instantiate(const SceneObject& original, Transform* parent);
   friend void Destroy(SceneObject& object, float delaySeconds);
   friend void Destroy(Component& component, float delaySeconds);
   friend void MoveToScene(SceneObject& root, Scene& scene);

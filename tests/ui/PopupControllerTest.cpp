@@ -108,7 +108,7 @@ TEST_F(PopupControllerTest, ACloseButtonBoundToCloseStillRunsItsActionOnTheClosi
 }
 
 TEST_F(PopupControllerTest, EveryShowRewiresTheButtonsButKeepsSceneBoundListeners) {
-  popup.positiveButton->OnClick().AddSceneListener(popup, Note("scene"));
+  popup.positiveButton->OnClick().AddSceneListener(popup, [note = Note("scene")](PopupController&) { note(); });
   popup.Show(Note("yes 1"), Note("no 1"), 99);
   Click(*popup.positiveButton);
   Click(*popup.negativeButton);

@@ -121,10 +121,10 @@ TEST_F(AudioSourceTest, ACopyStartsSilent) {
   source.clip = &pop;
   source.loop = true;
   source.Play();
-  auto& copy = Instantiate(source);
-  EXPECT_FALSE(copy.IsPlaying());
-  EXPECT_EQ(copy.clip, &pop);
-  EXPECT_TRUE(copy.loop);
+  auto copy = Instantiate(source);
+  EXPECT_FALSE(copy->IsPlaying());
+  EXPECT_EQ(copy->clip, &pop);
+  EXPECT_TRUE(copy->loop);
   EXPECT_TRUE(source.IsPlaying());
 }
 

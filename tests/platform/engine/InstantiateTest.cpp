@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include "platform/engine/Game.h"
 #include "support/TestGame.h"
 
@@ -48,6 +50,74 @@ TEST(InstantiateTest, CopyIsADeepCopyNamedCloneWithInnerReferencesRemapped) {
   EXPECT_FLOAT_EQ(copiedHandle->Position().x, 5.0f);
   EXPECT_FLOAT_EQ(copiedHandle->Position().y, 1.0f);
   EXPECT_EQ(body.sibling.Get(), &handle);
+}
+
+// A hand-written copy: one reference comes through a temporary, one by assignment.
+class HandCopied : public Component {
+ public:
+  HandCopied() = default;
+  HandCopied(const HandCopied& other) : Component(other), viaTemporary(Passed(other.viaTemporary)) {
+    assigned = other.assigned;
+  }
+  static ObjectRef<Part> Passed(ObjectRef<Part> ref) { return ref; }
+  ObjectRef<Part> viaTemporary;
+  ObjectRef<Part> assigned;
+};
+
+TEST(InstantiateTest, ReferencesFollowTheCopyHoweverAComponentCopiesThem) {
+  Testing::TestGame harness;
+  harness.game().Scenes().CreateScene("Test");
+  SceneObject& original = SceneObject::CreateTemplate("Card");
+  auto& hand = original.Add<HandCopied>();
+  auto& inner = SceneObject::Create("Inner", &original.transform()).Add<Part>();
+  hand.viaTemporary = inner;
+  hand.assigned = inner;
+
+  SceneObject& copy = Instantiate(original);
+  Part* copiedInner = copy.transform().Find("Inner")->Owner().Get<Part>();
+  auto* copiedHand = copy.Get<HandCopied>();
+  EXPECT_EQ(copiedHand->viaTemporary.Get(), copiedInner);
+  EXPECT_EQ(copiedHand->assigned.Get(), copiedInner);
+}
+
+// Destroys itself on wake when another of its kind is there, as a second manager does.
+class OnlyOne : public Component {
+ public:
+  void OnWake() override {
+    if (Owner().OwningScene()->Roots().size() > 1) Destroy(*this);
+  }
+};
+
+TEST(InstantiateTest, TypedCopyReadsEmptyWhenItsWakeRemovedIt) {
+  Testing::TestGame harness;
+  harness.game().Scenes().CreateScene("Test");
+  auto& first = SceneObject::Create("Manager").Add<OnlyOne>();
+  ObjectRef<OnlyOne> second = Instantiate(first);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(first.IsAlive());
+}
+
+class Uncopyable : public Component {
+ public:
+  Uncopyable() = default;
+  Uncopyable(const Uncopyable&) = delete;
+};
+
+TEST(InstantiateTest, UncopyableComponentFailsBeforeAnythingIsMade) {
+  Testing::TestGame harness;
+  Scene& scene = harness.game().Scenes().CreateScene("Test");
+  SceneObject& original = SceneObject::CreateTemplate("Toy");
+  original.Add<Part>();
+  SceneObject::Create("Inner", &original.transform()).Add<Uncopyable>();
+  try {
+    Instantiate(original);
+    ADD_FAILURE() << "copied an uncopyable component";
+  } catch (const std::logic_error& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("Uncopyable"));
+  }
+  EXPECT_TRUE(scene.Objects().empty());
+  harness.StepFrames(1);
+  EXPECT_EQ(harness.game().Objects().LiveComponentCount(), 0u);
 }
 
 TEST(InstantiateTest, TransformMathFollowsTheParent) {

@@ -27,19 +27,22 @@ class ButtonTest : public WidgetFixture {
   std::function<void()> Hear(std::string what) {
     return [this, what] { heard.push_back(what); };
   }
+  std::function<void(Button&)> HearOn(std::string what) {
+    return [this, what](Button&) { heard.push_back(what); };
+  }
 };
 
 TEST_F(ButtonTest, SceneBoundListenersRunBeforeCodeAddedOnes) {
   button.onClick.AddListener(button, Hear("code 1"));
-  button.onClick.AddSceneListener(button, Hear("scene 1"));
+  button.onClick.AddSceneListener(button, HearOn("scene 1"));
   button.onClick.AddListener(button, Hear("code 2"));
-  button.onClick.AddSceneListener(button, Hear("scene 2"));
+  button.onClick.AddSceneListener(button, HearOn("scene 2"));
   Click();
   EXPECT_EQ(heard, (std::vector<std::string>{"scene 1", "scene 2", "code 1", "code 2"}));
 }
 
 TEST_F(ButtonTest, RemovingAllListenersKeepsTheSceneBoundOnes) {
-  button.onClick.AddSceneListener(button, Hear("scene"));
+  button.onClick.AddSceneListener(button, HearOn("scene"));
   button.onClick.AddListener(button, Hear("code"));
   button.onClick.RemoveAllListeners();
   button.onClick.AddListener(button, Hear("new code"));
@@ -96,10 +99,28 @@ TEST_F(ButtonTest, KeepsItsPressedAndHoveredState) {
   EXPECT_FALSE(button.IsHovered());
 }
 
-TEST_F(ButtonTest, CopiedButtonStartsWithoutListeners) {
-  button.onClick.AddSceneListener(button, Hear("scene"));
+class Clicks : public Component {
+ public:
+  int count = 0;
+};
+
+TEST_F(ButtonTest, CopiedButtonKeepsItsSceneBoundListenersAimedAtTheCopy) {
+  auto& inside = button.Owner().Add<Clicks>();
+  auto& outside = MakeRect("Elsewhere", canvas.Rectangle()).Owner().Add<Clicks>();
+  button.onClick.AddSceneListener(inside, [](Clicks& clicks) { ++clicks.count; });
+  button.onClick.AddSceneListener(outside, [](Clicks& clicks) { ++clicks.count; });
+  button.onClick.AddListener(button, Hear("code"));
+
   SceneObject& copy = Instantiate(button.Owner(), canvas.Rectangle());
-  EXPECT_EQ(copy.Get<Button>()->onClick.SceneListenerCount(), 0u);
+  Button& copied = *copy.Get<Button>();
+  EXPECT_EQ(copied.onClick.SceneListenerCount(), 2u);
+  EXPECT_EQ(copied.onClick.ListenerCount(), 0u);
+  auto data = PointerAt({500, 1000});
+  copied.OnClick(data);
+  EXPECT_EQ(copy.Get<Clicks>()->count, 1);
+  EXPECT_EQ(inside.count, 0);
+  EXPECT_EQ(outside.count, 1);
+  EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class InputFieldTest : public WidgetFixture {
 
   void SetUp() override {
     field.label = &shown;
-    field.editEnded.AddSceneListener(field, [this](std::string text) { ended.push_back(text); });
+    field.editEnded.AddSceneListener(field, [this](InputField&, std::string text) { ended.push_back(text); });
   }
   void ClickField() {
     auto data = PointerAt({500, 1000});
