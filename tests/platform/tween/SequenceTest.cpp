@@ -96,6 +96,27 @@ TEST_F(SequenceTest, KillWithCompletingEndsEveryPartButSkipsInnerCallbacks) {
   EXPECT_EQ(log, (std::vector<std::string>{"done@5"}));
 }
 
+TEST_F(SequenceTest, KillingAFinishedNestedSequenceWithCompletionLeavesItsTargetAlone) {
+  Sequence inner = Sequence::Create();
+  inner.Append(Step(10, 0.5f));
+  Sequence outer = Sequence::Create();
+  outer.Append(inner).Append(Step(30, 0.5f)).AppendInterval(1.0f);
+  game.StepSeconds(1.25);
+  EXPECT_FLOAT_EQ(X(), 30.0f);
+  inner.Kill(true);  // already at its end: nothing to render
+  EXPECT_FLOAT_EQ(X(), 30.0f);
+  game.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(X(), 30.0f);
+}
+
+TEST_F(SequenceTest, SequenceKilledByItsOwnLastCallbackDoesNotComplete) {
+  Sequence sequence = Sequence::Create();
+  sequence.Append(Step(10, 0.5f)).AppendCall([&] { sequence.Kill(); }).WhenComplete(Note("done"));
+  game.StepSeconds(1.0);
+  EXPECT_FALSE(sequence.IsAlive());
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(SequenceTest, RestartLoopsRewindThePartsAndRunTheCallbacksAgain) {
   Sequence sequence = Sequence::Create();
   sequence.AppendCall(Note("begin")).Append(Step(10, 0.5f)).WithLoops(2);

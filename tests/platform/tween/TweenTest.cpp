@@ -99,6 +99,14 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   EXPECT_FALSE(completed);
 }
 
+TEST_F(TweenTest, EndlessBackAndForthLoopsReturnRatherThanSnapBack) {
+  LocalMoveTo(transform, {10, 0, 0}, 0.5f).WithLoops(-1, LoopStyle::BackAndForth);
+  game.StepSeconds(0.6);  // 0.1 s into the first way back
+  EXPECT_NEAR(X(), 8.0f, 1e-2f);
+  game.StepSeconds(100.0);  // the same place two hundred loops later
+  EXPECT_NEAR(X(), 8.0f, 1e-2f);
+}
+
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
   transform.SetLocalPosition({3, 0, 0});
   LocalMoveTo(transform, {10, 0, 0}, 0.5f).AsOffset();
