@@ -8,6 +8,7 @@
 // added during invocation hears the next one. An exception escaping a handler
 // is logged as an error and the others still run. Moving an event keeps its
 // listeners; a copy starts with none (code-added listeners are never copied).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,10 +90,11 @@ class Event {
   }
   void operator()(Args... args) const { Invoke(args...); }
 
-  std::size_t ListenerCount() const { return core->slots.size(); }
+  std::size_t ListenerCount() const { return core->slots.size() - core->disconnected; }
   void Clear() {
     for (auto& slot : core->slots) slot->connected = false;
     core->slots.clear();
+    core->disconnected = 0;
   }
 
  private:
@@ -102,17 +104,19 @@ class Event {
     std::shared_ptr<const LifeToken> owner;
     bool connected = true;
   };
+  // Slots stay in order of id; a disconnected one is dropped once they make
+  // up half, so ending many connections costs each of them little.
   struct Core : Detail::EventCoreBase {
     std::vector<std::shared_ptr<Slot>> slots;
+    std::size_t disconnected = 0;
     std::uint64_t nextId = 1;
     void Disconnect(std::uint64_t id) override {
-      for (auto it = slots.begin(); it != slots.end(); ++it) {
-        if ((*it)->id == id) {
-          (*it)->connected = false;
-          slots.erase(it);
-          return;
-        }
-      }
+      auto it = std::lower_bound(slots.begin(), slots.end(), id, [](const auto& slot, std::uint64_t v) { return slot->id < v; });
+      if (it == slots.end() || (*it)->id != id || !(*it)->connected) return;
+      (*it)->connected = false;
+      if (++disconnected * 2 < slots.size()) return;
+      std::erase_if(slots, [](const auto& slot) { return !slot->connected; });
+      disconnected = 0;
     }
   };
 

@@ -24,6 +24,18 @@ TEST(EventTest, DroppingTheConnectionUnsubscribes) {
   EXPECT_EQ(changed.ListenerCount(), 0u);
 }
 
+TEST(EventTest, ManyDisconnectsInAnyOrderLeaveTheRestHearing) {
+  Event<> fired;
+  Object listener;
+  std::vector<int> heard;
+  std::vector<Connection> connections;
+  for (int i = 0; i < 10; ++i) connections.push_back(fired.Subscribe(listener, [&heard, i] { heard.push_back(i); }));
+  for (int i : {9, 0, 4, 5, 1, 8, 2}) connections[i].Disconnect();
+  fired.Invoke();
+  EXPECT_THAT(heard, ElementsAre(3, 6, 7));
+  EXPECT_EQ(fired.ListenerCount(), 3u);
+}
+
 TEST(EventTest, ListenersChangedDuringDispatchTakeEffectAfterItButRemovalsAtOnce) {
   Event<> fired;
   std::vector<std::string> heard;
