@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <iterator>
+#include <unordered_set>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Guard.h"
@@ -97,8 +98,10 @@ void ContactTracker::Deliver(const std::vector<Pair>& overlaps, const std::vecto
   for (const Contact& contact : newContacts) NotifyCollision(contact);
 }
 
-void ContactTracker::Forget(std::uint64_t id) {
-  auto involves = [id](const Key& key) { return key.first == id || key.second == id; };
+void ContactTracker::Forget(const std::vector<std::uint64_t>& ids) {
+  if (ids.empty()) return;
+  std::unordered_set<std::uint64_t> leaving(ids.begin(), ids.end());
+  auto involves = [&](const Key& key) { return leaving.contains(key.first) || leaving.contains(key.second); };
   std::erase_if(overlapping, [&](const auto& entry) { return involves(entry.first); });
   std::erase_if(touching, involves);
 }

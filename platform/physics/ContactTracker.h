@@ -36,8 +36,8 @@ class ContactTracker {
   // Delivers the trigger calls for this step's overlapping pairs (duplicates
   // allowed), then the collision enters of the new contacts.
   void Deliver(const std::vector<Pair>& overlaps, const std::vector<Contact>& newContacts);
-  // Drops every pair of a collider leaving physics, without an exit.
-  void Forget(std::uint64_t id);
+  // Drops every pair of the colliders leaving physics, without an exit.
+  void Forget(const std::vector<std::uint64_t>& ids);
 
  private:
   std::map<Key, Pair> overlapping;
