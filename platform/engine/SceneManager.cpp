@@ -34,19 +34,19 @@ int SceneManager::IndexOf(std::string_view nameOrPath) const {
 }
 
 Scene& SceneManager::Build(int buildIndex, bool additive) {
-  if (!additive) {
-    // The old scenes' OnDisabled and OnDestroyed run before anything new
-    // wakes, so their teardown can not undo what the new scene sets up.
-    auto& world = Game::Current().Objects();
-    for (Scene* loaded : LoadedScenes()) {
-      Unload(*loaded);
-      world.RunDestroyHooks(*loaded);
-    }
-  }
+  std::vector<Scene*> replaced = additive ? std::vector<Scene*>() : LoadedScenes();
   const SceneDefinition& definition = table[buildIndex];
   scenes.push_back(std::make_unique<Scene>(definition.name, definition.path, buildIndex));
   Scene& scene = *scenes.back();
   if (!additive || !activeScene) ChangeActive(&scene);
+  // The old scenes' OnDisabled and OnDestroyed run before anything new wakes,
+  // so their teardown can not undo what the new scene sets up; what the
+  // teardown makes goes to the new scene.
+  auto& world = Game::Current().Objects();
+  for (Scene* old : replaced) {
+    Unload(*old);
+    world.RunDestroyHooks(*old);
+  }
   Scene* outer = building;  // a builder may load another scene
   building = &scene;
   {

@@ -275,6 +275,22 @@ TEST_F(SceneManagerTest, AsyncLoadsActivateInTheOrderRequested) {
   EXPECT_THAT(order, ElementsAre("Menu", "Board"));
 }
 
+// Makes a root object when it goes, as a manager leaving a notice behind does.
+class LeavesANotice : public Component {
+ public:
+  void OnDestroyed() override { SceneObject::Create("Notice"); }
+};
+
+TEST_F(SceneManagerTest, WhatAnOldScenesTeardownMakesGoesToTheNewScene) {
+  scenes.SetTable({{"Old", "", [](Scene& s) { s.CreateObject("Manager").Add<LeavesANotice>(); }},
+                   {"New", "", [](Scene& s) { s.CreateObject("NewRoot"); }}});
+  scenes.Load("Old");
+  Scene* fresh = scenes.Load("New");
+  EXPECT_EQ(scenes.LoadedCount(), 1);
+  ASSERT_NE(fresh->FindRoot("Notice"), nullptr);
+  EXPECT_NE(fresh->FindRoot("NewRoot"), nullptr);
+}
+
 // Leaves an object behind in its scene while that scene is torn down.
 class MakesInItsScene : public Component {
  public:
