@@ -41,12 +41,12 @@ void BuildMainMenu(Engine::Scene& scene) {
   RectTransform& canvas = ui.Canvas("MainMenuCanvas");
   ui.Fill("MainMenuBackground", canvas).Owner().Add<Engine::Widgets::Image>().color = Background;
   auto& play = ui.Button("PlayButton", canvas, {520, 180}, {0, -450}, "Play");
-  play.OnClick().AddSceneListener(menu, [&menu] { menu.PlayTavolinProgressive(); });
+  play.OnClick().AddSceneListener(menu, [](auto& on) { on.PlayTavolinProgressive(); });
   auto& settings = ui.IconButton("SettingsButton", canvas, {140, 140}, {440, 810}, "icon_settings");
-  settings.OnClick().AddSceneListener(menu, [&menu] { menu.ShowSettings(); });
+  settings.OnClick().AddSceneListener(menu, [](auto& on) { on.ShowSettings(); });
   menu.settingsPopupButtonWithJumpAnimation = &settings;
   auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {-440, 810}, "icon_avatar");
-  avatar.OnClick().AddSceneListener(menu, [&menu] { menu.ChangeAvatar(); });
+  avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

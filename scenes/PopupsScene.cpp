@@ -61,14 +61,14 @@ UI::PopupManager& AddPopupManager(Engine::Scene& scene) {
 // A popup whose close button closes it.
 UI::PopupController& PlainPopup(Interface& ui, UI::PopupManager& manager, const std::string& name, std::string title) {
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), std::move(title), manager);
-  popup.negativeButton->OnClick().AddSceneListener(popup, [&popup] { popup.Close(); });
+  popup.negativeButton->OnClick().AddSceneListener(popup, [](UI::PopupController& target) { target.Close(); });
   return popup;
 }
 
 // The lives popups pause the game when they open; closing one resumes it.
 void LivesPopup(Interface& ui, UI::PopupManager& manager, const std::string& name, std::string title) {
   auto& popup = PlainPopup(ui, manager, name, std::move(title));
-  popup.negativeButton->OnClick().AddSceneListener(popup, [] { Levels::LevelTimeManager::UnPauseGame(); });
+  popup.negativeButton->OnClick().AddSceneListener(popup, [](UI::PopupController&) { Levels::LevelTimeManager::UnPauseGame(); });
 }
 
 // One booster of the booster popup: its toggle and its power-up button.
@@ -92,7 +92,7 @@ UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const 
   controller.powerUpCountText = &ui.Label(name + "Count", rect, {100, 70}, {110, -110}, "");
   controller.powerUpLevelText = &ui.Label(name + "Level", rect, {200, 140}, {0, 0}, "");
   auto& buy = ui.Button(name + "Buy", rect, {80, 80}, {-110, -110}, "+");
-  buy.OnClick().AddSceneListener(controller, [&controller] { controller.BuyChoicePopupPreGamePowerUp(); });
+  buy.OnClick().AddSceneListener(controller, [](auto& on) { on.BuyChoicePopupPreGamePowerUp(); });
   controller.buyPowerUpButton = &RectTransform::Of(buy)->Owner();
   controller.buyPowerUpPopup = &BuyPopupKey(powerUp);
   controller.gold = &Asset<Economy::Resource>("Gold");
@@ -122,14 +122,14 @@ void PreGameBoosterPopup(Interface& ui, UI::PopupManager& manager) {
     choice.powerUpButtons.emplace_back(*booster);
   }
   extraTime.Owner().Get<UI::ButtonWithJumpAnimation>()->OnClick().AddSceneListener(
-      choice, [&choice] { choice.ExtraTimePowerUpButton(); });
+      choice, [](auto& on) { on.ExtraTimePowerUpButton(); });
   magnet.Owner().Get<UI::ButtonWithJumpAnimation>()->OnClick().AddSceneListener(
-      choice, [&choice] { choice.AutoMatchPowerUpButton(); });
+      choice, [](auto& on) { on.AutoMatchPowerUpButton(); });
   choice.extraTimePowerUpButtonImage = extraTimeToggle;
   choice.autoMatchPowerUpButtonImage = magnetToggle;
 
   auto& play = ui.Button(name + "Play", panel, PlaySize, {0, -400}, "Play");
-  play.OnClick().AddSceneListener(choice, [&choice] { choice.PreGamePlayButton(); });
+  play.OnClick().AddSceneListener(choice, [](UI::PowerUpChoicePopup& target) { target.PreGamePlayButton(); });
   popup.positiveButton = &play;
 }
 // A loading circle over `parent`, hidden until a video is asked for.
@@ -154,11 +154,11 @@ void BuyPowerUpPopup(Interface& ui, UI::PopupManager& manager, Economy::PowerUp&
   buy.powerUpCostText = &ui.Label(name + "Cost", panel, {300, 80}, {0, 20}, "");
   buy.loadingCircle = &LoadingCircle(ui, panel, name);
   auto& pay = ui.Button(name + "BuyButton", panel, OfferSize, {0, -120}, "Buy");
-  pay.OnClick().AddSceneListener(buy, [&buy] { buy.BuyPowerUp(); });
+  pay.OnClick().AddSceneListener(buy, [](auto& on) { on.BuyPowerUp(); });
   popup.positiveButton = &pay;
   auto& video = ui.Button(name + "VideoButton", panel, OfferSize, {0, -280}, "Watch for gold");
   std::int32_t amount = Asset<UI::VideoGoldAmounts>("VideoGoldAmounts").buyPowerUpPopup;
-  video.OnClick().AddSceneListener(buy, [&buy, amount] { buy.ShowRewardedAdToAddGold(amount); });
+  video.OnClick().AddSceneListener(buy, [amount](auto& on) { on.ShowRewardedAdToAddGold(amount); });
 }
 
 // The pause popup: its close button resumes, home leaves the level.
@@ -169,21 +169,21 @@ void PausePopup(Interface& ui, UI::PopupManager& manager) {
   menu.pausePopup = &Asset<UI::Popup>("PausePopup");
   menu.secondThoughtPopup = &Asset<UI::Popup>("SecondThoughtPopup");
   menu.saveDataLogger = &Asset<Core::SaveDataLogger>("SaveDataLogger");
-  popup.negativeButton->OnClick().AddSceneListener(menu, [&menu] { menu.Close(); });
+  popup.negativeButton->OnClick().AddSceneListener(menu, [](auto& on) { on.Close(); });
   auto& home = ui.Button("PausePopupHome", *popup.panel, OfferSize, {0, -120}, "Home");
-  home.OnClick().AddSceneListener(menu, [&menu] { menu.MainMenu(); });
+  home.OnClick().AddSceneListener(menu, [](auto& on) { on.MainMenu(); });
 }
 
 void SecondThoughtPopup(Interface& ui, UI::PopupManager& manager) {
   auto& popup = ui.Popup("SecondThoughtPopup", Asset<UI::Popup>("SecondThoughtPopup"), "Are you sure?", manager);
   auto& ask = popup.Owner().Add<UI::SecondThoughtPopup>();
   ask.pausePopup = &Asset<UI::Popup>("PausePopup");
-  popup.negativeButton->OnClick().AddSceneListener(ask, [&ask] { ask.CloseButton(); });
+  popup.negativeButton->OnClick().AddSceneListener(ask, [](auto& on) { on.CloseButton(); });
   auto& confirm = ui.Button("SecondThoughtPopupConfirm", *popup.panel, OfferSize, {-250, -120}, "Yes");
-  confirm.OnClick().AddSceneListener(ask, [&ask] { ask.ConfirmButton(); });
+  confirm.OnClick().AddSceneListener(ask, [](auto& on) { on.ConfirmButton(); });
   popup.positiveButton = &confirm;
   auto& reject = ui.Button("SecondThoughtPopupReject", *popup.panel, OfferSize, {250, -120}, "No");
-  reject.OnClick().AddSceneListener(ask, [&ask] { ask.RejectButton(); });
+  reject.OnClick().AddSceneListener(ask, [](auto& on) { on.RejectButton(); });
 }
 
 // The out-of-boxes popup's layout: the video or the gold offer emphasised,

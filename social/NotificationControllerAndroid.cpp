@@ -15,7 +15,7 @@ namespace {
 constexpr std::int64_t SecondsPerDay = 86400;
 
 // What the run remembers of the channel, apart from any manager.
-struct ChannelState {
+struct ChannelState : Engine::Object {
   bool registered = false;
   Engine::Connection received;
 };
@@ -77,8 +77,9 @@ std::int64_t NotificationControllerAndroid::EveningReminderDelay(Engine::DateTim
 }
 
 void NotificationControllerAndroid::RemoteNotificationReceived() {
-  State().received = NotificationService::Current().NotificationReceived.Subscribe(
-      [](const Engine::Services::ReceivedNotification& notification) {
+  ChannelState& state = State();
+  state.received = NotificationService::Current().NotificationReceived.Subscribe(
+      state, [](const Engine::Services::ReceivedNotification& notification) {
         Log::Info("Notification received : " + std::to_string(notification.id) + " Title: " + notification.title +
                   " Body: " + notification.text + " Channel: " + notification.channelId);
       });

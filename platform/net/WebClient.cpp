@@ -118,7 +118,7 @@ struct WebClient::Transfers {
 WebClient::WebClient(Game& game) {
   InitialiseLibraryOnce();
   transfers = std::make_unique<Transfers>();
-  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { Advance(); });
+  inputPhase = game.Phases().input.Subscribe(*this, [this] { Advance(); });
 }
 
 WebClient::~WebClient() = default;

@@ -23,7 +23,7 @@ class Game;
 
 namespace Vessik::Engine::Net {
 
-class WebClient {
+class WebClient : public Object {
  public:
   static constexpr double DefaultTimeoutSeconds = 5;
   static constexpr std::size_t MaximumReplyBytes = 1 << 20;

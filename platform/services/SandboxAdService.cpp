@@ -8,7 +8,7 @@
 namespace Vessik::Engine::Services {
 
 SandboxAdService::SandboxAdService(Game& game) : game(game), fillDraws(game.Options().seed) {
-  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { Deliver(); });
+  inputPhase = game.Phases().input.Subscribe(*this, [this] { Deliver(); });
 }
 
 SandboxAdService& SandboxAdService::Install(Game& game) {

@@ -23,7 +23,7 @@ class Game;
 
 namespace Vessik::Engine::Services {
 
-class SandboxAdService : public AdService {
+class SandboxAdService : public AdService, public Object {
  public:
   static constexpr const char* NetworkName = "Sandbox";
   static constexpr double ImpressionRevenue = 0.01;  // US dollars per impression

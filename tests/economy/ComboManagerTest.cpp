@@ -32,7 +32,8 @@ TEST_F(ComboManagerTest, EachMergePaysTheCountThenRaisesItWithAShorterWindow) {
 
 TEST_F(ComboManagerTest, TheBarOpensFullAndRunsDown) {
   std::vector<float> fractions;
-  Engine::Connection heard = combo.TimeChanged.Subscribe([&](float f) { fractions.push_back(f); });
+  Engine::Object listener;
+  Engine::Connection heard = combo.TimeChanged.Subscribe(listener, [&](float f) { fractions.push_back(f); });
   Merge();
   ASSERT_EQ(fractions.size(), 1u);
   EXPECT_FLOAT_EQ(fractions[0], 1.0f);

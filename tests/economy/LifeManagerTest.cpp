@@ -63,7 +63,7 @@ class LifeManagerTest : public Testing::StorageFixture {
                                        auto& manager = scene.CreateObject("LifeManager").Add<LifeManager>();
                                        announced.clear();
                                        heardRemaining = manager.RemainingTimeChanged.Subscribe(
-                                           [this](int seconds) { announced.push_back(seconds); });
+                                           listener, [this](int seconds) { announced.push_back(seconds); });
                                        auto& assets = game().Assets();
                                        manager.life = lives;
                                        manager.freeLifeLog = log;
@@ -109,6 +109,7 @@ class LifeManagerTest : public Testing::StorageFixture {
   }
 
   std::vector<int> announced;  // every countdown the manager of this launch announced
+  Engine::Object listener;
   Engine::Connection heardRemaining;
   Resource* lives = nullptr;
   FreeLifeLog* log = nullptr;

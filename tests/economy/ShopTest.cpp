@@ -147,11 +147,12 @@ TEST_F(ShopTest, SettingTheClockBackShowsNoMoreThanOneIntervalAndMintsNoGold) {
 TEST_F(ShopTest, AGoldVideoPaysInOrderCircleLogGoldThenTheEvent) {
   OpenShop();
   std::vector<std::string> order;
-  auto counted = videoLog->RewardedAdCountChanged.Subscribe([&] {
+  Engine::Object listener;
+  auto counted = videoLog->RewardedAdCountChanged.Subscribe(listener, [&] {
     order.push_back("count " + std::to_string(videoLog->Counter()) + (circle->IsActiveSelf() ? " circle" : "") +
                     " gold " + std::to_string(gold->Amount()));
   });
-  auto paid = gold->ValueChanged.Subscribe([&](int amount) {
+  auto paid = gold->ValueChanged.Subscribe(listener, [&](int amount) {
     order.push_back("gold " + std::to_string(amount) + " events " + std::to_string(DesignNames().size()));
   });
   shop->ShowRewardedAdToAddGold(40);

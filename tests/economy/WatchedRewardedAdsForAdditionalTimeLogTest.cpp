@@ -19,7 +19,7 @@ class WatchedRewardedAdsForAdditionalTimeLogTest : public Testing::StorageFixtur
  protected:
   WatchedRewardedAdsForAdditionalTimeLog& Open() {
     auto& log = game().Assets().Add<WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog");
-    connection = log.RewardedAdForAddTimeCountChanged.Subscribe([this](bool spent) { heard.push_back(spent); });
+    connection = log.RewardedAdForAddTimeCountChanged.Subscribe(listener, [this](bool spent) { heard.push_back(spent); });
     return log;
   }
   WatchedRewardedAdsForAdditionalTimeLog& Reopen() {
@@ -31,6 +31,7 @@ class WatchedRewardedAdsForAdditionalTimeLogTest : public Testing::StorageFixtur
 
   Testing::ScopedTimeZone zone{"UTC-2"};
   std::vector<bool> heard;
+  Engine::Object listener;
   Engine::Connection connection;
 };
 

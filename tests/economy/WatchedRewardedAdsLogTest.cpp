@@ -27,7 +27,8 @@ TEST_F(WatchedRewardedAdsLogTest, EachPaidVideoCountsAndIsAnnouncedAndStored) {
   auto& log = Open();
   EXPECT_EQ(log.MaxRewardedAdInOneDay(), 10);
   int heard = 0;
-  auto connection = log.RewardedAdCountChanged.Subscribe([&] { ++heard; });
+  Engine::Object listener;
+  auto connection = log.RewardedAdCountChanged.Subscribe(listener, [&] { ++heard; });
   Watch(log, 3);
   EXPECT_EQ(heard, 3);
   auto start = log.LastRewardedAdWatchedTime();
@@ -105,7 +106,8 @@ TEST_F(WatchedRewardedAdsLogTest, ResetsClearTheCount) {
   auto& log = Open();
   Watch(log, 5);
   int heard = 0;
-  auto connection = log.RewardedAdCountChanged.Subscribe([&] { ++heard; });
+  Engine::Object listener;
+  auto connection = log.RewardedAdCountChanged.Subscribe(listener, [&] { ++heard; });
   log.ResetCounter();
   EXPECT_EQ(heard, 1);
   Watch(log, 2);

@@ -131,8 +131,8 @@ TEST_F(LeaveAndRescuePopupsTest, LeavingAsksFirstAndDecliningComesBackToThePause
   auto& ask = MakePopup("Ask", askKey);
   auto& second = ask.Owner().Add<SecondThoughtPopup>();
   second.pausePopup = &pauseKey;
-  ask.positiveButton->OnClick().AddSceneListener(second, [&second] { second.ConfirmButton(); });
-  ask.negativeButton->OnClick().AddSceneListener(second, [&second] { second.RejectButton(); });
+  ask.positiveButton->OnClick().AddSceneListener(second, [](auto& on) { on.ConfirmButton(); });
+  ask.negativeButton->OnClick().AddSceneListener(second, [](auto& on) { on.RejectButton(); });
   game.StepFrames(1);
 
   manager->Show(&pauseKey, nullptr, nullptr, 99);

@@ -96,7 +96,7 @@ TEST_F(PopupControllerTest, OnceClosingStartsItsActionsDoNotRunAgain) {
 }
 
 TEST_F(PopupControllerTest, ACloseButtonBoundToCloseStillRunsItsActionOnTheClosingTap) {
-  popup.negativeButton->OnClick().AddSceneListener(popup, [this] { popup.Close(); });
+  popup.negativeButton->OnClick().AddSceneListener(popup, [](PopupController& target) { target.Close(); });
   popup.Show(nullptr, Note("closed"), 99);
   game.StepSeconds(0.2);
   Click(*popup.negativeButton);

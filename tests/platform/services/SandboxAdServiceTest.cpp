@@ -23,17 +23,17 @@ class SandboxAdServiceTest : public ::testing::Test {
     for (AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
       std::string kind(ToString(format));
       auto& events = ads.Events(format);
-      Listen(events.Loaded.Subscribe([this, kind](const std::string& unit) { Note(kind + " loaded " + unit); }));
-      Listen(events.LoadFailed.Subscribe(
+      Listen(events.Loaded.Subscribe(listener, [this, kind](const std::string& unit) { Note(kind + " loaded " + unit); }));
+      Listen(events.LoadFailed.Subscribe(listener,
           [this, kind](const std::string& unit, const std::string& why) { Note(kind + " load failed " + unit + ": " + why); }));
-      Listen(events.Displayed.Subscribe([this, kind](const std::string& unit) { Note(kind + " displayed " + unit); }));
-      Listen(events.DisplayFailed.Subscribe(
+      Listen(events.Displayed.Subscribe(listener, [this, kind](const std::string& unit) { Note(kind + " displayed " + unit); }));
+      Listen(events.DisplayFailed.Subscribe(listener,
           [this, kind](const std::string& unit, const std::string& why) { Note(kind + " display failed " + unit + ": " + why); }));
-      Listen(events.Hidden.Subscribe([this, kind](const std::string& unit) { Note(kind + " hidden " + unit); }));
-      Listen(events.RewardReceived.Subscribe([this, kind](const std::string& unit) { Note(kind + " reward " + unit); }));
+      Listen(events.Hidden.Subscribe(listener, [this, kind](const std::string& unit) { Note(kind + " hidden " + unit); }));
+      Listen(events.RewardReceived.Subscribe(listener, [this, kind](const std::string& unit) { Note(kind + " reward " + unit); }));
     }
-    Listen(ads.Initialized.Subscribe([this] { Note("initialized"); }));
-    Listen(ads.ImpressionReported.Subscribe([this](const AdImpression& impression) { impressions.push_back(impression); }));
+    Listen(ads.Initialized.Subscribe(listener, [this] { Note("initialized"); }));
+    Listen(ads.ImpressionReported.Subscribe(listener, [this](const AdImpression& impression) { impressions.push_back(impression); }));
   }
 
   void Listen(Connection connection) { connections.push_back(std::move(connection)); }
@@ -49,6 +49,7 @@ class SandboxAdServiceTest : public ::testing::Test {
   SandboxAdSettings* settings;
   std::vector<std::string> journal;
   std::vector<AdImpression> impressions;
+  Object listener;
   std::vector<Connection> connections;
 };
 
