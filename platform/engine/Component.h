@@ -8,10 +8,13 @@
 //   OnStart      once, before its first OnFrame (at the next frame phase).
 //   OnPhysicsStep, OnFrame, OnLateFrame  every frame while enabled and active; see Game.h.
 //   OnDisabled   when it or its object is disabled, and before OnDestroyed.
-//   OnDestroyed  at the end of the frame in which it or its object was destroyed.
-// Disabling its object stops its coroutines; destroying it ends its coroutines
-// and delayed calls at once (it reads as destroyed at once). An exception
-// escaping a hook is logged as an error and the frame goes on.
+//   OnDestroyed  at the end of the frame in which it or its object was destroyed
+//                (for the scenes a single load replaces: before the new scene wakes).
+// A component that never woke hears neither OnDisabled nor OnDestroyed. A
+// coroutine does not start on an inactive object, and deactivating its object
+// stops it; destroying the component ends its coroutines and delayed calls at
+// once (it reads as destroyed at once), but not a delayed Destroy of it. An
+// exception escaping a hook is logged as an error and the frame goes on.
 #include <functional>
 #include <memory>
 #include <string>

@@ -11,7 +11,8 @@
 //   co_await AsLongAs{condition};
 //   co_await OtherRoutine();             a nested coroutine, run to its end
 // A coroutine stops when its object is disabled or destroyed, or when stopped
-// through its component. An exception escaping it is logged as an error.
+// through its component (with the coroutine it awaits); on an inactive object
+// it does not start. An exception escaping it is logged as an error.
 #include <coroutine>
 #include <functional>
 #include <memory>

@@ -22,12 +22,7 @@ SceneObject* TemplateLibrary::Find(std::string_view name) {
   Entry& entry = it->second;
   if (entry.made || entry.broken) return entry.made.Get();
   SceneObject& made = world.AddTemplate(std::make_unique<SceneObject>(it->first, nullptr, nullptr));
-  bool finished = false;
-  Guarded("making template " + it->first, [&] {
-    entry.make(made);
-    finished = true;
-  });
-  if (!finished) {
+  if (!Guarded("making template " + it->first, [&] { entry.make(made); })) {
     entry.broken = true;
     Destroy(made);
     return nullptr;
