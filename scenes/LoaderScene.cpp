@@ -25,7 +25,7 @@ void BuildLoaderScene(Engine::Scene& scene) {
   const auto& text = Engine::Game::Current().Assets().Get<Levels::PolicyText>(Levels::PolicyText::AssetName);
   loader.policyText = &ui.Label("PolicyText", policy, {860, 900}, {0, 100}, text.text, 40);
   auto& agree = ui.Button("PolicyAgreeButton", policy, {420, 150}, {0, -470}, "Agree");
-  agree.OnClick().AddSceneListener(loader, [](Levels::Loader& target) { target.SetPolicy(Agreed); });
+  agree.OnClick().AddSceneListener(loader, [](auto& on) { on.SetPolicy(Agreed); });
   loader.policyArea = &policy.Owner();
   policy.Owner().SetActive(false);  // shown by the loader while no answer is stored
 }

@@ -61,14 +61,14 @@ UI::PopupManager& AddPopupManager(Engine::Scene& scene) {
 // A popup whose close button closes it.
 UI::PopupController& PlainPopup(Interface& ui, UI::PopupManager& manager, const std::string& name, std::string title) {
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), std::move(title), manager);
-  popup.negativeButton->OnClick().AddSceneListener(popup, [](UI::PopupController& target) { target.Close(); });
+  popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
   return popup;
 }
 
 // The lives popups pause the game when they open; closing one resumes it.
 void LivesPopup(Interface& ui, UI::PopupManager& manager, const std::string& name, std::string title) {
   auto& popup = PlainPopup(ui, manager, name, std::move(title));
-  popup.negativeButton->OnClick().AddSceneListener(popup, [](UI::PopupController&) { Levels::LevelTimeManager::UnPauseGame(); });
+  popup.negativeButton->OnClick().AddSceneListener(popup, [](auto&) { Levels::LevelTimeManager::UnPauseGame(); });
 }
 
 // One booster of the booster popup: its toggle and its power-up button.
@@ -129,7 +129,7 @@ void PreGameBoosterPopup(Interface& ui, UI::PopupManager& manager) {
   choice.autoMatchPowerUpButtonImage = magnetToggle;
 
   auto& play = ui.Button(name + "Play", panel, PlaySize, {0, -400}, "Play");
-  play.OnClick().AddSceneListener(choice, [](UI::PowerUpChoicePopup& target) { target.PreGamePlayButton(); });
+  play.OnClick().AddSceneListener(choice, [](auto& on) { on.PreGamePlayButton(); });
   popup.positiveButton = &play;
 }
 // A loading circle over `parent`, hidden until a video is asked for.

@@ -112,7 +112,8 @@ TEST_F(HeadUpDisplayTest, TheComboBarShowsTheCountFromX1AndPopsOnGameTime) {
   game.StepSeconds(0.25);
   EXPECT_FLOAT_EQ(label.transform().LocalScale().x, 1.0f);
   float announced = -1;
-  auto heard = combo.TimeChanged.Subscribe([&](float fraction) { announced = fraction; });
+  Engine::Object listener;
+  auto heard = combo.TimeChanged.Subscribe(listener, [&](float fraction) { announced = fraction; });
   combo.SetComboTime(0.25f);
   ASSERT_GT(announced, 0);
   EXPECT_FLOAT_EQ(bar->comboImage->FillAmount(), announced);

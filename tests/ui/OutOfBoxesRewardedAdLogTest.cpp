@@ -27,7 +27,8 @@ TEST_F(OutOfBoxesRewardedAdLogTest, AFreshLogFavoursTheVideoAndItsCountdownIsOve
 TEST_F(OutOfBoxesRewardedAdLogTest, ARewardFavoursGoldForEightHoursWithAClampedCountdown) {
   auto& log = Log();
   int changed = 0;
-  auto connection = log.RewardGivenTimeChanged.Subscribe([&] { ++changed; });
+  Engine::Object listener;
+  auto connection = log.RewardGivenTimeChanged.Subscribe(listener, [&] { ++changed; });
   Engine::DateTime given = Engine::Clock::NowUtc();
   log.SetLastRewardGivenTime(given);
   EXPECT_EQ(changed, 1);

@@ -41,7 +41,7 @@ class PowerUpBuyingTest : public PopupFixture {
       buy->shopPopup = shop;
       buy->powerUp = extraTime;
       buy->gold = gold;
-      buyPopup.positiveButton->OnClick().AddSceneListener(*buy, [this] { buy->BuyPowerUp(); });
+      buyPopup.positiveButton->OnClick().AddSceneListener(*buy, [](auto& on) { on.BuyPowerUp(); });
     }
     boosterKey = &Key("PowerUpChoicePopupPreGame");
     auto& boosterPopup = MakePopup("Boosters", *boosterKey);
@@ -104,7 +104,8 @@ TEST_F(PowerUpBuyingTest, ALevelButtonUsesOneAndWaitsForItsCooldownOnGameTime) {
   hint->SetCount(2);
   game.StepFrames(1);
   int used = 0;
-  auto connection = hint->OnUse.Subscribe([&] { ++used; });
+  Engine::Object listener;
+  auto connection = hint->OnUse.Subscribe(listener, [&] { ++used; });
   Click(Own(*levelHint));
   Click(Own(*levelHint));  // in its cooldown
   EXPECT_EQ(used, 1);
