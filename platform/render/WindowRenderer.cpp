@@ -61,8 +61,8 @@ WindowRenderer* WindowRenderer::Open(Game& game, const WindowOptions& options, s
 
 WindowRenderer::WindowRenderer(Game& game, std::unique_ptr<Window> opened, std::unique_ptr<Drawers> made)
     : game(game), window(std::move(opened)), drawers(std::move(made)), input(game) {
-  windowEvents = game.Module<InputState>().beforeFrame.Subscribe([this] { TakeEvents(); });
-  renderPhase = game.Phase(FramePhase::Render).Subscribe([this] { ShowFrame(); });
+  windowEvents = game.Module<InputState>().beforeFrame.Subscribe(*this, [this] { TakeEvents(); });
+  renderPhase = game.Phases().render.Subscribe(*this, [this] { ShowFrame(); });
   auto& screen = Screen::State();
   glm::ivec2 size = window->PixelSize();
   screen.SetSize(size.x, size.y);

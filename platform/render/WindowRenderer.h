@@ -15,7 +15,7 @@
 
 namespace Vessik::Engine::Render {
 
-class WindowRenderer : public Renderer {
+class WindowRenderer : public Renderer, public Object {
  public:
   // Opens the window, sizes the screen to it and installs the renderer as
   // `game`'s (`game` must not be headless). Null, with a one-line `error`,

@@ -10,7 +10,7 @@
 namespace Vessik::Engine::Widgets {
 
 void SkeletonAnimation::OnEnabled() {
-  phase = Game::Current().Phase(FramePhase::Animators).Subscribe(*this, [this] { Tick(); });
+  phase = Game::Current().Phases().animators.Subscribe(*this, [this] { Tick(); });
 }
 
 void SkeletonAnimation::OnDisabled() { phase.Disconnect(); }

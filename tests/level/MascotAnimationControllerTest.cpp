@@ -27,7 +27,7 @@ class MascotAnimationControllerTest : public ::testing::Test {
     skeleton->animations = data.animations;
     mascot = &object.Add<MascotAnimationController>();
     mascot->skeletonAnimation = skeleton;
-    finished = mascot->LevelFinishRequested.Subscribe([this] {
+    finished = mascot->LevelFinishRequested.Subscribe(listener, [this] {
       finishes.push_back(Engine::Time::RealTime());
       pausedAtFinish = LevelTimeManager::IsGamePaused();
     });
@@ -45,6 +45,7 @@ class MascotAnimationControllerTest : public ::testing::Test {
   MascotAnimationController* mascot = nullptr;
   std::vector<float> finishes;
   bool pausedAtFinish = false;
+  Engine::Object listener;
   Engine::Connection finished;
 };
 

@@ -119,8 +119,8 @@ class WinSequenceTest : public Testing::AdsFixture {
     };
     win->toysForNextLevel = [this] { return newToys; };
     win->spawnToysAndSetTimer = [this] { trace.push_back("SpawnToysAndSetTimer"); };
-    ends.push_back(win->LevelEnd.Subscribe([this] { trace.push_back("LevelEnd"); }));
-    ends.push_back(win->WellDoneCanvasOff.Subscribe([this] { trace.push_back("WellDoneCanvasOff"); }));
+    ends.push_back(win->LevelEnd.Subscribe(listener, [this] { trace.push_back("LevelEnd"); }));
+    ends.push_back(win->WellDoneCanvasOff.Subscribe(listener, [this] { trace.push_back("WellDoneCanvasOff"); }));
   }
 
   void StartAdsInHold() { ads = &MakeManager(); }
@@ -235,6 +235,7 @@ class WinSequenceTest : public Testing::AdsFixture {
   int secondsLeft = 0;
   std::vector<std::string> newToys;
   std::vector<std::string> trace;
+  Engine::Object listener;
   std::vector<Engine::Connection> ends;
 };
 

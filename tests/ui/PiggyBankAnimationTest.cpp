@@ -57,7 +57,7 @@ class PiggyBankAnimationTest : public PopupFixture {
     animation->slicedImage = &fill.Owner().Add<Image>();
     animation->slicedImage->SetFillAmount(0);  // as authored
     animation->piggBankValueText = &label.Owner().Add<Engine::Widgets::Text>();
-    heard = controller->LevelEndPopupsRequested.Subscribe([this] { ++levelEndPopups; });
+    heard = controller->LevelEndPopupsRequested.Subscribe(listener, [this] { ++levelEndPopups; });
   }
   // What the win sequence does: open the popup and start its animation.
   void ShowPiggy() {
@@ -79,6 +79,7 @@ class PiggyBankAnimationTest : public PopupFixture {
   PiggyBankAnimationController* controller = nullptr;
   PiggyBankAnimation* animation = nullptr;
   int levelEndPopups = 0;
+  Engine::Object listener;
   Engine::Connection heard;
 };
 

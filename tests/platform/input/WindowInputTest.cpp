@@ -61,7 +61,8 @@ TEST_F(WindowInputTest, TheMouseDrivesTouchZero) {
 }
 
 TEST_F(WindowInputTest, EventsReportedBeforeTheFrameCountInIt) {
-  auto reporting = input.beforeFrame.Subscribe([&] { window.Apply(Button(true, {7, 8})); });
+  Object listener;
+  auto reporting = input.beforeFrame.Subscribe(listener, [&] { window.Apply(Button(true, {7, 8})); });
   ASSERT_EQ(Frame().size(), 1u);
   EXPECT_EQ(input.Touches()[0].phase, TouchStage::Down);
 }

@@ -16,13 +16,14 @@ class SkeletonAnimationTest : public ::testing::Test {
  protected:
   SkeletonAnimationTest() {
     skeleton.animations = {{"victory", 1.0f}, {"eat", 0.5f}, {"idle", 2.0f}};
-    heard = skeleton.Complete.Subscribe([this](const TrackEntry& entry) {
+    heard = skeleton.Complete.Subscribe(listener, [this](const TrackEntry& entry) {
       completions.push_back(entry.animation + "@" + std::to_string(std::lround(Time::RealTime() * 10)));
     });
   }
   Testing::TestGame game;
   SkeletonAnimation& skeleton = SceneObject::Create("Mascot").Add<SkeletonAnimation>();
   std::vector<std::string> completions;
+  Object listener;
   Connection heard;
 };
 
@@ -73,7 +74,7 @@ TEST_F(SkeletonAnimationTest, AnUnknownAnimationWarnsAndCompletesAtTheNextFrame)
 }
 
 TEST_F(SkeletonAnimationTest, AHandlerMaySetTheNextAnimation) {
-  Connection chain = skeleton.Complete.Subscribe([this](const TrackEntry& entry) {
+  Connection chain = skeleton.Complete.Subscribe(listener, [this](const TrackEntry& entry) {
     if (entry.animation == "victory") skeleton.SetAnimation(0, "eat", false);
   });
   skeleton.SetAnimation(0, "victory", false);
