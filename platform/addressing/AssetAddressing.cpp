@@ -8,7 +8,7 @@ namespace Vessik::Engine::Addressing {
 AssetAddressing& AssetAddressing::Current() { return Game::Current().Module<AssetAddressing>(); }
 
 AssetAddressing::AssetAddressing(Game& game) : game(game) {
-  inputPhase = game.Phase(FramePhase::Input).Subscribe([this] { Advance(); });
+  inputPhase = game.Phases().input.Subscribe(*this, [this] { Advance(); });
 }
 
 void AssetAddressing::AddModel(std::string key, Maker maker) { models[std::move(key)].maker = std::move(maker); }

@@ -34,7 +34,7 @@ class Game;
 
 namespace Vessik::Engine::Addressing {
 
-class AssetAddressing {
+class AssetAddressing : public Object {
  public:
   using Maker = std::function<void(SceneObject&)>;  // fills the empty template
   using Instantiated = std::function<void(SceneObject&)>;
