@@ -28,8 +28,14 @@
 #include "foundation/ToyDataLogger.h"
 #include "foundation/UserData.h"
 #include "foundation/analytics/EventKeyTable.h"
+#include "level/DifficultyPatternData.h"
 #include "level/FailStatusHolder.h"
+#include "level/LevelDataLogger.h"
 #include "level/LevelProgress.h"
+#include "level/PiggyBankShowedLevels.h"
+#include "level/ShowPiggyBankLevelData.h"
+#include "level/SkillRank.h"
+#include "level/SkillRankData.h"
 #include "level/PolicyText.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -56,6 +62,12 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Core::SaveDataLogger>("SaveDataLogger");
   database.RegisterType<Levels::LevelProgress>("LevelProgress");
   database.RegisterType<Levels::PolicyText>("PolicyText");
+  database.RegisterType<Levels::DifficultyPatternData>("DifficultyPatternData");
+  database.RegisterType<Levels::SkillRankData>("SkillRankData");
+  database.RegisterType<Levels::SkillRank>("SkillRank");
+  database.RegisterType<Levels::LevelDataLogger>("LevelDataLogger");
+  database.RegisterType<Levels::ShowPiggyBankLevelData>("ShowPiggyBankLevelData");
+  database.RegisterType<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels");
   database.RegisterType<UI::Popup>("Popup");
   database.RegisterType<Engine::Audio::AudioClip>("AudioClip");
   database.RegisterType<Economy::Resource>("Resource");
@@ -103,6 +115,12 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Analytics::EventKeyTable>("EventKeyTable");
   database.Require<Core::SaveDataLogger>("SaveDataLogger");
   database.Require<Levels::LevelProgress>("LevelProgress");
+  database.Require<Levels::DifficultyPatternData>("DifficultyPatternData");
+  database.Require<Levels::SkillRankData>("SkillRankData");
+  database.Require<Levels::SkillRank>("SkillRank");
+  database.Require<Levels::LevelDataLogger>("LevelDataLogger");
+  database.Require<Levels::ShowPiggyBankLevelData>("ShowPiggyBankLevelData");
+  database.Require<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels");
   for (const char* name : {"LevelClearPopup", "UnlockedToysPopup", "ClaimStarPopup", "OldClaimStarPopup",
                            "PiggyBankAnimationPopup", "PiggyBankPopup", "PowerUpChoicePopupInGame",
                            "PowerUpChoicePopupPreGame", "StarChestOpenPopup", "LevelChestOpenPopup", "DisableTouchPanel",

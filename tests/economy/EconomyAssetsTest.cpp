@@ -48,6 +48,7 @@ TEST_P(EconomyAssetsTest, LoadWithoutComplaintAndLinkAsAuthored) {
   EXPECT_EQ(Get<Resource>("Lives").Amount(), 5);
   EXPECT_EQ(Get<Revenue>("Revenue").GoldRevenue(), 50);
   EXPECT_EQ(Get<Costs>("Costs").CleanAllBoxesCost(), 100);
+  EXPECT_EQ(Get<Costs>("Costs").ExtraOneMinuteCost(), 100);
   EXPECT_EQ(Get<FreeLifeLog>("FreeLifeLog").LastLifeConsumedDateTime(), Engine::DateTime::MinValue());
   EXPECT_FALSE(Get<UnlimitedLives>("UnlimitedLives").HaveUnlimitedLives());
 }
