@@ -1,12 +1,14 @@
 #include "board/ToyAudioController.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 
 namespace Vessik::Audio {
 
 namespace {
 constexpr float PickVolume = 0.4f;
-}
+constexpr float SpawnerVolume = 1;
+}  // namespace
 
 void ToyAudioController::OnWake() {
   Singleton::OnWake();
@@ -18,6 +20,19 @@ void ToyAudioController::PlayPickSound() {
   if (_audioSource->volume != PickVolume) _audioSource->volume = PickVolume;
   _audioSource->pitch = Engine::Random::Between(minPitch, maxPitch);
   _audioSource->PlayOnce(*pickSound);
+}
+
+}  // namespace Vessik::Audio
+
+namespace Vessik::Audio {
+
+void ToyAudioController::PlayToySpawnerSound() {
+  if (!settings || !settings->IsSoundOn() || !_audioSource || !toySpawnerSound) return;
+  if (_audioSource->volume != SpawnerVolume) _audioSource->volume = SpawnerVolume;
+  _audioSource->pitch = 1;
+  _audioSource->clip = toySpawnerSound;
+  _audioSource->PlayAfter(SpawnerSoundDelay);
+  Engine::Log::Info("PlayToySpawnerSound");
 }
 
 }  // namespace Vessik::Audio

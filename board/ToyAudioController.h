@@ -11,13 +11,19 @@ namespace Vessik::Audio {
 
 class ToyAudioController : public Core::Singleton<ToyAudioController> {
  public:
+  static constexpr float SpawnerSoundDelay = 0.5f;  // seconds of real time
+
   void OnWake() override;
 
   // The pick sound once, at volume 0.4 and a pitch drawn from [minPitch, maxPitch].
   void PlayPickSound();
+  // The spawner sound as the source's own clip, at volume 1 and pitch 1,
+  // after SpawnerSoundDelay seconds of real time.
+  void PlayToySpawnerSound();
 
   Engine::ObjectRef<Core::Settings> settings;           // authored
   Engine::ObjectRef<Engine::Audio::AudioClip> pickSound;  // authored
+  Engine::ObjectRef<Engine::Audio::AudioClip> toySpawnerSound;  // authored
   float minPitch = 0.8f;
   float maxPitch = 1.3f;
 

@@ -188,6 +188,7 @@ void MakeRack(Engine::Scene& scene, const PlayArea& area) {
   auto& player = sounds.Add<Audio::ToyAudioController>();
   player.settings = settings;
   player.pickSound = Asset<Engine::Audio::AudioClip>("ToyPickSound");
+  player.toySpawnerSound = Asset<Engine::Audio::AudioClip>("ToySpawnerSound");
 }
 
 void BuildRackBoard(Engine::Scene& scene) {

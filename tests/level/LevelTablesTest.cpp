@@ -12,6 +12,9 @@
 #include "level/PiggyBankShowedLevels.h"
 #include "level/ShowPiggyBankLevelData.h"
 #include "level/SkillRankData.h"
+#include "level/ToyLevelController.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
 
 namespace Vessik::Levels {
 namespace {
@@ -192,6 +195,50 @@ TEST_F(LevelTablesTest, TheFailFlagsStartEachRunWithAFirstLoad) {
   EXPECT_TRUE(flags.IsFirstLoad());
   EXPECT_FALSE(flags.FailStatus());
   EXPECT_TRUE(logs().Contains(LogLevel::Info, "Run on enable"));
+}
+
+}  // namespace
+}  // namespace Vessik::Levels
+
+namespace Vessik::Levels {
+namespace {
+
+class ToyLevelControllerTest : public Testing::StorageFixture {
+ protected:
+  Toys::ToyMetadata& Entry(const std::string& name) {
+    return game().Assets().Add<Toys::ToyMetadata>(name, {{"toyId", name}, {"unlockLevelPalomir", 9}});
+  }
+};
+
+TEST_F(ToyLevelControllerTest, ANewTableSetsEachEntrysOpenLevelsAndItsLastUnlock) {
+  auto& a = Entry("AFood");
+  auto& b = Entry("BFood");
+  auto& c = Entry("CFood");
+  a.AddOpenToyLevel(40);  // from an older table
+  auto& table = game().Assets().Add<LevelDataLogger>("LevelDataLogger", json::object());
+  ToyLevelController* made = nullptr;
+  {
+    Engine::World::WakeHold hold(game().Objects());
+    made = &Engine::SceneObject::Create("ToyLevelController").Add<ToyLevelController>();
+    made->levelDataLogger = &table;
+    made->toyList = {&a, &b, &c};
+  }
+  ToyLevelController& controller = *made;
+
+  table.Init(R"({"levelData":[{"level":1,"objectList":["AFood","BFood"],"unlockObjectList":["AFood"]},
+                              {"level":2,"objectList":["BFood"]},
+                              {"level":3,"objectList":["AFood"],"unlockObjectList":["AFood","CFood"]}]})");
+  EXPECT_EQ(a.OpenToyLevels(), (std::vector<std::int32_t>{1, 3}));
+  EXPECT_EQ(a.UnlockLevelPalomir(), 3);
+  EXPECT_EQ(b.OpenToyLevels(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(b.UnlockLevelPalomir(), 9);
+  EXPECT_TRUE(c.OpenToyLevels().empty());
+  EXPECT_EQ(c.UnlockLevelPalomir(), 3);
+  EXPECT_TRUE(logs().Contains(LogLevel::Info, "Set toy unlock level CFood level 3"));
+
+  controller.SetEnabled(false);
+  table.Init(R"({"levelData":[{"level":7,"objectList":["BFood"],"unlockObjectList":["BFood"]}]})");
+  EXPECT_EQ(b.UnlockLevelPalomir(), 9);
 }
 
 }  // namespace
