@@ -1,4 +1,5 @@
 #include "foundation/Settings.h"
+#include "level/GameplayManager.h"
 #include "level/MascotAnimationController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Game.h"
@@ -6,6 +7,9 @@
 #include "platform/ui/SkeletonData.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/DisableTouchPanelController.h"
+#include "ui/PopupController.h"
+#include "ui/PopupManager.h"
 #include "ui/StarAnimationController.h"
 #include "ui/WellDoneCanvasController.h"
 
@@ -51,6 +55,32 @@ void WellDoneBanner(Interface& ui) {
   banner.hand->SetLocalScale(glm::vec3(0));
 }
 
+// A full-screen transparent popup that swallows touches, and its controller
+// listening to the level controller of the game scene (woken before this one).
+void TouchBlocker(Interface& ui, Engine::Scene& scene) {
+  auto* key = Engine::Game::Current().Assets().Find<UI::Popup>("DisableTouchPanel");
+  RectTransform& root = ui.Canvas("DisableTouchPanel");
+  ui.Fill("DisableTouchPanelBlocker", root).Owner().Add<Engine::Widgets::Image>().color = Engine::Color::Clear();
+  auto& popup = root.Owner().Add<UI::PopupController>();
+  popup.popup = key;
+  popup.panel = &ui.Fill("DisableTouchPanelPanel", root);
+  if (auto* manager = UI::PopupManager::Instance()) manager->popupControllers.emplace_back(popup);
+
+  auto& controller = scene.CreateObject("DisableTouchPanelController").Add<UI::DisableTouchPanelController>();
+  controller.disableTouchPanel = key;
+  if (auto* gameplay = Levels::GameplayManager::Instance()) {
+    controller.ListenTo(gameplay->LevelStart, gameplay->LevelRestart);
+  } else {
+    Engine::Log::Info("The game interface is built without a level controller: its touch blocker hears no level start");
+  }
+}
+
+// What every edition's game interface holds.
+void LevelWidgets(Interface& ui, Engine::Scene& scene) {
+  ui.Canvas("GameCanvas");
+  TouchBlocker(ui, scene);
+}
+
 void WinWidgets(Interface& ui) {
   StarFlights(ui);
   WellDoneBanner(ui);
@@ -59,11 +89,18 @@ void WinWidgets(Interface& ui) {
 
 void BuildTavolinGameUI(Engine::Scene& scene) {
   Interface ui(scene);
+  LevelWidgets(ui, scene);
   WinWidgets(ui);
+}
+
+void BuildGameUI(Engine::Scene& scene) {
+  Interface ui(scene);
+  LevelWidgets(ui, scene);
 }
 
 void BuildPalomirGameUI(Engine::Scene& scene) {
   Interface ui(scene);
+  LevelWidgets(ui, scene);
   WinWidgets(ui);
   RectTransform& canvas = ui.Canvas("MascotCanvas", 5);
   RectTransform& mascotRect = ui.Rect("Mascot", canvas, {360, 360}, {-300, -600});

@@ -164,7 +164,8 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Toys::ToyScaleData>("ToyScaleData");
   database.Require<Toys::GameZone>("GameZone");
   database.Require<UI::Popup>("FailedPopup");
-  for (const char* name : {"ToyPickSound", "ToySendSound", "ToyPutSound", "MergeStarSound"}) {
+  database.Require<UI::Popup>("TimeIsUpPopup");
+  for (const char* name : {"ToyPickSound", "ToySendSound", "ToyPutSound", "MergeStarSound", "ToySpawnerSound"}) {
     database.Require<Engine::Audio::AudioClip>(name);
   }
 }

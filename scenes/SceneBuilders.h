@@ -22,10 +22,17 @@ void BuildLoadingSceneTavolin(Engine::Scene& scene);
 void BuildLoadingScenePalomir(Engine::Scene& scene);
 // The main menu with its play, settings and avatar buttons (both rack editions).
 void BuildMainMenu(Engine::Scene& scene);
-// The game interfaces of the rack editions: the star flights and the
-// "well done" banner, and in Palomir the mascot.
+// The level's common scene: the live-toy registry, the combo, the countdown,
+// the win sequence, the level controller, the save taken on losing focus and
+// the writer of a new Palomir level table.
+void BuildGame(Engine::Scene& scene);
+// The game interfaces: a canvas and the touch blocker laid over the board
+// from every level start and restart until the level's toys are ready; in
+// the rack editions the star flights and the "well done" banner, and in
+// Palomir the mascot.
 void BuildTavolinGameUI(Engine::Scene& scene);
 void BuildPalomirGameUI(Engine::Scene& scene);
+void BuildGameUI(Engine::Scene& scene);
 // The board of each edition: camera and its fit, play area with walls, ground
 // and drag plane, the toy spawner with the catalogue's lists; the rack
 // editions add the rack area with its slots, the rack, the held toy and the

@@ -9,7 +9,9 @@
 #include "economy/FreeLifeLog.h"
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
+#include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
+#include "foundation/ToyDataLogger.h"
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
 #include "level/LoadingBarController.h"
@@ -180,6 +182,13 @@ class MenuPlayTest : public SceneFlowTest {
 };
 
 TEST_F(MenuPlayTest, ASavedBoardResumesWithoutALifeOrBoosters) {
+  // A board as the save on losing focus leaves it: a toy and seconds left.
+  auto& spot = Engine::SceneObject::Create("SavedSpot");
+  spot.transform().SetPosition({0, 1, 2});
+  auto& board = Asset<Data::ToyDataLogger>("ToyDataLogger");
+  board.Init("teal_ball", spot.transform());
+  board.SaveData();
+  Asset<Data::LevelTimeLogger>("LevelTimeLogger").SetTime(40);
   Asset<Core::SaveDataLogger>("SaveDataLogger").SetHaveSavedObjectData(true);
   Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(4);
   ExtraTime().SetIsInUse(true);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "level/LevelProgress.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneManager.h"
@@ -115,6 +116,8 @@ class RoadTest : public ::testing::Test {
 
 TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
   ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
+  // Past the three-kind tutorial grid, so the board shows the level spawn.
+  harness.game().Assets().Get<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(5);
   harness.StepSeconds(1);
   Picture menu = Save("menu.png");
   EXPECT_EQ(menu.width, 540);
