@@ -42,6 +42,7 @@ class LevelTablesTest : public Testing::StorageFixture {
   }
   int Warnings(const std::string& containing) { return logs().Count(LogLevel::Warning, containing); }
 
+  Engine::Object listener;  // owns the test's subscriptions
   const json authoredCycle = json::array({{{"objectCount", 4}, {"time", 40}}});
   const json authoredStarters = json::array({{{"stage", 1}, {"objectCount", 2}, {"time", 20}}});
 };
@@ -130,7 +131,7 @@ TEST_F(LevelTablesTest, AStoredRankTableReplacesTheAuthoredOneAndADamagedOneDoes
 TEST_F(LevelTablesTest, InitWithATextThatDoesNotReadChangesNothing) {
   auto& table = game().Assets().Add<LevelDataLogger>("LevelDataLogger", json::parse(R"({"levelDatas": [{"level": 1}]})"));
   int announced = 0;
-  auto listening = table.OnLevelDataChanged.Subscribe([&] { ++announced; });
+  auto listening = table.OnLevelDataChanged.Subscribe(listener, [&] { ++announced; });
   table.Init("{\"levelData\": 3}");
   EXPECT_EQ(announced, 0);
   EXPECT_EQ(table.LevelDatas().size(), 1u);

@@ -91,8 +91,8 @@ class LevelTimeManagerTest : public UI::PopupFixture {
   // What the next `count` ticks do, as "freeze on", "freeze off" or the new count.
   std::vector<std::string> NextTicks(std::size_t count) {
     std::vector<std::string> ticks;
-    auto frozen = timer->FreezeStateChanged.Subscribe([&](bool on) { ticks.push_back(on ? "freeze on" : "freeze off"); });
-    auto counted = timer->TimeChanged.Subscribe([&](int left) { ticks.push_back(std::to_string(left)); });
+    auto frozen = timer->FreezeStateChanged.Subscribe(listener, [&](bool on) { ticks.push_back(on ? "freeze on" : "freeze off"); });
+    auto counted = timer->TimeChanged.Subscribe(listener, [&](int left) { ticks.push_back(std::to_string(left)); });
     for (int frame = 0; frame < 6000 && ticks.size() < count; ++frame) game.StepFrames(1);
     return ticks;
   }
@@ -107,6 +107,7 @@ class LevelTimeManagerTest : public UI::PopupFixture {
   LevelTimeManager* timer = nullptr;
   Engine::Event<> levelStart;
   Engine::Event<> levelRestart;
+  Engine::Object listener;  // owns the test's subscriptions
 };
 
 TEST_F(LevelTimeManagerTest, ATickComesOnceGameTimeIsMoreThanASecondOnAndDropsTheRestOfItsFrame) {
@@ -117,7 +118,7 @@ TEST_F(LevelTimeManagerTest, ATickComesOnceGameTimeIsMoreThanASecondOnAndDropsTh
     game.game().Step(c.frame);
     timer->SetLevelTime(100);
     std::vector<double> ticks;
-    auto heard = timer->TimeChanged.Subscribe([&](int) { ticks.push_back(Time::GameTimePrecise()); });
+    auto heard = timer->TimeChanged.Subscribe(listener, [&](int) { ticks.push_back(Time::GameTimePrecise()); });
     StepBy(c.frame, 12);
     ASSERT_GE(ticks.size(), 8u) << c.frame;
     for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], c.gap, 1e-6) << c.frame;
@@ -136,7 +137,7 @@ TEST_F(LevelTimeManagerTest, LevelOneNeverCountsDown) {
 TEST_F(LevelTimeManagerTest, AFreezeSwallowsOneTickPerSecondOfItsCooldown) {
   timer->SetLevelTime(50);
   std::vector<bool> announced;
-  auto heard = timer->FreezeStateChanged.Subscribe([&](bool on) { announced.push_back(on); });
+  auto heard = timer->FreezeStateChanged.Subscribe(listener, [&](bool on) { announced.push_back(on); });
   Asset<Economy::PowerUp>("FreezeTimePowerUp").UsePowerUp();  // its cooldown is 10 s
   EXPECT_EQ(announced, std::vector<bool>{true});
   EXPECT_EQ(Sent("use_freeze_time"), 1);
@@ -166,7 +167,7 @@ TEST_F(LevelTimeManagerTest, AtZeroTheRankFallsTheGamePausesAndTheTimesUpPopupOf
   auto& rank = Asset<SkillRank>("SkillRank");
   int failuresBefore = rank.RemainFailure();
   int finished = 0;
-  auto heard = LevelTimeManager::TimeFinished().Subscribe([&] { ++finished; });
+  auto heard = LevelTimeManager::TimeFinished().Subscribe(listener, [&] { ++finished; });
   timer->SetLevelTime(2);
   game.StepSeconds(2.5);
   EXPECT_EQ(timer->LevelTime(), 0);
@@ -197,7 +198,7 @@ TEST_F(LevelTimeManagerTest, AFreshMinuteIsSixtySecondsWhateverWasLeft) {
 
   gold.SetAmount(150);
   int earned = 0;
-  auto heard = timer->SixtySecondsEarned.Subscribe([&] { ++earned; });
+  auto heard = timer->SixtySecondsEarned.Subscribe(listener, [&] { ++earned; });
   timer->BuySixtySeconds();
   EXPECT_EQ(gold.Amount(), 50);
   EXPECT_EQ(timer->LevelTime(), 60);
@@ -226,7 +227,7 @@ TEST_F(LevelTimeManagerTest, TheSurprisedMomentComesEveryFifteenSecondsInTheLast
     timer->ResetTimer();
     ASSERT_EQ(timer->LevelTime(), c.startTime);
     std::vector<int> moments;
-    auto heard = timer->IsTimeDecreased.Subscribe([&] { moments.push_back(timer->LevelTime()); });
+    auto heard = timer->IsTimeDecreased.Subscribe(listener, [&] { moments.push_back(timer->LevelTime()); });
     for (int left = c.startTime; left >= 0; --left) timer->SetLevelTime(left);
     EXPECT_EQ(moments, c.moments) << c.startTime;
     EXPECT_TRUE(game.logs().Contains(Engine::LogLevel::Info, "Level time from skill rank: " + std::to_string(c.startTime)));
@@ -236,7 +237,7 @@ TEST_F(LevelTimeManagerTest, TheSurprisedMomentComesEveryFifteenSecondsInTheLast
 
 TEST_F(LevelTimeManagerTest, TheExtraTimeBoosterAnnouncesItsAnimationAndThenAddsItsSeconds) {
   int started = 0;
-  auto heard = timer->ExtraTimePowerUpAnimStart.Subscribe([&] { ++started; });
+  auto heard = timer->ExtraTimePowerUpAnimStart.Subscribe(listener, [&] { ++started; });
   timer->SetLevelTime(100);
   timer->IsExtraTimePowerUpUsed();
   EXPECT_EQ(started, 1);

@@ -80,6 +80,7 @@ class SkillRankTest : public Testing::StorageFixture {
   }
 
   Engine::Services::RecordingAnalytics* analytics = nullptr;
+  Engine::Object listener;  // owns the test's subscriptions
 };
 
 TEST_F(SkillRankTest, StarterLevelsTakeTheirStageAndLaterLevelsRepeatTheCycle) {
@@ -174,7 +175,7 @@ TEST_F(SkillRankTest, TheRankRisesOnlyWhenTheNextRanksGapIsBelowTheSecondsLeft) 
 TEST_F(SkillRankTest, ARiseStoresTheRankAndSendsItsEvent) {
   auto& rank = AddRank({{"rankPoint", 3}, {"remainFailure", 2}});
   int changes = 0;
-  auto listening = rank.OnChangeValue.Subscribe([&] { ++changes; });
+  auto listening = rank.OnChangeValue.Subscribe(listener, [&] { ++changes; });
   rank.IncreaseRank(60, 6);
   EXPECT_EQ(rank.RankPoint(), 4);
   EXPECT_EQ(changes, 1);
