@@ -205,8 +205,4 @@ void GameplayManager::LoadMainMenu() {
   if (auto* ads = Ads::AdsManager::Instance()) ads->HideBanner();
 }
 
-bool GameplayManager::IsLevelChestAvailable() const { return levelChest && levelChest->Amount() >= levelChest->Target(); }
-
-bool GameplayManager::IsStarChestAvailable() const { return starChest && starChest->Amount() >= starChest->Target(); }
-
 }  // namespace Vessik::Levels

@@ -21,7 +21,6 @@
 #include "board/OutlineHint.h"
 #include "board/ToyPool.h"
 #include "board/ToySpawner.h"
-#include "economy/Chest.h"
 #include "economy/ClaimStarPopupLogger.h"
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
@@ -58,9 +57,6 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   void LoadMainMenu();
   // The board was cleared: the countdown stops and the win sequence starts.
   void OnToyPoolFinished();
-  bool IsLevelChestAvailable() const;
-  bool IsStarChestAvailable() const;
-  const UI::Popup* CurrentClaimStarPopup() const { return _currentClaimStarPopup.Get(); }
 
   Engine::Event<> LevelRestart;
   Engine::Event<> OnToysSpawned;
@@ -70,8 +66,6 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   Engine::ObjectRef<LevelTimeManager> timeManager;       // the countdown, in the same scene
   Engine::ObjectRef<Economy::Resource> stars;            // the level's stars, reset at each start
   Engine::ObjectRef<Economy::Resource> opponentStars;    // reset at each start
-  Engine::ObjectRef<Economy::Chest> levelChest;
-  Engine::ObjectRef<Economy::Chest> starChest;
   Engine::ObjectRef<Core::UserData> userData;            // the edition
   Engine::ObjectRef<Economy::PowerUp> autoMatcherPowerUp;  // the magnet booster
   Engine::ObjectRef<Economy::PowerUp> extraTime;         // the extra-time booster
@@ -95,7 +89,7 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   void HideTouchBlocker() const;
   void PlayToySpawnerSound() const;
 
-  Engine::ObjectRef<UI::Popup> _currentClaimStarPopup;  // set when the component starts
+  Engine::ObjectRef<UI::Popup> _currentClaimStarPopup;  // set when the component starts, for the win
   Engine::ObjectRef<Toys::ToyPool> heardPool;          // the registry whose PoolFinished is heard
   Engine::Connection toysSpawned;                       // StartMagnet, while enabled
   Engine::Connection poolFinished;                      // while enabled

@@ -112,8 +112,6 @@ Levels::GameplayManager& AddGameplayManager(Engine::Scene& scene, Levels::LevelT
   controller.timeManager = &timer;
   controller.stars = Asset<Economy::Resource>("LevelStars");
   controller.opponentStars = Asset<Economy::Resource>("OpponentStars");
-  controller.levelChest = Asset<Economy::Chest>("LevelChest");
-  controller.starChest = Asset<Economy::Chest>("StarChest");
   controller.userData = Asset<Core::UserData>("UserData");
   controller.autoMatcherPowerUp = Asset<Economy::PowerUp>("MagnetPowerUp");
   controller.extraTime = Asset<Economy::PowerUp>("ExtraTimePowerUp");
