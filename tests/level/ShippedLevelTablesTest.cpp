@@ -68,7 +68,9 @@ TEST_P(ShippedLevelTablesTest, KeepEveryRuleOfTheTables) {
   }
   ASSERT_FALSE(patterns.DifficultyPatterns().empty());
   ASSERT_GT(ranks.RankCount(), 1);
-  for (const auto& pattern : patterns.DifficultyPatterns()) {
+  std::vector<DifficultyPattern> all = starters;
+  all.insert(all.end(), patterns.DifficultyPatterns().begin(), patterns.DifficultyPatterns().end());
+  for (const auto& pattern : all) {
     EXPECT_TRUE(pattern.IsUsable());
     for (int r = 0; r < ranks.RankCount(); ++r) {
       const auto& datas = ranks.SkillRanks()[r].datas;
