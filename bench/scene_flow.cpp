@@ -1,6 +1,7 @@
 // A fresh headless start of Tavolin to the interactive main menu (the play
 // button takes the pointer), and the menu's play road to the level scenes:
-// the play tap, the booster popup, its play tap, the game scenes loaded.
+// the play tap, the booster popup, its play tap, the level armed (its toys
+// on the board and the touch blocker gone).
 // Wall time per run, and the frames each took.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "board/ToyPool.h"
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
 #include "platform/input/PlayerInput.h"
@@ -16,6 +18,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GameSetup.h"
+#include "ui/Popup.h"
+#include "ui/PopupController.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -69,6 +74,14 @@ struct BenchGame {
     }
     return frames;
   }
+  // Toys on the board and no touch blocker over it: the player can play.
+  bool LevelArmed() const {
+    auto* pool = Toys::ToyPool::Instance();
+    auto* popups = UI::PopupManager::Instance();
+    if (!pool || pool->Kinds().empty() || !popups) return false;
+    auto* blocker = popups->GetPopupController(&game->Assets().Get<UI::Popup>("DisableTouchPanel"));
+    return blocker && !blocker->Owner().Get<Engine::Widgets::Canvas>()->IsEnabled();
+  }
   int Tap(std::string_view name) {
     auto& device = Engine::PlayerInput::State();
     glm::vec2 at = Centre(*Find(name));
@@ -99,7 +112,7 @@ void FreshStartToInteractiveMenu(benchmark::State& state) {
 }
 BENCHMARK(FreshStartToInteractiveMenu)->Unit(benchmark::kMillisecond);
 
-void MenuPlayToLevelScenes(benchmark::State& state) {
+void MenuPlayToArmedLevel(benchmark::State& state) {
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -115,12 +128,12 @@ void MenuPlayToLevelScenes(benchmark::State& state) {
       return panel && panel->transform().LocalScale().x >= 1 && run->TakesThePointer("PowerUpChoicePopupPreGamePlay");
     });
     frames += opening + run->Tap("PowerUpChoicePopupPreGamePlay");
-    int loading = run->StepUntil([&] { return run->game->Scenes().FindByName("gameTavolin") != nullptr; });
+    int loading = run->StepUntil([&] { return run->LevelArmed(); });
     frames += loading;
 
     state.PauseTiming();
     if (opening >= FrameLimit || loading >= FrameLimit) {
-      state.SkipWithError(opening >= FrameLimit ? "the booster popup never opened" : "the level scenes never loaded");
+      state.SkipWithError(opening >= FrameLimit ? "the booster popup never opened" : "the level never armed");
       break;
     }
     run.reset();
@@ -128,6 +141,6 @@ void MenuPlayToLevelScenes(benchmark::State& state) {
   }
   state.counters["frames"] = frames;
 }
-BENCHMARK(MenuPlayToLevelScenes)->Unit(benchmark::kMillisecond);
+BENCHMARK(MenuPlayToArmedLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
