@@ -1,4 +1,4 @@
-#include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
+#include "economy/VideoAllowanceLog.h"
 
 #include "economy/FutureMoment.h"
 #include "platform/engine/Clock.h"
@@ -6,7 +6,7 @@
 
 namespace Vessik::Economy {
 
-void WatchedRewardedAdsForAdditionalTimeLog::OnEnabled() {
+void VideoAllowanceLog::OnEnabled() {
   _rewardedAdWatchedTime = Engine::Clock::NowUtc();
   SetFilePaths();
   Load([this](Engine::BinaryReader& reader) {
@@ -16,47 +16,43 @@ void WatchedRewardedAdsForAdditionalTimeLog::OnEnabled() {
   RenewWindow();
 }
 
-bool WatchedRewardedAdsForAdditionalTimeLog::StartedBefore(Engine::DateTime time) const {
-  return _rewardedAdWatchedTime.ToLocalTime().Date() < time.ToLocalTime().Date();
-}
-
-void WatchedRewardedAdsForAdditionalTimeLog::RenewWindow() {
+void VideoAllowanceLog::RenewWindow() {
   Engine::DateTime now = Engine::Clock::NowUtc();
   if (IsDamagedFutureMoment(_rewardedAdWatchedTime, now)) {
     Engine::Log::Warning("The video window of {} starts more than a day ahead of now; it starts now", Name());
     _rewardedAdWatchedTime = now;
     Save([this](Engine::BinaryWriter& writer) { Write(writer); });
   }
-  if (_counter != 0 && StartedBefore(now)) SetCounter(0);
+  if (_counter != 0 && WindowEndedBy(now)) SetCounter(0);
 }
 
-std::int32_t WatchedRewardedAdsForAdditionalTimeLog::Counter() {
+std::int32_t VideoAllowanceLog::Counter() {
   RenewWindow();
   return _counter;
 }
 
-void WatchedRewardedAdsForAdditionalTimeLog::SetCounter(std::int32_t value) {
+void VideoAllowanceLog::SetCounter(std::int32_t value) {
   _counter = value;
-  RewardedAdForAddTimeCountChanged.Invoke(_counter >= maxRewardedAdInOneDay);
+  CountChanged();
   Save([this](Engine::BinaryWriter& writer) { Write(writer); });
 }
 
-void WatchedRewardedAdsForAdditionalTimeLog::SetLastRewardedAdWatchedTime(Engine::DateTime time) {
+void VideoAllowanceLog::SetLastRewardedAdWatchedTime(Engine::DateTime time) {
   RenewWindow();
-  if (StartedBefore(time)) {
+  if (WindowEndedBy(time)) {
     _rewardedAdWatchedTime = time;
     _counter = 0;
   }
   SetCounter(_counter + 1);
 }
 
-void WatchedRewardedAdsForAdditionalTimeLog::Reset() {
+void VideoAllowanceLog::Reset() {
   _rewardedAdWatchedTime = Engine::Clock::NowUtc();
   _counter = 0;
   Save([this](Engine::BinaryWriter& writer) { Write(writer); });
 }
 
-void WatchedRewardedAdsForAdditionalTimeLog::Write(Engine::BinaryWriter& writer) const {
+void VideoAllowanceLog::Write(Engine::BinaryWriter& writer) const {
   writer.WriteDateTime(_rewardedAdWatchedTime);
   writer.WriteInt32(_counter);
 }
