@@ -1,17 +1,14 @@
 #pragma once
-// Checked reading of the economy assets' authored numbers. A value that is
-// not a whole number in its field's range, or not one of its enumeration's
-// values, is an error naming the asset's file and the field, and the field
-// keeps its default.
+// Checks on the economy assets' authored numbers beyond what the asset reader
+// does (a number that is not whole, or out of its field's range, is its
+// error already): enumeration values and ordered bounds. A bad value is an
+// error naming the asset and the field, and the field keeps its default.
 #include <cstdint>
 #include <string>
 
 #include "platform/engine/DataAsset.h"
 
 namespace Vessik::Economy {
-
-// A whole number in the 32-bit range.
-void ReadWholeNumber(Engine::AssetFields& fields, const std::string& asset, const char* key, std::int32_t& field);
 
 void ReportKindOutOfRange(const std::string& asset, const char* key, std::int32_t value, std::int32_t last,
                           std::int32_t kept);
@@ -20,7 +17,7 @@ void ReportKindOutOfRange(const std::string& asset, const char* key, std::int32_
 template <typename Enum>
 void ReadKind(Engine::AssetFields& fields, const std::string& asset, const char* key, Enum& field, Enum last) {
   auto value = static_cast<std::int32_t>(field);
-  ReadWholeNumber(fields, asset, key, value);
+  fields(key, value);
   if (value < 0 || value > static_cast<std::int32_t>(last)) {
     ReportKindOutOfRange(asset, key, value, static_cast<std::int32_t>(last), static_cast<std::int32_t>(field));
     return;

@@ -7,12 +7,12 @@
 namespace Vessik::Economy {
 
 void Chest::ReadFields(Engine::AssetFields& fields) {
-  ReadWholeNumber(fields, Name(), "maximum", maximum);
-  ReadWholeNumber(fields, Name(), "minimum", minimum);
-  ReadWholeNumber(fields, Name(), "amount", amount);
-  ReadWholeNumber(fields, Name(), "target", target);
+  fields("maximum", maximum);
+  fields("minimum", minimum);
+  fields("amount", amount);
+  fields("target", target);
   ReadKind(fields, Name(), "chestType", chestType, Economy::ChestType::PiggyBank);
-  ReadWholeNumber(fields, Name(), "increaseTargetValue", increaseTargetValue);
+  fields("increaseTargetValue", increaseTargetValue);
   fields("shouldIncreaseTarget", shouldIncreaseTarget);
   KeepRangeOrdered(Name(), minimum, maximum);
   // Authored values obey the same bounds as set ones.

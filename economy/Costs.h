@@ -3,7 +3,6 @@
 // rack and the one price of sixty more seconds when the time is up.
 #include <cstdint>
 
-#include "economy/AuthoredNumbers.h"
 #include "platform/engine/DataAsset.h"
 
 namespace Vessik::Economy {
@@ -11,8 +10,8 @@ namespace Vessik::Economy {
 class Costs : public Engine::DataAsset {
  public:
   void ReadFields(Engine::AssetFields& fields) override {
-    ReadWholeNumber(fields, Name(), "cleanAllBoxesCost", cleanAllBoxesCost);
-    ReadWholeNumber(fields, Name(), "extraOneMinuteCost", extraOneMinuteCost);
+    fields("cleanAllBoxesCost", cleanAllBoxesCost);
+    fields("extraOneMinuteCost", extraOneMinuteCost);
   }
 
   std::int32_t CleanAllBoxesCost() const { return cleanAllBoxesCost; }

@@ -9,13 +9,13 @@ namespace Vessik::Economy {
 
 void PowerUp::ReadFields(Engine::AssetFields& fields) {
   fields("description", description)("iconTavolin", iconTavolin)("iconPalomir", iconPalomir);
-  ReadWholeNumber(fields, Name(), "iterationCountVessik", iterationCountVessik);
-  ReadWholeNumber(fields, Name(), "iterationCountPalomir", iterationCountPalomir);
+  fields("iterationCountVessik", iterationCountVessik);
+  fields("iterationCountPalomir", iterationCountPalomir);
   fields("cooldownDuration", cooldownDuration);
   ReadKind(fields, Name(), "powerUpType", powerUpType, Enums::PowerUpType::ExtraTime);
-  ReadWholeNumber(fields, Name(), "levelToUnlock", levelToUnlock);
-  ReadWholeNumber(fields, Name(), "currentAmount", currentAmount);
-  ReadWholeNumber(fields, Name(), "cost", cost);
+  fields("levelToUnlock", levelToUnlock);
+  fields("currentAmount", currentAmount);
+  fields("cost", cost);
   fields("userData", userData)("powerUpState", powerUpState);
   currentAmount = std::max(currentAmount, 0);  // an authored stock obeys the setter's bound
 }

@@ -7,9 +7,9 @@
 namespace Vessik::Economy {
 
 void Resource::ReadFields(Engine::AssetFields& fields) {
-  ReadWholeNumber(fields, Name(), "maximum", maximum);
-  ReadWholeNumber(fields, Name(), "minimum", minimum);
-  ReadWholeNumber(fields, Name(), "amount", amount);
+  fields("maximum", maximum);
+  fields("minimum", minimum);
+  fields("amount", amount);
   fields("chest", chest);
   KeepRangeOrdered(Name(), minimum, maximum);
   amount = Clamp(amount);  // authored values obey the same bounds as set ones

@@ -1,12 +1,11 @@
 #include "economy/Revenue.h"
 
-#include "economy/AuthoredNumbers.h"
 
 namespace Vessik::Economy {
 
 void Revenue::ReadFields(Engine::AssetFields& fields) {
-  ReadWholeNumber(fields, Name(), "_goldRevenue", _goldRevenue);
-  ReadWholeNumber(fields, Name(), "_piggyBankRevenue", _piggyBankRevenue);
+  fields("_goldRevenue", _goldRevenue);
+  fields("_piggyBankRevenue", _piggyBankRevenue);
 }
 
 void Revenue::OnEnabled() {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "economy/AuthoredNumbers.h"
 #include "foundation/Converter.h"
 #include "platform/engine/Clock.h"
 
 namespace Vessik::UI {
 
 void OutOfBoxesRewardedAdLog::ReadFields(Engine::AssetFields& fields) {
-  Economy::ReadWholeNumber(fields, Name(), "refreshTimeInMinutes", refreshTimeInMinutes);
+  fields("refreshTimeInMinutes", refreshTimeInMinutes);
 }
 
 void OutOfBoxesRewardedAdLog::OnEnabled() {

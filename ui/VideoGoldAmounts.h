@@ -2,7 +2,6 @@
 // The gold each in-level video-for-gold button gives, authored per popup.
 #include <cstdint>
 
-#include "economy/AuthoredNumbers.h"
 #include "platform/engine/DataAsset.h"
 
 namespace Vessik::UI {
@@ -10,9 +9,9 @@ namespace Vessik::UI {
 class VideoGoldAmounts : public Engine::DataAsset {
  public:
   void ReadFields(Engine::AssetFields& fields) override {
-    Economy::ReadWholeNumber(fields, Name(), "buyPowerUpPopup", buyPowerUpPopup);
-    Economy::ReadWholeNumber(fields, Name(), "timeIsUpPopup", timeIsUpPopup);
-    Economy::ReadWholeNumber(fields, Name(), "outOfBoxPopup", outOfBoxPopup);
+    fields("buyPowerUpPopup", buyPowerUpPopup);
+    fields("timeIsUpPopup", timeIsUpPopup);
+    fields("outOfBoxPopup", outOfBoxPopup);
   }
 
   std::int32_t buyPowerUpPopup = 10;

@@ -1,5 +1,5 @@
-// Bad authored numbers of the economy assets: each is an error naming the
-// file and the field, and the field keeps its default.
+// Bad authored numbers of the economy assets: each is one error naming the
+// asset and the field, and the field keeps its default.
 #include "economy/AuthoredNumbers.h"
 
 #include <gtest/gtest.h>
@@ -30,35 +30,36 @@ TEST_F(AuthoredNumbersTest, BadNumbersAreErrorsNamingTheFileAndFieldAndKeepTheDe
     std::function<void()> addAndCheck;
   };
   const Case cases[] = {
-      {"Lives", "'maximum'",
+      {"Lives", "field 'maximum'",
        [&] { EXPECT_EQ(assets.Add<Resource>("Lives", {{"maximum", 3'000'000'000u}}).Maximum(), Largest); }},
-      {"Gold", "'amount'", [&] { EXPECT_EQ(assets.Add<Resource>("Gold", {{"amount", 5.9}}).Amount(), 0); }},
-      {"Stars", "'minimum'",
+      {"Gold", "field 'amount'", [&] { EXPECT_EQ(assets.Add<Resource>("Gold", {{"amount", 5.9}}).Amount(), 0); }},
+      {"Stars", "field 'minimum'",
        [&] {
          auto& stars = assets.Add<Resource>("Stars", {{"minimum", 10}, {"maximum", 5}, {"amount", 3}});
          EXPECT_EQ(stars.Maximum(), 5);
          EXPECT_EQ(stars.Amount(), 3);  // the minimum is 0 again
        }},
-      {"StarChest", "'chestType'",
+      {"StarChest", "field 'chestType'",
        [&] { EXPECT_EQ(assets.Add<Chest>("StarChest", {{"chestType", 9}}).ChestType(), ChestType::StarChest); }},
-      {"LevelChest", "'target'",
+      {"LevelChest", "field 'target'",
        [&] { EXPECT_EQ(assets.Add<Chest>("LevelChest", {{"target", -1e10}, {"minimum", -5}}).Target(), 0); }},
-      {"HintPowerUp", "'powerUpType'",
+      {"HintPowerUp", "field 'powerUpType'",
        [&] {
          auto& hint = assets.Add<PowerUp>("HintPowerUp", {{"powerUpType", 7}, {"cost", 200}});
          EXPECT_EQ(hint.PowerUpType(), Enums::PowerUpType::Hint);
          EXPECT_EQ(hint.Cost(), 200);
        }},
-      {"MagnetPowerUp", "'levelToUnlock'",
+      {"MagnetPowerUp", "field 'levelToUnlock'",
        [&] { EXPECT_EQ(assets.Add<PowerUp>("MagnetPowerUp", {{"levelToUnlock", 2.5}}).LevelToUnlock(), 2); }},
-      {"Costs", "'cleanAllBoxesCost'",
+      {"Costs", "field 'cleanAllBoxesCost'",
        [&] { EXPECT_EQ(assets.Add<Costs>("Costs", {{"cleanAllBoxesCost", 1e300}}).CleanAllBoxesCost(), 100); }},
   };
   for (const auto& c : cases) {
     logs().Clear();
     c.addAndCheck();
     EXPECT_EQ(logs().Count(LogLevel::Error), 1) << c.name;
-    EXPECT_TRUE(logs().Contains(LogLevel::Error, std::string(c.name) + ".json: " + c.field)) << c.name;
+    EXPECT_TRUE(logs().Contains(LogLevel::Error, std::string("Asset ") + c.name)) << c.name;
+    EXPECT_TRUE(logs().Contains(LogLevel::Error, c.field)) << c.name;
   }
 }
 
