@@ -77,6 +77,7 @@ class Level {
     auto options = Scenes::MakeOptions("tavolin", folder);
     options.seed = 11;
     options.durableWrites = false;
+    options.loopbackOnly = true;
     options.simulatedClockStart = Engine::DateTime::FromParts(2026, 3, 14, 9, 30, 0, Engine::DateTimeKind::Utc);
     game = std::make_unique<Engine::Game>(options);
     Engine::Screen::State().SetSize(1080, 1920);

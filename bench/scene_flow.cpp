@@ -33,6 +33,7 @@ struct BenchGame {
     auto options = Scenes::MakeOptions("tavolin", folder);
     options.seed = 7;
     options.durableWrites = false;
+    options.loopbackOnly = true;
     options.simulatedClockStart = Engine::DateTime::FromParts(2026, 3, 14, 9, 30, 0, Engine::DateTimeKind::Utc);
     game = std::make_unique<Engine::Game>(options);
     Scenes::StartGame(*game);

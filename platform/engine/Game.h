@@ -60,6 +60,8 @@ struct GameOptions {
   std::optional<DateTime> simulatedClockStart;
   // Off only in tests that do not test crash safety: stored files skip their syncs.
   bool durableWrites = true;
+  // Tests and benchmarks: web requests reach only this machine.
+  bool loopbackOnly = false;
   // Registers the data asset types the assets folder may hold.
   std::function<void(AssetDatabase&)> registerAssetTypes;
   // Defines the run's named templates, before the assets that name them are read.

@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <mutex>
 #include <stdexcept>
@@ -19,6 +23,38 @@ void InitialiseLibraryOnce() {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl could not start");
   });
 }
+bool IsLoopbackAddress(const curl_sockaddr& address) {
+  if (address.family == AF_INET) {
+    const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address.addr);
+    return (ntohl(ipv4.sin_addr.s_addr) >> 24) == 127;
+  }
+  if (address.family == AF_INET6) {
+    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address.addr);
+    return IN6_IS_ADDR_LOOPBACK(&ipv6.sin6_addr);
+  }
+  return false;
+}
+
+// Refuses every connection off this machine, redirects included.
+curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* address) {
+  if (!IsLoopbackAddress(*address)) return CURL_SOCKET_BAD;
+  return socket(address->family, address->socktype, address->protocol);
+}
+
+// The URL names this machine; no name lookup is needed to tell.
+bool NamesLoopbackHost(const std::string& url) {
+  CURLU* parsed = curl_url();
+  char* host = nullptr;
+  bool loopback = false;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    std::string name = host;
+    loopback = name == "localhost" || name == "[::1]" || name.starts_with("127.");
+  }
+  curl_free(host);
+  curl_url_cleanup(parsed);
+  return loopback;
+}
 }  // namespace
 
 struct WebClient::Transfers {
@@ -29,6 +65,7 @@ struct WebClient::Transfers {
     std::function<void(const TextRequest&)> done;
     char errorText[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
+    bool refused = false;  // off this machine in a loopback-only run
   };
 
   Transfers() : multi(curl_multi_init()) {
@@ -36,7 +73,7 @@ struct WebClient::Transfers {
   }
   ~Transfers() {
     for (auto& transfer : running) {
-      curl_multi_remove_handle(multi, transfer->handle);
+      if (!transfer->refused) curl_multi_remove_handle(multi, transfer->handle);
       curl_easy_cleanup(transfer->handle);
     }
     curl_multi_cleanup(multi);
@@ -53,7 +90,7 @@ struct WebClient::Transfers {
     return bytes;
   }
 
-  void Start(std::unique_ptr<Transfer> transfer, double timeoutSeconds) {
+  void Start(std::unique_ptr<Transfer> transfer, double timeoutSeconds, bool loopbackOnly) {
     CURL* handle = curl_easy_init();
     if (!handle) throw std::runtime_error("libcurl could not make a transfer");
     transfer->handle = handle;
@@ -71,13 +108,28 @@ struct WebClient::Transfers {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
-    curl_multi_add_handle(multi, handle);
+    if (loopbackOnly) {
+      curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &OpenLoopbackSocket);
+      // Not even looked up: it fails on the next advance.
+      transfer->refused = !NamesLoopbackHost(transfer->request->url);
+    }
+    if (!transfer->refused) curl_multi_add_handle(multi, handle);
     running.push_back(std::move(transfer));
   }
 
   // Moves transfers forward without waiting; returns the finished ones.
   std::vector<std::unique_ptr<Transfer>> Advance() {
     std::vector<std::unique_ptr<Transfer>> finished;
+    for (auto it = running.begin(); it != running.end();) {
+      if (!(*it)->refused) {
+        ++it;
+        continue;
+      }
+      Finish(**it, CURLE_COULDNT_CONNECT);
+      curl_easy_cleanup((*it)->handle);
+      finished.push_back(std::move(*it));
+      it = running.erase(it);
+    }
     if (running.empty()) return finished;
     int stillRunning = 0;
     curl_multi_perform(multi, &stillRunning);
@@ -100,7 +152,9 @@ struct WebClient::Transfers {
     TextRequest& request = *transfer.request;
     curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &request.status);
     request.done = true;
-    if (transfer.tooLarge) {
+    if (transfer.refused) {
+      request.error = "this run reaches only this machine";
+    } else if (transfer.tooLarge) {
       request.error = "the reply is larger than " + std::to_string(MaximumReplyBytes) + " bytes";
     } else if (result != CURLE_OK) {
       request.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
@@ -115,7 +169,7 @@ struct WebClient::Transfers {
   std::vector<std::unique_ptr<Transfer>> running;
 };
 
-WebClient::WebClient(Game& game) {
+WebClient::WebClient(Game& game) : loopbackOnly(game.Options().loopbackOnly) {
   InitialiseLibraryOnce();
   transfers = std::make_unique<Transfers>();
   inputPhase = game.Phases().input.Subscribe(*this, [this] { Advance(); });
@@ -130,7 +184,7 @@ std::shared_ptr<const TextRequest> WebClient::Get(std::string url) {
   transfer->request = std::make_shared<TextRequest>();
   transfer->request->url = std::move(url);
   auto request = transfer->request;
-  transfers->Start(std::move(transfer), timeoutSeconds);
+  transfers->Start(std::move(transfer), timeoutSeconds, loopbackOnly);
   return request;
 }
 

@@ -3,6 +3,8 @@
 // advance without blocking in the input phase of every frame, and a finished
 // request is reported there too: never inside Get, always in a later frame.
 // - Only http and https are fetched, also across redirects (at most 5).
+// - In a loopback-only run (tests, benchmarks) a request for another machine
+//   fails without a name lookup, and so does a redirect off this machine.
 // - A request that takes longer than the timeout fails; so does a reply
 //   larger than MaximumReplyBytes.
 // - A completion action belongs to an owner object and is dropped, unrun,
@@ -54,6 +56,7 @@ class WebClient : public Object {
 
   std::unique_ptr<Transfers> transfers;
   double timeoutSeconds = DefaultTimeoutSeconds;
+  bool loopbackOnly;
   Connection inputPhase;
 };
 

@@ -43,6 +43,7 @@ void TestGame::Launch() {
   gameOptions.seed = options.seed;
   gameOptions.assetsFolder = options.assetsFolder;
   gameOptions.durableWrites = options.durableWrites;
+  gameOptions.loopbackOnly = true;
   gameOptions.simulatedClockStart = clockAtEnd;
   if (options.registerAssetTypes) gameOptions.registerAssetTypes = options.registerAssetTypes;
   if (options.defineTemplates) gameOptions.defineTemplates = options.defineTemplates;

@@ -29,6 +29,9 @@ class WebClientTest : public ::testing::Test {
     server.Routes().Get("/moved", [this](const httplib::Request&, httplib::Response& reply) {
       reply.set_redirect(server.Url("/hello"));
     });
+    server.Routes().Get("/away", [](const httplib::Request&, httplib::Response& reply) {
+      reply.set_redirect("http://192.0.2.1/hello");  // a documentation address, never this machine
+    });
     server.Start();
   }
 
@@ -71,6 +74,22 @@ TEST_F(WebClientTest, RedirectsAreFollowed) {
   StepUntilDone(request);
   EXPECT_TRUE(request->succeeded);
   EXPECT_EQ(request->text, "hello there");
+}
+
+// Test runs are loopback-only: nothing leaves the machine, not even a name lookup.
+TEST_F(WebClientTest, ALoopbackOnlyRunNeverReachesAnotherMachine) {
+  auto elsewhere = client.Get("http://example.com/");
+  EXPECT_FALSE(elsewhere->done);
+  test.StepFrames(1);
+  EXPECT_TRUE(elsewhere->done);
+  EXPECT_FALSE(elsewhere->succeeded);
+  EXPECT_EQ(elsewhere->error, "this run reaches only this machine");
+
+  auto redirected = client.Get(server.Url("/away"));
+  StepUntilDone(redirected);
+  EXPECT_FALSE(redirected->succeeded);
+  EXPECT_EQ(redirected->text, "");
+  EXPECT_EQ(client.RunningCount(), 0u);
 }
 
 TEST_F(WebClientTest, FailuresCarryAReasonAndNoText) {
