@@ -1,7 +1,8 @@
 // One physics step of 150 toy-sized boxes resting in a walled box: through
 // our physics layer (components, transforms, contact delivery) and through a
 // plain Bullet world holding the same bodies, stepped directly. The
-// StepOverhead case steps both side by side and reports the ratio.
+// StepOverhead case steps both side by side and reports the ratio. Last, the
+// cost of bringing many new bodies in at once.
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -164,3 +165,28 @@ void StepOverhead(benchmark::State& state) {
 BENCHMARK(StepOverhead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Bodies made in one frame, far apart, and brought into the world by one step:
+// the time should grow with the count, not its square.
+void CreateBodiesInOneStep(benchmark::State& state) {
+  auto count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    GameOptions options;
+    auto game = std::make_unique<Game>(options);
+    auto& world = game->Module<Physics::PhysicsWorld>();
+    for (int i = 0; i < count; ++i) {
+      auto& toy = SceneObject::Create("Toy");
+      toy.transform().SetPosition({3.0f * static_cast<float>(i % 100), 0, 3.0f * static_cast<float>(i / 100)});
+      toy.Add<Physics::BoxCollider>().size = glm::vec3(ToySize);
+      toy.Add<Physics::RigidBody>().SetUsesGravity(false);
+    }
+    state.ResumeTiming();
+    world.Step();
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(count);
+}
+BENCHMARK(CreateBodiesInOneStep)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

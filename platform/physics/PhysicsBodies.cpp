@@ -240,13 +240,16 @@ void PhysicsWorld::Impl::TakeOut(BodyEntry& entry) {
   entry.compound.reset();
 }
 
-void PhysicsWorld::Impl::Build(BodyEntry& entry) {
-  std::vector<ColliderEntry*> parts;
-  for (auto& collider : colliders) {
-    if (collider->body == &entry && !collider->trigger && collider->shapeObject && collider->InPhysics()) {
-      parts.push_back(collider.get());
+void PhysicsWorld::Impl::Build(BodyEntry& entry, PartsByBody& partsByBody) {
+  if (!partsByBody.gathered) {
+    for (auto& collider : colliders) {
+      if (collider->body && !collider->trigger && collider->shapeObject && collider->InPhysics()) {
+        partsByBody.parts[collider->body].push_back(collider.get());
+      }
     }
+    partsByBody.gathered = true;
   }
+  const std::vector<ColliderEntry*>& parts = partsByBody.parts[&entry];
   btCollisionShape* shape = &emptyShape;
   entry.compound.reset();
   if (parts.size() == 1 && parts[0]->offsetPosition == glm::vec3(0.0f) && parts[0]->offsetRotation == glm::quat(1, 0, 0, 0)) {
@@ -407,7 +410,8 @@ void PhysicsWorld::Impl::Sync() {
   bool refilter = layersVersion != layers.Version();
   layersVersion = layers.Version();
   for (auto& entry : colliders) SyncCollider(*entry, refilter);
-  for (auto& entry : bodies) SyncBody(*entry, refilter);
+  PartsByBody partsByBody;
+  for (auto& entry : bodies) SyncBody(*entry, refilter, partsByBody);
 }
 
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& entry, bool refilter) {
@@ -462,10 +466,10 @@ PhysicsWorld::Impl::BodyEntry* PhysicsWorld::Impl::AttachedBody(const ColliderEn
   return FindBody(entry.collider->Body());
 }
 
-void PhysicsWorld::Impl::SyncBody(BodyEntry& entry, bool refilter) {
+void PhysicsWorld::Impl::SyncBody(BodyEntry& entry, bool refilter, PartsByBody& partsByBody) {
   if (entry.leaving || !entry.rigidbody->IsAlive()) return;
   if (entry.body && (refilter || entry.rigidbody->Owner().Layer() != entry.layer)) Dismantle(entry);
-  if (entry.rebuild) Build(entry);
+  if (entry.rebuild) Build(entry, partsByBody);
   FollowTransform(entry);
 }
 

@@ -94,6 +94,13 @@ struct PhysicsWorld::Impl {
     std::vector<Push> waitingPushes;  // made before the body exists
   };
 
+  // The colliders that are parts of each body, gathered in one pass at the
+  // first build of a sync, so building many bodies stays linear.
+  struct PartsByBody {
+    std::unordered_map<const BodyEntry*, std::vector<ColliderEntry*>> parts;
+    bool gathered = false;
+  };
+
   explicit Impl(Game& game);
   ~Impl();
 
@@ -118,7 +125,7 @@ struct PhysicsWorld::Impl {
   void MakeObject(ColliderEntry& entry);
   void Dismantle(BodyEntry& entry);
   void TakeOut(BodyEntry& entry);
-  void Build(BodyEntry& entry);
+  void Build(BodyEntry& entry, PartsByBody& partsByBody);
   void AddToWorld(BodyEntry& entry);
   void Record(BodyEntry& entry, glm::vec3 position, glm::quat rotation);
   btVector3 Inertia(const BodyEntry& entry) const;
@@ -132,7 +139,7 @@ struct PhysicsWorld::Impl {
   void Sync();
   void SyncCollider(ColliderEntry& entry, bool refilter);
   BodyEntry* AttachedBody(const ColliderEntry& entry) const;
-  void SyncBody(BodyEntry& entry, bool refilter);
+  void SyncBody(BodyEntry& entry, bool refilter, PartsByBody& partsByBody);
   void FollowTransform(BodyEntry& entry);
   void WriteBack();
   float Alpha() const;
