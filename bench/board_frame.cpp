@@ -25,6 +25,7 @@
 #include <random>
 #include <vector>
 
+#include "PlainBulletWorld.h"
 #include "board/ToyPhysics.h"
 #include "board/ToyPool.h"
 #include "board/ToySpawner.h"
@@ -146,24 +147,18 @@ class Level {
 // The same bodies in a bare Bullet world.
 class PlainBullet {
  public:
-  PlainBullet(Level& level, SleepSettings sleep) : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
-    world.setGravity(btVector3(0, -9.81f, 0));
-    world.setForceUpdateAllAabbs(false);
+  PlainBullet(Level& level, SleepSettings sleep) {
+    plain.World().setForceUpdateAllAabbs(false);
     int toysLayer = Engine::Physics::LayerMask::LayerNamed("Toys");
     for (Engine::Scene* scene : level.Game().Scenes().LoadedScenes()) {
       for (const auto& object : scene->Objects()) {
         auto* box = object->Get<Engine::Physics::BoxCollider>();
         if (!box || box->isTrigger || object->Layer() == Engine::Physics::LayerMask::LayerNamed("Drag")) continue;
         glm::vec3 scale = glm::abs(object->transform().WorldScale());
-        auto& shape = Keep(std::make_unique<btBoxShape>(Bt(box->size * scale * 0.5f)));
-        auto wall = std::make_unique<btCollisionObject>();
-        wall->setCollisionShape(&shape);
-        wall->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-        wall->setActivationState(ISLAND_SLEEPING);
         glm::quat r = object->transform().Rotation();
-        wall->setWorldTransform(btTransform(btQuaternion(r.x, r.y, r.z, r.w), Bt(object->transform().PointToWorld(box->center))));
-        world.addCollisionObject(wall.get());
-        walls.push_back(std::move(wall));
+        plain.AddStaticBox(Bt(box->size * scale * 0.5f),
+                           btTransform(btQuaternion(r.x, r.y, r.z, r.w), Bt(object->transform().PointToWorld(box->center))))
+            .setActivationState(ISLAND_SLEEPING);
       }
     }
     for (auto* toy : level.Toys()) {
@@ -193,38 +188,20 @@ class PlainBullet {
         body->setCcdMotionThreshold(0.5f * smallest);
         body->setCcdSweptSphereRadius(0.4f * smallest);
       }
-      world.addRigidBody(body.get());
-      shapes.push_back(std::move(hull));
-      toys.push_back(std::move(body));
+      plain.Keep(std::move(hull));
+      plain.AddBody(std::move(body));
     }
   }
-  ~PlainBullet() {
-    for (auto& toy : toys) world.removeRigidBody(toy.get());
-    for (auto& wall : walls) world.removeCollisionObject(wall.get());
-  }
-
-  void Step() { world.stepSimulation(static_cast<btScalar>(FrameSeconds), 1, StepSeconds); }
+  void Step() { plain.World().stepSimulation(static_cast<btScalar>(FrameSeconds), 1, StepSeconds); }
   bool AllAsleep() const {
-    for (const auto& toy : toys) {
+    for (const auto& toy : plain.Bodies()) {
       if (toy->getActivationState() != ISLAND_SLEEPING) return false;
     }
     return true;
   }
 
  private:
-  btCollisionShape& Keep(std::unique_ptr<btCollisionShape> shape) {
-    shapes.push_back(std::move(shape));
-    return *shapes.back();
-  }
-
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher;
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btCollisionObject>> walls;
-  std::vector<std::unique_ptr<btRigidBody>> toys;
+  Vessik::Bench::PlainBulletWorld plain;
 };
 
 struct Figures {

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "PlainBulletWorld.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -79,18 +80,12 @@ class LayerScene {
 
 class BulletScene {
  public:
-  BulletScene() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
-    world.setGravity(btVector3(0, -9.81f, 0));
+  BulletScene() {
     for (const Slab& slab : WalledBox()) {
-      auto& shape = Keep(std::make_unique<btBoxShape>(btVector3(slab.size.x, slab.size.y, slab.size.z) * 0.5f));
-      auto wall = std::make_unique<btCollisionObject>();
-      wall->setCollisionShape(&shape);
-      wall->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-      wall->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(slab.center.x, slab.center.y, slab.center.z)));
-      world.addCollisionObject(wall.get());
-      walls.push_back(std::move(wall));
+      plain.AddStaticBox(btVector3(slab.size.x, slab.size.y, slab.size.z) * 0.5f,
+                         btTransform(btQuaternion::getIdentity(), btVector3(slab.center.x, slab.center.y, slab.center.z)));
     }
-    auto& toyShape = Keep(std::make_unique<btBoxShape>(btVector3(1, 1, 1) * ToySize * 0.5f));
+    auto& toyShape = plain.Keep(std::make_unique<btBoxShape>(btVector3(1, 1, 1) * ToySize * 0.5f));
     toyShape.setMargin(0.04f);
     btVector3 inertia;
     toyShape.calculateLocalInertia(1, inertia);
@@ -101,33 +96,15 @@ class BulletScene {
       toy->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
       toy->setSleepingThresholds(0.1f, 0.1f);
       toy->setDamping(0, Damping(0.05f));
-      world.addRigidBody(toy.get());
-      toys.push_back(std::move(toy));
+      plain.AddBody(std::move(toy));
     }
     for (int i = 0; i < SettlingSteps; ++i) Step();
   }
 
-  ~BulletScene() {
-    for (auto& toy : toys) world.removeRigidBody(toy.get());
-    for (auto& wall : walls) world.removeCollisionObject(wall.get());
-  }
-
-  void Step() { world.stepSimulation(StepSeconds, 0, StepSeconds); }
+  void Step() { plain.World().stepSimulation(StepSeconds, 0, StepSeconds); }
 
  private:
-  btBoxShape& Keep(std::unique_ptr<btBoxShape> shape) {
-    shapes.push_back(std::move(shape));
-    return *shapes.back();
-  }
-
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher;
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
-  std::vector<std::unique_ptr<btBoxShape>> shapes;
-  std::vector<std::unique_ptr<btCollisionObject>> walls;
-  std::vector<std::unique_ptr<btRigidBody>> toys;
+  Vessik::Bench::PlainBulletWorld plain;
 };
 
 void LayerStep(benchmark::State& state) {
