@@ -18,8 +18,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/services/VibrationService.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupSortingOrder.h"
+#include "ui/HintButtonAnimationController.h"
 #include "ui/UIAnimation.h"
 
 namespace Vessik::Tavolin {
@@ -43,7 +45,10 @@ void SetKinematic(SceneObject& toy) {
 
 }  // namespace
 
-void MatchObjects::OnStart() { MatchHintButtonInteractable(); }
+void MatchObjects::OnStart() {
+  MatchHintButtonInteractable();
+  RestartHintButtonAnim();
+}
 
 void MatchObjects::OnDestroyed() {
   StopMotion();
@@ -70,6 +75,7 @@ void MatchObjects::SendToyToSlots(ToyPicker& toy) {
   int index = AddToyToList(toy.Owner());
   Move(index, {toy.Owner()});
   Shift(index);
+  RestartHintButtonAnim();
 }
 
 void MatchObjects::GameLoadSendToyToSlots(SceneObject& toy) {
@@ -82,6 +88,7 @@ void MatchObjects::GameLoadSendToyToSlots(SceneObject& toy) {
   int index = AddToyToList(toy);
   Move(index, {toy});
   Shift(index);
+  RestartHintButtonAnim();
 }
 
 void MatchObjects::PlaceToSlot(const ToyList& toys) {
@@ -307,6 +314,86 @@ void MatchObjects::MatchHintButtonInteractable() {
     if (toy) kinds.insert(KindOf(*toy));
   }
   HintButtonStateChanges.Invoke(static_cast<int>(kinds.size()) < static_cast<int>(slots.size()) - 1);
+}
+
+// ---- the hint and the rescue ----
+
+bool MatchObjects::GetTavolinHintTransforms(ToyList& toys) const {
+  toys.clear();
+  auto* pool = Toys::ToyPool::Instance();
+  if (!pool) return false;
+  if (_toysInSlots.empty()) {
+    std::string kind;
+    return pool->TryGetToyTransforms(kind, toys);
+  }
+  // Groups in the order their first toy stands; the stable sort keeps it among equal sizes.
+  std::vector<std::pair<std::string, int>> groups;
+  for (const auto& toy : _toysInSlots) {
+    if (!toy) continue;
+    std::string kind = KindOf(*toy);
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == kind; });
+    if (group == groups.end()) {
+      groups.emplace_back(kind, 1);
+    } else {
+      ++group->second;
+    }
+  }
+  if (groups.empty()) return false;
+  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  ToyList all;
+  const std::string& largest = groups.front().first;  // const: the by-id lookup, not the random draw
+  if (!pool->TryGetToyTransforms(largest, all)) return false;
+  for (const auto& toy : all) {
+    auto* picker = toy->Get<ToyPicker>();
+    if (!picker || !picker->isInSlot) toys.push_back(toy);
+  }
+  return !toys.empty();
+}
+
+// A set larger than the free slots would leave toys listed in the rack
+// without a slot, so it is not placed.
+bool MatchObjects::UseTavolinHint() {
+  ToyList toys;
+  if (!GetTavolinHintTransforms(toys)) return false;
+  if (_toysInSlots.size() + toys.size() > slots.size()) {
+    Engine::Log::Warning("The hint's {} toys do not fit in the rack; none is placed", toys.size());
+    return false;
+  }
+  for (const auto& toy : toys) {
+    if (auto* picker = toy->Get<ToyPicker>()) picker->CancelHoldingEffects();
+    Tw::Kill(toy->transform());
+  }
+  PlaceToSlot(toys);
+  RestartHintButtonAnim();
+  return true;
+}
+
+void MatchObjects::TavolinZoneClearList() {
+  ToyList toys = _toysInSlots;
+  StopMotion();
+  if (auto* board = TavolinZoneClear::Instance()) {
+    for (const auto& toy : toys) {
+      if (toy) board->ClearTavolinZone(*toy);
+    }
+  } else {
+    Engine::Log::Error("No board to return the rack's toys to");
+  }
+  ClearSlotsList();
+}
+
+void MatchObjects::RestartHintButtonAnim() {
+  if (_hintButtonAnimCoroutine != 0) StopTask(_hintButtonAnimCoroutine);
+  _hintButtonAnimCoroutine = StartTask(HintButtonAnim());
+}
+
+Engine::Coroutine MatchObjects::HintButtonAnim() {
+  std::int32_t level = levelProgress ? levelProgress->CurrentLevel() : 1;
+  if (!pairHint || level < pairHint->LevelToUnlock() || pairHint->Count() <= 0) co_return;
+  co_await Engine::GameSeconds{HintPulseFirstWait};
+  for (;;) {
+    if (auto* pulse = UI::Animations::HintButtonAnimationController::Instance()) pulse->HintButtonScaleAnimation();
+    co_await Engine::GameSeconds{HintPulseInterval};
+  }
 }
 
 }  // namespace Vessik::Tavolin

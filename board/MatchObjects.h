@@ -17,19 +17,28 @@
 // out-of-boxes popup opens with the game paused; declining it fails the level.
 // ClearSlotsList (a level restart, the rescue) stops every merge and flight,
 // so nothing of the old rack pays later and input is never left blocked.
-// All motion runs on game time.
+// The hint puts the rest of one kind into the rack: the kind with the most
+// toys there (a tie goes to the group further left), or on an empty rack a
+// random kind whose toys all rest on the board. The hint button pulses 6 s
+// of game time after the rack's start, every send, restore and hint, then
+// every 4 s, while the hint is unlocked and in stock when that wait begins.
+// The rescue sends every rack toy back to the board, even while paused.
+// All motion of the rack runs on game time.
 #include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "board/ToyPicker.h"
+#include "economy/PowerUp.h"
 #include "economy/Resource.h"
 #include "foundation/Settings.h"
 #include "foundation/Singleton.h"
 #include "level/FailStatusHolder.h"
+#include "level/LevelProgress.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
@@ -42,6 +51,8 @@ class MatchObjects : public Core::Singleton<MatchObjects> {
  public:
   using ToyList = std::vector<Engine::ObjectRef<Engine::SceneObject>>;
   static constexpr float ToyMoveDuration = 0.15f;  // seconds: every move and shift into a slot
+  static constexpr float HintPulseFirstWait = 6;   // seconds of game time
+  static constexpr float HintPulseInterval = 4;    // seconds of game time
 
   void OnStart() override;
   void OnDestroyed() override;
@@ -59,6 +70,15 @@ class MatchObjects : public Core::Singleton<MatchObjects> {
   bool IsMatching() const { return _isMatching; }
   // Raises HintButtonStateChanges: fewer kinds in the rack than slots − 1.
   void MatchHintButtonInteractable();
+
+  // The hint set: false (and an empty list) when there is none.
+  bool GetTavolinHintTransforms(ToyList& toys) const;
+  // Places the hint set into the rack; false when there was none to move.
+  bool UseTavolinHint();
+  // The out-of-boxes rescue: every rack toy back to the board, then ClearSlotsList.
+  void TavolinZoneClearList();
+  // Stops the running hint pulse task and starts a new one.
+  void RestartHintButtonAnim();
 
   // Steps of the rack, shared with the hint and the restore.
   int AddToyToList(Engine::SceneObject& toy);
@@ -87,6 +107,8 @@ class MatchObjects : public Core::Singleton<MatchObjects> {
   Engine::ObjectRef<Engine::Audio::AudioClip> putSoundClip;      // authored: arrival
   Engine::ObjectRef<Engine::Audio::AudioSource> toyAudioSource;  // authored: send and arrival sounds
   Engine::ObjectRef<Engine::Audio::AudioSource> starAudioSource; // authored: merge sound
+  Engine::ObjectRef<Economy::PowerUp> pairHint;           // authored: the hint power-up
+  Engine::ObjectRef<Levels::LevelProgress> levelProgress;  // authored: the current level
 
  private:
   void Arrive(const ToyList& toys);
@@ -98,6 +120,7 @@ class MatchObjects : public Core::Singleton<MatchObjects> {
   void PlayOnce(const Engine::ObjectRef<Engine::Audio::AudioSource>& source,
                 const Engine::ObjectRef<Engine::Audio::AudioClip>& clip) const;
   void StopMotion();
+  Engine::Coroutine HintButtonAnim();
 
   ToyList _toysInSlots;  // slot order: the toy at i stands in slots[i] once its move ends
   ToyList _flying;       // sent or shifted into the rack, not yet arrived
@@ -105,6 +128,7 @@ class MatchObjects : public Core::Singleton<MatchObjects> {
   bool _isMatching = false;
   Engine::Tweens::Sequence _sequence;                 // the running merge
   std::vector<Engine::Tweens::Sequence> _flights;     // moves into the rack
+  Engine::TaskId _hintButtonAnimCoroutine = 0;         // the running pulse task, or 0
 };
 
 }  // namespace Vessik::Tavolin

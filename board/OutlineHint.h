@@ -1,6 +1,6 @@
 #pragma once
-// The outlines of the last hint set. Stop switches them off, all but the
-// toy given; the set itself stays until the next hint.
+// The outlines of the hint set (rack editions only). Stop switches them
+// off, all but the toy given; the set itself stays until the next hint.
 #include <vector>
 
 #include "board/ToyPicker.h"
@@ -11,11 +11,8 @@ namespace Vessik::Tavolin {
 
 class OutlineHint : public Engine::Component {
  public:
-  void Stop(const ToyPicker* ignoreToy) {
-    for (auto& toy : _toys) {
-      if (toy && toy.Get() != ignoreToy) toy->RevertHighlight();
-    }
-  }
+  void GiveOutlineHint();
+  void Stop(const ToyPicker* ignoreToy);
 
  private:
   std::vector<Engine::ObjectRef<ToyPicker>> _toys;  // outlined by the last hint

@@ -35,8 +35,13 @@ void TavolinZoneClear::ClearTavolinZone(Engine::SceneObject& toy) {
   auto* scales = Toys::ToyScaleDataController::Instance();
   glm::vec3 boardScale = (scales ? scales->DefaultToyScale() : glm::vec3(1.0f)) * (picker ? picker->scaleValue : 1.0f);
   Tw::ScaleTo(t, boardScale, ReturnSeconds).SetTimeBase(Engine::TimeBase::Real);
-  Tw::MoveTo(t, target, ReturnSeconds).SetTimeBase(Engine::TimeBase::Real);
-  if (auto* body = toy.Get<Engine::Physics::RigidBody>()) body->SetKinematic(false);
+  // A body that physics moves would hold the toy where it stood, so it
+  // falls only once it has landed on its point.
+  Engine::ObjectRef<Engine::Physics::RigidBody> body = toy.Get<Engine::Physics::RigidBody>();
+  if (body) body->SetKinematic(true);
+  Tw::MoveTo(t, target, ReturnSeconds).SetTimeBase(Engine::TimeBase::Real).WhenComplete([body] {
+    if (body) body->SetKinematic(false);
+  });
   if (auto* collider = toy.Get<Engine::Physics::Collider>()) collider->SetEnabled(true);
   if (picker) picker->isInSlot = false;
 }

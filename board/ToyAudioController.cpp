@@ -7,7 +7,7 @@ namespace Vessik::Audio {
 
 namespace {
 constexpr float PickVolume = 0.4f;
-constexpr float SpawnerVolume = 1;
+constexpr float FullVolume = 1;
 }  // namespace
 
 void ToyAudioController::OnWake() {
@@ -22,13 +22,21 @@ void ToyAudioController::PlayPickSound() {
   _audioSource->PlayOnce(*pickSound);
 }
 
-}  // namespace Vessik::Audio
 
-namespace Vessik::Audio {
+void ToyAudioController::WellSoundPickSound() { PlayOnceAtFullVolume(wellSound); }
+
+void ToyAudioController::HandSoundPickSound() { PlayOnceAtFullVolume(handSound); }
+
+void ToyAudioController::PlayOnceAtFullVolume(const Engine::ObjectRef<Engine::Audio::AudioClip>& clip) {
+  if (!settings || !settings->IsSoundOn() || !_audioSource || !clip) return;
+  if (_audioSource->volume != FullVolume) _audioSource->volume = FullVolume;
+  _audioSource->pitch = 1;
+  _audioSource->PlayOnce(*clip);
+}
 
 void ToyAudioController::PlayToySpawnerSound() {
   if (!settings || !settings->IsSoundOn() || !_audioSource || !toySpawnerSound) return;
-  if (_audioSource->volume != SpawnerVolume) _audioSource->volume = SpawnerVolume;
+  if (_audioSource->volume != FullVolume) _audioSource->volume = FullVolume;
   _audioSource->pitch = 1;
   _audioSource->clip = toySpawnerSound;
   _audioSource->PlayAfter(SpawnerSoundDelay);

@@ -1,7 +1,7 @@
 #include "board/ToyOutliner.h"
 
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 
 namespace Vessik::Tavolin {
 
@@ -13,19 +13,31 @@ ToyOutliner::ToyOutliner(Engine::SceneObject& toy, glm::vec3 initialScale, bool 
       _shouldAnimateScale(shouldAnimateScale),
       _shouldAnimateLineThickness(shouldAnimateLineThickness),
       _shouldCycleAnimation(shouldCycleAnimation),
-      _transform(toy.transform()) {}
+      _transform(toy.transform()) {
+  auto& outline = toy.Add<Engine::Render::Outline>();
+  outline.color = {0.9f, 0.7f, 0.0f, 1.0f};
+  outline.fillColor = {0.9f, 0.7f, 0.0f, 0.25f};
+  outline.SetEnabled(false);
+  _outline = &outline;
+  SetFrontLineWidth(1);
+}
+
+void ToyOutliner::SetFrontLineWidth(float width) {
+  frontLineWidth = width;
+  if (_outline) _outline->lineWidth = PixelsPerLineWidth * width;
+}
 
 void ToyOutliner::Enable() {
-  isOn = true;
+  if (_outline) _outline->SetEnabled(true);
   if (_shouldAnimateScale) AnimateScale();
   if (_shouldAnimateLineThickness) AnimateLineThickness();
 }
 
 void ToyOutliner::Disable() {
-  isOn = false;
   if (_transform.LocalScale().x > _initialScale.x) _transform.SetLocalScale(_initialScale);
   _scaleSequence.Kill();
   _lineSequence.Kill();
+  if (_outline) _outline->SetEnabled(false);
 }
 
 void ToyOutliner::AnimateScale() {
@@ -39,7 +51,7 @@ void ToyOutliner::AnimateScale() {
 
 void ToyOutliner::AnimateLineThickness() {
   auto width = [this] { return frontLineWidth; };
-  auto setWidth = [this](float value) { frontLineWidth = value; };
+  auto setWidth = [this](float value) { SetFrontLineWidth(value); };
   _lineSequence = Tw::Sequence::Create();
   _lineSequence.WithTarget(_transform);
   _lineSequence.Append(Tw::Animate<float>(width, setWidth, 1.0f, 0.5f, &_transform));

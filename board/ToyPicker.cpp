@@ -64,8 +64,7 @@ void ToyPicker::OnDestroyed() {
 
 bool ToyPicker::IsTouchDevice() { return PlayerInput::TouchCount() > 0; }
 
-glm::vec3 ToyPicker::PickedRotation() const {
-  const std::string& name = Owner().Name();
+glm::vec3 ToyPicker::PickedRotationOf(const std::string& name) {
   bool oneCharacterModel = name.size() == 8 && name.ends_with("(Clone)");
   return oneCharacterModel ? glm::vec3(44.793f, -38.114f, -29.161f) : glm::vec3(0.0f);
 }

@@ -6,6 +6,7 @@
 // rack or drops it back (ToyHolder). Presses and pointer moves are ignored
 // while the toy is in the rack or on its way there.
 #include <memory>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -15,6 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/tween/Sequence.h"
@@ -52,7 +54,8 @@ class ToyPicker : public Engine::Component,
   // At least one finger is down.
   static bool IsTouchDevice();
   // The fixed pose of a lifted toy of a one-character model ("X(Clone)"); none for any other.
-  glm::vec3 PickedRotation() const;
+  glm::vec3 PickedRotation() const { return PickedRotationOf(Owner().Name()); }
+  static glm::vec3 PickedRotationOf(const std::string& name);
   const ToyOutliner* Outliner() const { return _toyOutliner.get(); }
   bool IsSpinning() const { return _shouldRotate; }
 

@@ -6,6 +6,7 @@
 
 #include "board/GameZone.h"
 #include "board/GameZoneCreator.h"
+#include "board/MatchHint.h"
 #include "board/MatchObjects.h"
 #include "board/OutlineHint.h"
 #include "board/SafeAreaCameraAdapter.h"
@@ -14,9 +15,11 @@
 #include "board/ToyAudioController.h"
 #include "board/ToyCatalogue.h"
 #include "board/ToyHolder.h"
+#include "board/ToyInSlotRotator.h"
 #include "board/ToyScaleData.h"
 #include "board/ToyScaleDataController.h"
 #include "board/ToySpawner.h"
+#include "economy/PowerUp.h"
 #include "economy/Resource.h"
 #include "foundation/Settings.h"
 #include "foundation/ToyDataInSlotLogger.h"
@@ -141,6 +144,7 @@ void MakeRack(Engine::Scene& scene, const PlayArea& area) {
   for (int i = 0; i < RackSize; ++i) {
     auto& slot = scene.CreateObject("Slot" + std::to_string(i), &rackArea.transform());
     slot.transform().SetLocalPosition({(static_cast<float>(i) - (RackSize - 1) / 2.0f) * SlotSpacing, 0, 0});
+    slot.Add<Tavolin::ToyInSlotRotator>();
     slots.emplace_back(slot.transform());
   }
   auto& ground = scene.CreateObject("MatchZoneGround");
@@ -176,6 +180,9 @@ void MakeRack(Engine::Scene& scene, const PlayArea& area) {
   toySounds.playWhenEnabled = starSounds.playWhenEnabled = false;
   rack.toyAudioSource = &toySounds;
   rack.starAudioSource = &starSounds;
+  rack.pairHint = Asset<Economy::PowerUp>("HintPowerUp");
+  rack.levelProgress = Asset<Levels::LevelProgress>("LevelProgress");
+  rackObject.Add<Tavolin::MatchHint>().pairHint = rack.pairHint;
 
   auto& hint = rackObject.Add<Tavolin::OutlineHint>();
   auto& holder = rackObject.Add<Tavolin::ToyHolder>();
@@ -189,6 +196,8 @@ void MakeRack(Engine::Scene& scene, const PlayArea& area) {
   player.settings = settings;
   player.pickSound = Asset<Engine::Audio::AudioClip>("ToyPickSound");
   player.toySpawnerSound = Asset<Engine::Audio::AudioClip>("ToySpawnerSound");
+  player.wellSound = Asset<Engine::Audio::AudioClip>("WellDoneSound");
+  player.handSound = Asset<Engine::Audio::AudioClip>("HandSound");
 }
 
 void BuildRackBoard(Engine::Scene& scene) {

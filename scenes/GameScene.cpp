@@ -1,4 +1,6 @@
 #include "board/GameZone.h"
+#include "board/MagnetAnimation.h"
+#include "board/MagnetPowerUp.h"
 #include "board/ToyCatalogue.h"
 #include "board/ToyPool.h"
 #include "board/ToySpawner.h"
@@ -123,6 +125,23 @@ Levels::GameplayManager& AddGameplayManager(Engine::Scene& scene, Levels::LevelT
   return controller;
 }
 
+// The magnet booster's object, placed at the origin once the level's toys
+// are there: it pulls from above the middle of the board.
+void AddMagnet(Engine::Scene& scene, Levels::GameplayManager& gameplay) {
+  auto& magnet = scene.CreateTemplate("Magnet");
+  auto& power = magnet.Add<Toys::MagnetPowerUp>();
+  power.autoMatchPowerUp = gameplay.autoMatcherPowerUp;
+  power.disableTouchPanel = Asset<UI::Popup>("DisableTouchPanel");
+  auto& first = Engine::SceneObject::Create("FirstPosition", &magnet.transform());
+  first.transform().SetLocalPosition({-0.6f, 4, 4});
+  auto& second = Engine::SceneObject::Create("SecondPosition", &magnet.transform());
+  second.transform().SetLocalPosition({0.6f, 4, 4});
+  power.FirstPosition = &first.transform();
+  power.SecondPosition = &second.transform();
+  magnet.Add<Toys::MagnetAnimation>();
+  gameplay.magnet = &magnet;
+}
+
 void AddSaveOnFocusLoss(Engine::Scene& scene, Levels::LevelTimeManager& timer) {
   auto& saver = scene.CreateObject("GameDataBaseController").Add<Data::GameDataBaseController>();
   saver.saveDataLogger = Asset<Core::SaveDataLogger>("SaveDataLogger");
@@ -138,6 +157,7 @@ void BuildGame(Engine::Scene& scene) {
   auto& win = AddWinSequence(scene);
   auto& gameplay = AddGameplayManager(scene, timer);
   HookWinSequence(win, gameplay, timer);
+  AddMagnet(scene, gameplay);
   AddSaveOnFocusLoss(scene, timer);
   AddToyLevelController(scene);
 }

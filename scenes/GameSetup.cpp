@@ -165,7 +165,8 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Toys::GameZone>("GameZone");
   database.Require<UI::Popup>("FailedPopup");
   database.Require<UI::Popup>("TimeIsUpPopup");
-  for (const char* name : {"ToyPickSound", "ToySendSound", "ToyPutSound", "MergeStarSound", "ToySpawnerSound"}) {
+  for (const char* name : {"ToyPickSound", "ToySendSound", "ToyPutSound", "MergeStarSound", "ToySpawnerSound",
+                           "WellDoneSound", "HandSound"}) {
     database.Require<Engine::Audio::AudioClip>(name);
   }
 }

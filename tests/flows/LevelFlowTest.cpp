@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "board/MatchObjects.h"
+#include "board/Toy.h"
 #include "board/ToyHolder.h"
 #include "board/ToyPicker.h"
 #include "board/ToyPool.h"
@@ -402,10 +404,51 @@ TEST_F(LevelFlowTest, TheBlockerStaysForTheExtraTimeAnimationAndThenTheMagnet) {
   EXPECT_EQ(Engine::FindNamed("Magnet(Clone)"), nullptr);
 }
 
+TEST_F(LevelFlowTest, WithTheMagnetChosenTheStartPullsItsKindsOntoTheTwoPointsThenLiftsTheBlocker) {
+  Start("tavolin", 6);
+  auto& magnet = Asset<Economy::PowerUp>("MagnetPowerUp");
+  magnet.SetCount(2);
+  magnet.SetIsInUse(true);
+  ASSERT_TRUE(harness->Tap("PlayButton"));
+  harness->StepSeconds(0.3);
+  ASSERT_TRUE(harness->Tap("PowerUpChoicePopupPreGamePlay"));
+  int kindsAtStart = 0;
+  std::set<std::string> pulled;  // kinds seen on the magnet
+  bool blockedWhilePulling = true;
+  ASSERT_TRUE(harness->StepUntil([&] {
+    auto* placed = Engine::FindNamed("Magnet(Clone)");
+    if (placed && kindsAtStart == 0) kindsAtStart = Toys::ToyPool::Instance()->ToyCount();
+    if (placed) {
+      for (auto* child : placed->transform().Children()) {
+        if (auto* toy = child->Owner().Get<Toys::Toy>()) pulled.insert(toy->Metadata()->ToyId());
+      }
+      blockedWhilePulling &= IsBlocked();
+    }
+    return kindsAtStart > 0 && !placed;
+  }, 1200));
+  int iterations = magnet.IterationCount();
+  EXPECT_EQ(static_cast<int>(pulled.size()), iterations);
+  EXPECT_TRUE(blockedWhilePulling);
+  EXPECT_TRUE(harness->StepUntil([&] { return !IsBlocked(); }, 60));
+  EXPECT_EQ(Toys::ToyPool::Instance()->ToyCount(), kindsAtStart - iterations);
+  for (const auto& kind : pulled) {
+    Toys::ToyPool::ToyList left;
+    EXPECT_FALSE(Toys::ToyPool::Instance()->TryGetToyTransforms(kind, left)) << kind;
+  }
+  EXPECT_EQ(Sent("use_magnet"), 1);
+  EXPECT_TRUE(magnet.IsInUse()) << "stock is left: still chosen for the next level";
+  EXPECT_EQ(JournalFrom("OnToysSpawned"), (Journal{"OnToysSpawned", "event use_magnet", "blocker off"}));
+}
+
 TEST_F(LevelFlowTest, AMagnetWithNothingToPlaceLetsTheBoardGo) {
   Start("tavolin", 6);
   Asset<Economy::PowerUp>("MagnetPowerUp").SetIsInUse(true);
-  Play();
+  ASSERT_TRUE(harness->Tap("PlayButton"));
+  harness->StepSeconds(0.3);
+  ASSERT_TRUE(harness->Tap("PowerUpChoicePopupPreGamePlay"));
+  ASSERT_TRUE(harness->StepUntil([&] { return Levels::GameplayManager::InstanceExists(); }, 120));
+  Controller().magnet.Reset();
+  WaitForToys();
   EXPECT_FALSE(IsBlocked());
   EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "the magnet booster has no magnet to place"));
 }
