@@ -1,8 +1,14 @@
+#include <string>
+#include <vector>
+
+#include "board/TavolinTutorialImageController.h"
 #include "foundation/Settings.h"
 #include "level/GameplayManager.h"
+#include "level/LevelProgress.h"
 #include "level/MascotAnimationController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Game.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/SkeletonData.h"
 #include "scenes/Interface.h"
@@ -81,6 +87,24 @@ void LevelWidgets(Interface& ui, Engine::Scene& scene) {
   TouchBlocker(ui, scene);
 }
 
+// The level-1 hand of the rack board with its ripples, off until it points.
+void TutorialHand(Interface& ui) {
+  constexpr Engine::Color Ripple{1, 1, 1, 0};
+  RectTransform& canvas = ui.Canvas("TutorialHandCanvas", 10);
+  canvas.Owner().Get<Engine::Widgets::Canvas>()->SetEnabled(false);
+  std::vector<Engine::ObjectRef<RectTransform>> ripples;
+  for (int i = 0; i < 3; ++i) {
+    auto& ripple = ui.Image("TutorialRipple" + std::to_string(i), canvas, {400, 400}, {}, Ripple);
+    ripple.takesPointer = false;
+    ripples.emplace_back(ripple.Rectangle());
+  }
+  auto& hand = ui.Image("TutorialHand", canvas, {120, 160}, {}, Engine::Color::White());
+  hand.takesPointer = false;
+  auto& controller = hand.Owner().Add<Tavolin::TavolinTutorialImageController>();
+  controller.rippleImageRects = std::move(ripples);
+  controller.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+}
+
 void WinWidgets(Interface& ui) {
   StarFlights(ui);
   WellDoneBanner(ui);
@@ -91,6 +115,7 @@ void BuildTavolinGameUI(Engine::Scene& scene) {
   Interface ui(scene);
   LevelWidgets(ui, scene);
   WinWidgets(ui);
+  TutorialHand(ui);
 }
 
 void BuildGameUI(Engine::Scene& scene) {
@@ -102,6 +127,7 @@ void BuildPalomirGameUI(Engine::Scene& scene) {
   Interface ui(scene);
   LevelWidgets(ui, scene);
   WinWidgets(ui);
+  TutorialHand(ui);
   RectTransform& canvas = ui.Canvas("MascotCanvas", 5);
   RectTransform& mascotRect = ui.Rect("Mascot", canvas, {360, 360}, {-300, -600});
   auto& skeleton = mascotRect.Owner().Add<Engine::Widgets::SkeletonAnimation>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/MatchObjects.h"
+#include "board/TavolinTutorialImageController.h"
 #include "board/Toy.h"
 #include "board/ToyHolder.h"
 #include "board/ToyPicker.h"
@@ -451,6 +452,50 @@ TEST_F(LevelFlowTest, AMagnetWithNothingToPlaceLetsTheBoardGo) {
   WaitForToys();
   EXPECT_FALSE(IsBlocked());
   EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "the magnet booster has no magnet to place"));
+}
+
+// The toy the tutorial hand taps over: its x, and its y within the tap's reach.
+Engine::SceneObject* UnderTheHand(const Tavolin::TavolinTutorialImageController& hand) {
+  glm::vec2 at = static_cast<const Engine::Widgets::RectTransform&>(hand.transform()).AnchoredPosition();
+  for (const auto& [id, toys] : Toys::ToyPool::Instance()->Kinds()) {
+    for (const auto& toy : toys) {
+      if (!toy || toy->Get<Tavolin::ToyPicker>()->isInSlot) continue;
+      glm::vec2 seen = hand.GetAnchoredPosition(toy->transform().Position());
+      float below = seen.y - at.y;
+      if (std::abs(seen.x - at.x) < 40 && below > -40 && below < 100) return toy.Get();
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(LevelFlowTest, TheTutorialHandOnLevelOnePointsAtTheKindBegunAndNeverShowsOnLevelTwo) {
+  Start("tavolin", 1);
+  Play();
+  auto& hand = *Engine::FindNamed("TutorialHand")->Get<Tavolin::TavolinTutorialImageController>();
+  auto& canvas = *Engine::FindNamed("TutorialHandCanvas")->Get<Engine::Widgets::Canvas>();
+  ASSERT_TRUE(harness->StepUntil([&] { return canvas.IsEnabled(); }, 120));
+  harness->StepSeconds(1);
+  Engine::SceneObject* pointed = UnderTheHand(hand);
+  ASSERT_TRUE(pointed);
+  std::string begun = pointed->Get<Toys::Toy>()->Metadata()->ToyId();
+  for (int sent = 1; sent <= 2; ++sent) {
+    ASSERT_TRUE(SendOne(begun));
+    EXPECT_FALSE(canvas.IsEnabled()) << "hidden while the sent toy lands";
+    harness->StepSeconds(0.7);
+    ASSERT_TRUE(canvas.IsEnabled());
+    pointed = UnderTheHand(hand);
+    ASSERT_TRUE(pointed) << sent;
+    EXPECT_EQ(pointed->Get<Toys::Toy>()->Metadata()->ToyId(), begun) << sent;
+    EXPECT_FALSE(pointed->Get<Tavolin::ToyPicker>()->isInSlot);
+  }
+
+  listened.clear();
+  harness.reset();
+  Start("tavolin", 2);
+  Play();
+  ASSERT_TRUE(SendOne(Toys::ToyPool::Instance()->Kinds().front().first));
+  harness->StepSeconds(2);
+  EXPECT_FALSE(Engine::FindNamed("TutorialHandCanvas")->Get<Engine::Widgets::Canvas>()->IsEnabled());
 }
 
 TEST_F(LevelFlowTest, ALongWaitAfterTheClearedBoardNeverTimesOutOrFailsTheLevel) {
