@@ -13,6 +13,7 @@
 #include "economy/ComboManager.h"
 #include "foundation/analytics/EventKeyController.h"
 #include "foundation/analytics/EventSender.h"
+#include "level/GameplayManager.h"
 #include "level/LevelTimeManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -46,11 +47,15 @@ void SetKinematic(SceneObject& toy) {
 }  // namespace
 
 void MatchObjects::OnStart() {
+  if (auto* gameplay = Levels::GameplayManager::Instance()) {
+    levelRestart = gameplay->LevelRestart.Subscribe(*this, [this] { ClearSlotsList(); });
+  }
   MatchHintButtonInteractable();
   RestartHintButtonAnim();
 }
 
 void MatchObjects::OnDestroyed() {
+  levelRestart.Disconnect();
   StopMotion();
   Singleton::OnDestroyed();
 }

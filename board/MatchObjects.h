@@ -15,7 +15,8 @@
 //   the toys are destroyed, the gap closes, and an interstitial is asked for.
 // A rack full of toys that all arrived, with no merge, stops play: the
 // out-of-boxes popup opens with the game paused; declining it fails the level.
-// ClearSlotsList (a level restart, the rescue) stops every merge and flight,
+// ClearSlotsList (a level restart, heard from the level controller, and the
+// rescue) stops every merge and flight,
 // so nothing of the old rack pays later and input is never left blocked.
 // The hint puts the rest of one kind into the rack: the kind with the most
 // toys there (a tie goes to the group further left), or on an empty rack a
@@ -129,6 +130,7 @@ class MatchObjects : public Core::Singleton<MatchObjects> {
   Engine::Tweens::Sequence _sequence;                 // the running merge
   std::vector<Engine::Tweens::Sequence> _flights;     // moves into the rack
   Engine::TaskId _hintButtonAnimCoroutine = 0;         // the running pulse task, or 0
+  Engine::Connection levelRestart;                     // ClearSlotsList, which also recomputes the hint state
 };
 
 }  // namespace Vessik::Tavolin

@@ -10,6 +10,7 @@
 #include "board/MatchObjects.h"
 #include "board/OutlineHint.h"
 #include "board/SafeAreaCameraAdapter.h"
+#include "board/TavolinEffectCotroller.h"
 #include "board/TavolinScaler.h"
 #include "board/TavolinZoneClear.h"
 #include "board/ToyAudioController.h"
@@ -36,6 +37,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Popup.h"
 
@@ -189,6 +191,19 @@ void MakeRack(Engine::Scene& scene, const PlayArea& area) {
   holder.userData = Asset<Core::UserData>("UserData");
   holder.outlineHint = &hint;
   rackObject.Add<Tavolin::TavolinZoneClear>().gameZone = Asset<Toys::GameZone>("GameZone");
+
+  // The merge burst: gold sparks and a few confetti.
+  auto& effect = scene.CreateTemplate("MatchEffect");
+  auto& sparks = Engine::SceneObject::Create("Sparks", &effect.transform()).Add<Engine::Widgets::ParticleEffect>();
+  sparks.duration = 0.6f;
+  sparks.count = 16;
+  sparks.startColor = {1, 0.85f, 0.2f, 1};
+  auto& confetti = Engine::SceneObject::Create("Confetti", &effect.transform()).Add<Engine::Widgets::ParticleEffect>();
+  confetti.duration = 0.8f;
+  confetti.count = 10;
+  confetti.startSize = 0.2f;
+  confetti.randomHues = true;
+  scene.CreateObject("TavolinEffectCotroller").Add<Tavolin::TavolinEffectCotroller>().matchEffectPrefab = &effect;
 
   auto& sounds = scene.CreateObject("ToyAudio");
   sounds.Add<Engine::Audio::AudioSource>().playWhenEnabled = false;

@@ -318,6 +318,8 @@ TEST_F(LevelFlowTest, RestartLevelTakesALifeAndTheBoosterPopupsPlayRestartsInIts
   Start("tavolin", 5);
   Play();
   AddInLevelBoosterPopup();
+  ASSERT_TRUE(SendOne(Toys::ToyPool::Instance()->Kinds().front().first));
+  harness->StepSeconds(0.5);
   int lives = Asset<Economy::Resource>("Lives").Amount();
   journal->clear();
 
@@ -334,6 +336,7 @@ TEST_F(LevelFlowTest, RestartLevelTakesALifeAndTheBoosterPopupsPlayRestartsInIts
                                "OnToysSpawned", "blocker off"}));
   EXPECT_FALSE(IsOpen("PowerUpChoicePopupInGame"));
   EXPECT_EQ(LiveToys(), 9 * 3);
+  EXPECT_EQ(RackCount(), 0) << "the old rack goes with the old toys";
 }
 
 TEST_F(LevelFlowTest, RestartLevelWithoutALifeOpensTheOutOfLivesPopupWhoseRefusalLeavesForTheMenu) {

@@ -10,6 +10,7 @@
 
 #include "../board/BoardFixture.h"
 #include "board/OutlineHint.h"
+#include "board/TavolinEffectCotroller.h"
 #include "board/ToyAudioController.h"
 #include "board/ToyInSlotRotator.h"
 #include "platform/audio/AudioOutput.h"
@@ -83,6 +84,24 @@ TEST_F(RackFeedbackFlowTest, ASlotSwingsItsToyWhichKeepsItsOwnPoseInside) {
   harness.StepFrames(1);
   glm::quat pose(glm::radians(glm::vec3(44.793f, -38.114f, -29.161f)));
   EXPECT_NEAR(std::abs(glm::dot(toy.transform().LocalRotation(), pose)), 1, 1e-5f);
+}
+
+TEST_F(RackFeedbackFlowTest, AMergeBurstsAtItsPointForAsLongAsItsLongestEffect) {
+  auto& empty = Engine::SceneObject::CreateTemplate("EmptyEffect");
+  Engine::SceneObject::Create("NoParticles", &empty.transform());
+  Engine::SceneObject::Create("SecondController").Add<Tavolin::TavolinEffectCotroller>().matchEffectPrefab = &empty;
+  harness.StepFrames(1);
+  glm::vec3 mergedAt(0);
+  auto heard = Rack().Matched.Subscribe(listener, [&](glm::vec3 at) { mergedAt = at; });
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(SendKind("teal_ball"));
+  ASSERT_TRUE(harness.StepUntil([&] { return Engine::FindNamed("MatchEffect(Clone)") != nullptr; }, 60));
+  EXPECT_EQ(Engine::FindNamed("MatchEffect(Clone)")->transform().Position(), mergedAt);
+  harness.StepFrames(1);
+  EXPECT_EQ(Engine::FindNamed("EmptyEffect(Clone)"), nullptr) << "nothing to play: gone at once";
+  harness.StepSeconds(0.75);
+  EXPECT_NE(Engine::FindNamed("MatchEffect(Clone)"), nullptr);
+  harness.StepSeconds(0.1);
+  EXPECT_EQ(Engine::FindNamed("MatchEffect(Clone)"), nullptr) << "after the longest effect, 0.8 s";
 }
 
 TEST_F(RackFeedbackFlowTest, ToySoundsPlayOnlyWithSoundOn) {
