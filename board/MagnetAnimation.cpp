@@ -1,5 +1,6 @@
 #include "board/MagnetAnimation.h"
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Vessik::Toys {
@@ -11,7 +12,10 @@ void MagnetAnimation::OnStart() {
 
 Engine::Coroutine MagnetAnimation::Run() {
   co_await Engine::GameSeconds{pullDelay};
-  if (!magnet) co_return;
+  if (!magnet) {
+    Engine::Log::Error("The magnet template has no MagnetPowerUp beside its MagnetAnimation; the board stays blocked");
+    co_return;
+  }
   magnet->BringThreeToyToMagnet();
   co_await Engine::Until{[this] { return !magnet || !magnet->IsPulling(); }};
   co_await Engine::GameSeconds{leaveDelay};

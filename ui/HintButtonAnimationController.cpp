@@ -1,5 +1,6 @@
 #include "ui/HintButtonAnimationController.h"
 
+#include "platform/engine/Log.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -19,7 +20,10 @@ void HintButtonAnimationController::OnDestroyed() {
 }
 
 void HintButtonAnimationController::HintButtonScaleAnimation() {
-  if (!button) return;
+  if (!button) {
+    Engine::Log::Warning("The hint button's pulse has no button to scale");
+    return;
+  }
   Engine::Transform& t = *button;
   auto swell = [&t](float scale) { return Tw::ScaleTo(t, glm::vec3(scale), SwellSeconds).WithEase(Tw::Ease::Linear); };
   _sequence.Kill();
