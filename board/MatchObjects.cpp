@@ -20,9 +20,9 @@
 #include "platform/services/VibrationService.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/HintButtonAnimationController.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupSortingOrder.h"
-#include "ui/HintButtonAnimationController.h"
 #include "ui/UIAnimation.h"
 
 namespace Vessik::Tavolin {
