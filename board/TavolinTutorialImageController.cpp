@@ -35,7 +35,7 @@ void TavolinTutorialImageController::OnWake() {
   }
   if (auto* gameplay = Levels::GameplayManager::Instance()) {
     toysSpawned = gameplay->OnToysSpawned.Subscribe(*this, [this] { Show(); });
-    if (gameplay->winSequence) levelEnd = gameplay->winSequence->LevelEnd.Subscribe(*this, [this] { OnLevelEnd(); });
+    levelEnd = gameplay->LevelEnd.Subscribe(*this, [this] { OnLevelEnd(); });
   }
 }
 

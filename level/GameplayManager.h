@@ -13,34 +13,61 @@
 //   applied: at once without one, after the extra-time animation and then
 //   the magnet when chosen.
 // - The cleared board is heard whichever of the controller and the toy
-//   registry wakes first; it stops the countdown, and the win sequence
-//   takes the level from there.
+//   registry wakes first; it stops the countdown, and the win half takes
+//   the level from there.
 // - A saved board without toys or without a second left is not resumed: a
 //   warning, and a new board.
-// - An edition outside 0 to 2 throws std::out_of_range (StartTheGame).
+// - An edition outside 0 to 2 throws std::out_of_range (StartTheGame,
+//   OnToyPoolFinished).
+//
+// The win half, a chain of callbacks and popup buttons:
+//   cleared board -> (Palomir: the mascot's victory) -> stars of the seconds
+//   left fly -> payout -> 0.2 s real -> rank, banner off, piggy-bank
+//   animation -> (rate-us) -> ShowLevelEndPopups: level + 1 -> claim popup
+//   (once the showcase scene has loaded when new toys come) -> unlocked
+//   toys, or piggy-bank offer / full chests -> booster popup -> next level.
+// `_isWaitingForTheAd` guards the video button; `_toysForNextLevel` carries the
+// unlock list from ShowLevelEndPopups to the unlocked-toys popup.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "board/OutlineHint.h"
 #include "board/ToyPool.h"
 #include "board/ToySpawner.h"
+#include "economy/Chest.h"
 #include "economy/ClaimStarPopupLogger.h"
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
+#include "economy/Revenue.h"
 #include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Singleton.h"
 #include "foundation/UserData.h"
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
+#include "level/PiggyBankShowedLevels.h"
+#include "level/ShowPiggyBankLevelData.h"
 #include "level/SkillRank.h"
-#include "level/WinSequence.h"
+#include "level/UnlockToysLevelData.h"
+#include "platform/addressing/ModelReference.h"
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/ClaimMultipleStars.h"
+#include "ui/ClaimStarMultiplierBarManager.h"
 #include "ui/Popup.h"
+#include "ui/PopupController.h"
 
 namespace Vessik::Levels {
 
 class GameplayManager : public Core::Singleton<GameplayManager> {
  public:
+  static constexpr float RankWaitSeconds = 0.2f;         // real time after the payout
+  static constexpr std::int32_t ClaimedStarFlight = 11;  // stars shown for a claimed bonus
+  static constexpr std::int32_t PiggyBankOfferMinimum = 500;
+
   void OnEnabled() override;
   void OnDisabled() override;
   void OnStart() override;
@@ -55,12 +82,26 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   void RestartLevel();
   void RestartGame();
   void LoadMainMenu();
-  // The board was cleared: the countdown stops and the win sequence starts.
+  // The board was cleared: the countdown stops and the win half starts.
   void OnToyPoolFinished();
+
+  // The win half.
+  void OnLevelFinish();
+  void TurnRemainingTimeIntoStars(std::function<void()> onAnimationComplete);
+  void ShowPiggyBankPopup();
+  void ShowLevelEndPopups();
+  void ShowClaimStarsPopup();
+  void OnWatchAdButtonClick();
+  void OnClaimRewardsButtonClick();
+  void ShowUnlockedToysPopup();
+  void TriggerPopupAfterClaimStars();
+  void ShowLevelClearPopup();
 
   Engine::Event<> LevelRestart;
   Engine::Event<> OnToysSpawned;
   Engine::Event<> LevelStart;
+  Engine::Event<> LevelEnd;
+  Engine::Event<> WellDoneCanvasOff;
 
   Engine::ObjectRef<LevelProgress> levelProgress;        // level 1 is the tutorial
   Engine::ObjectRef<LevelTimeManager> timeManager;       // the countdown, in the same scene
@@ -74,9 +115,18 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   Engine::ObjectRef<Core::SaveDataLogger> saveDataLogger;  // the saved-board flag
   Engine::ObjectRef<::Vessik::Data::LevelTimeLogger> levelTimeLogger;  // the saved board's seconds left
   Engine::ObjectRef<Ads::ClaimStarPopupLogger> claimStartPopupLogger;  // old or new claim popup
-  Engine::ObjectRef<WinSequence> winSequence;            // the win half, in the same scene
   Engine::ObjectRef<Toys::ToySpawner> toySpawner;        // found in the board scene
   Engine::ObjectRef<Tavolin::OutlineHint> outlineHint;   // found in the board scene, when it has one
+  Engine::ObjectRef<UnlockToysLevelData> unlockToysLevelData;  // found in the board scene
+  Engine::ObjectRef<Economy::Revenue> revenue;           // the win's gold and piggy-bank payout
+  Engine::ObjectRef<Economy::Resource> goldResource;
+  Engine::ObjectRef<Economy::Resource> life;
+  Engine::ObjectRef<Economy::Chest> piggyBankChest;
+  Engine::ObjectRef<Economy::Chest> levelChest;
+  Engine::ObjectRef<Economy::Chest> starChest;
+  Engine::ObjectRef<ShowPiggyBankLevelData> showPiggyBankLevelData;  // levels that may offer the piggy bank
+  Engine::ObjectRef<PiggyBankShowedLevels> piggyBankShowedLevels;    // piggy levels already considered
+  bool openChestLevelEnd = true;  // authored: chests open after the win, not in the menu
 
  private:
   void SetCurrentClaimStarPopup();
@@ -88,8 +138,29 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   void BoardSpawned(bool isNewBoard);
   void HideTouchBlocker() const;
   void PlayToySpawnerSound() const;
+  // The win half's own steps.
+  Engine::Coroutine ShowPiggyBankAnimationPopup();
+  void AfterClaim();
+  void ListenForShowcase();
+  bool IsShowcaseLoaded() const;
+  bool IsPiggyBankOfferAllowed();
+  std::int32_t SecondsLeft() const { return timeManager ? timeManager->LevelTime() : 0; }
+  std::int32_t CurrentLevel() const { return levelProgress ? levelProgress->CurrentLevel() : 1; }
+
+  // The claim popup now shown, with the parts its buttons use.
+  struct ClaimPopup {
+    Engine::ObjectRef<UI::PopupController> controller;
+    Engine::ObjectRef<UI::ClaimMultipleStars> claimMultipleStars;
+    Engine::ObjectRef<UI::ClaimStarMultiplierBarManager> bar;
+  };
 
   Engine::ObjectRef<UI::Popup> _currentClaimStarPopup;  // set when the component starts, for the win
+  ClaimPopup claim;
+  bool _isWaitingForTheAd = false;
+  std::vector<Engine::Addressing::ModelReference> _toysForNextLevel;
+  Engine::Connection showcaseLoaded;     // until the unlocked-toys popup is confirmed
+  Engine::Connection claimShownEnd;      // the next-toy bar fills once the claim popup is shown
+  Engine::Connection piggyAnimationDone;  // the piggy-bank animation popup's end
   Engine::ObjectRef<Toys::ToyPool> heardPool;          // the registry whose PoolFinished is heard
   Engine::Connection toysSpawned;                       // StartMagnet, while enabled
   Engine::Connection poolFinished;                      // while enabled

@@ -2,15 +2,20 @@
 // The Palomir mascot beside the board, on track 0 of its skeletal graphic
 // (which plays on real time, also while the game is paused).
 // - The victory plays once and pauses the game at once; when it has played,
-//   LevelFinishRequested asks the level controller for the payout.
+//   the level controller's OnLevelFinish starts the payout.
 // - Every completion of the animation now on track 0 then draws the next:
 //   eating for -1 or 1, idle for 0, looping, so each loop draws again.
 // - A completion of an entry that is no longer on track 0 is ignored.
-// Its triggers (the cleared board, a time decrease) come from the board's
-// live-toy registry and the countdown, which subscribe it.
+// The level controller, the countdown and the live-toy registry live in the
+// game scene, woken before the game interface that holds the mascot: it
+// takes them when it wakes and hears the cleared board (victory) and the
+// countdown's surprised moments from when it starts.
 #include <string>
 #include <string_view>
 
+#include "board/ToyPool.h"
+#include "level/GameplayManager.h"
+#include "level/LevelTimeManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
@@ -22,6 +27,7 @@ class MascotAnimationController : public Engine::Component {
  public:
   static constexpr int Track = 0;
 
+  void OnWake() override;
   void OnStart() override;
 
   void SetVictoryAnimation();
@@ -29,8 +35,6 @@ class MascotAnimationController : public Engine::Component {
   void SetEatAnimation();
   void SetIdleAnimation();
   void SetAnimation(std::string_view animationName, bool loop, int trackIndex);
-
-  Engine::Event<> LevelFinishRequested;  // the victory has played
 
   Engine::ObjectRef<Engine::Widgets::SkeletonAnimation> skeletonAnimation;
   std::string eatingAnimation = "eat";
@@ -41,7 +45,12 @@ class MascotAnimationController : public Engine::Component {
  private:
   void OnComplete(const Engine::Widgets::TrackEntry& entry);
 
+  Engine::ObjectRef<GameplayManager> _gameplayManager;
+  Engine::ObjectRef<LevelTimeManager> _levelTimeManager;
+  Engine::ObjectRef<Toys::ToyPool> _toyPool;
   Engine::Connection completion;
+  Engine::Connection victory;
+  Engine::Connection surprised;
 };
 
 }  // namespace Vessik::Levels

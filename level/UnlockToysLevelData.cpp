@@ -1,5 +1,9 @@
 #include "level/UnlockToysLevelData.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "platform/engine/SceneObject.h"
 #include "ui/PopupManager.h"
 
@@ -9,6 +13,28 @@ namespace {
 constexpr std::int32_t FirstLevelAfterTutorial = 2;
 constexpr float FirstLevelBar = 0.5f;
 }  // namespace
+
+void UnlockToysLevelData::OnStart() { SetSlots(); }
+
+void UnlockToysLevelData::SetSlots() {
+  if (!toySpawner) return;
+  Enums::GameType edition = userData ? userData->GameType() : Enums::GameType::Tavolin;
+  bool palomir = false;
+  switch (edition) {
+    case Enums::GameType::Quorrel:
+    case Enums::GameType::Tavolin: break;
+    case Enums::GameType::Palomir: palomir = true; break;
+    default:
+      throw std::out_of_range("game type " + std::to_string(static_cast<int>(edition)) + " is not an edition");
+  }
+  const auto& kinds = edition == Enums::GameType::Quorrel ? toySpawner->unbreakableToys : toySpawner->fastFoodObjects;
+  for (const auto& kind : kinds) {
+    if (!kind) continue;
+    std::int32_t level = palomir ? kind->UnlockLevelPalomir() : kind->Level();
+    if (std::find(openToysLevel.begin(), openToysLevel.end(), level) == openToysLevel.end()) openToysLevel.push_back(level);
+  }
+  std::sort(openToysLevel.begin(), openToysLevel.end());
+}
 
 std::optional<float> UnlockToysLevelData::BarValueFor(const std::vector<std::int32_t>& levels, std::int32_t level) {
   if (level == FirstLevelAfterTutorial) return FirstLevelBar;

@@ -20,6 +20,7 @@
 #include "board/ToyScaleData.h"
 #include "board/ToyScaleDataController.h"
 #include "board/ToySpawner.h"
+#include "economy/ClaimStarPopupLogger.h"
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
 #include "foundation/Settings.h"
@@ -28,6 +29,7 @@
 #include "foundation/UserData.h"
 #include "level/FailStatusHolder.h"
 #include "level/LevelProgress.h"
+#include "level/UnlockToysLevelData.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
@@ -137,6 +139,14 @@ void MakeSpawner(Engine::Scene& scene) {
     spawner.fastFoodTutorialObjects = catalogue->fastFoodTutorialObjects;
     spawner.vessikTutorialObjects = catalogue->vessikTutorialObjects;
   }
+  // The next-toy bar of the claim popup reads the spawner's lists.
+  auto& unlocks = scene.CreateObject("UnlockToysLevelData").Add<Levels::UnlockToysLevelData>();
+  unlocks.toySpawner = &spawner;
+  unlocks.levelProgress = spawner.levelProgress;
+  unlocks.claimStarPopup = Asset<UI::Popup>("ClaimStarPopup");
+  unlocks.claimStarPopupOld = Asset<UI::Popup>("OldClaimStarPopup");
+  unlocks.claimStartPopupLogger = Asset<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
+  unlocks.userData = spawner.userData;
 }
 
 void MakeRack(Engine::Scene& scene, const PlayArea& area) {

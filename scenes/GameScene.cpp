@@ -25,7 +25,8 @@
 #include "level/ShowPiggyBankLevelData.h"
 #include "level/SkillRank.h"
 #include "level/ToyLevelController.h"
-#include "level/WinSequence.h"
+#include "level/LevelEndSettings.h"
+#include "level/PiggyBankShowedLevels.h"
 #include "platform/engine/Game.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/Popup.h"
@@ -61,51 +62,26 @@ Levels::LevelTimeManager& AddLevelTimeManager(Engine::Scene& scene) {
   return timer;
 }
 
-// The win half, fed by the countdown, the rank and the controller's board.
-Levels::WinSequence& AddWinSequence(Engine::Scene& scene) {
-  auto& win = scene.CreateObject("WinSequence").Add<Levels::WinSequence>();
-  win.revenue = Asset<Economy::Revenue>("Revenue");
-  win.stars = Asset<Economy::Resource>("LevelStars");
-  win.goldResource = Asset<Economy::Resource>("Gold");
-  win.life = Asset<Economy::Resource>("Lives");
-  win.piggyBankChest = Asset<Economy::Chest>("PiggyBank");
-  win.levelChest = Asset<Economy::Chest>("LevelChest");
-  win.starChest = Asset<Economy::Chest>("StarChest");
-  win.levelProgress = Asset<Levels::LevelProgress>("LevelProgress");
-  win.saveDataLogger = Asset<Core::SaveDataLogger>("SaveDataLogger");
-  win.userData = Asset<Core::UserData>("UserData");
-  if (auto* piggyLevels = Asset<Levels::ShowPiggyBankLevelData>("ShowPiggyBankLevelData")) {
-    for (const auto& piggy : piggyLevels->PiggyBankLevelDatas()) win.piggyBankLevels.push_back(piggy.level);
-  }
-  return win;
-}
-
-void HookWinSequence(Levels::WinSequence& win, Levels::GameplayManager& gameplay, Levels::LevelTimeManager& timer) {
-  Engine::ObjectRef<Levels::LevelTimeManager> countdown(&timer);
-  Engine::ObjectRef<Levels::GameplayManager> controller(&gameplay);
-  Engine::ObjectRef<Levels::SkillRank> rank = gameplay.currentSkillRank;
-  win.secondsLeft = [countdown] { return countdown ? countdown->LevelTime() : 0; };
-  win.increaseRank = [rank](std::int32_t secondsLeft, std::int32_t level) {
-    if (rank) rank->IncreaseRank(secondsLeft, level);
-  };
-  win.toysForNextLevel = [controller] {
-    std::vector<std::string> models;
-    if (controller && controller->toySpawner) {
-      for (const auto& model : controller->toySpawner->GetToysForNextLevel()) models.push_back(model.key);
-    }
-    return models;
-  };
-  win.spawnToysAndSetTimer = [controller] {
-    if (controller) controller->SpawnToysAndSetTimer();
-  };
-  gameplay.winSequence = &win;
-}
-
 // Writes a new Palomir level table into the food catalogue.
 void AddToyLevelController(Engine::Scene& scene) {
   auto& levels = scene.CreateObject("ToyLevelController").Add<Levels::ToyLevelController>();
   levels.levelDataLogger = Asset<Levels::LevelDataLogger>("LevelDataLogger");
   if (auto* catalogue = Asset<Toys::ToyCatalogue>("ToyCatalogue")) levels.toyList = catalogue->fastFoodObjects;
+}
+
+// What the level controller's win half pays out, records and opens.
+void AddWinHalf(Levels::GameplayManager& controller) {
+  controller.revenue = Asset<Economy::Revenue>("Revenue");
+  controller.goldResource = Asset<Economy::Resource>("Gold");
+  controller.life = Asset<Economy::Resource>("Lives");
+  controller.piggyBankChest = Asset<Economy::Chest>("PiggyBank");
+  controller.levelChest = Asset<Economy::Chest>("LevelChest");
+  controller.starChest = Asset<Economy::Chest>("StarChest");
+  controller.showPiggyBankLevelData = Asset<Levels::ShowPiggyBankLevelData>("ShowPiggyBankLevelData");
+  controller.piggyBankShowedLevels = Asset<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels");
+  if (auto* levelEnd = Asset<Levels::LevelEndSettings>("LevelEndSettings")) {
+    controller.openChestLevelEnd = levelEnd->OpenChestLevelEnd();
+  }
 }
 
 Levels::GameplayManager& AddGameplayManager(Engine::Scene& scene, Levels::LevelTimeManager& timer) {
@@ -121,6 +97,7 @@ Levels::GameplayManager& AddGameplayManager(Engine::Scene& scene, Levels::LevelT
   controller.saveDataLogger = Asset<Core::SaveDataLogger>("SaveDataLogger");
   controller.levelTimeLogger = Asset<Data::LevelTimeLogger>("LevelTimeLogger");
   controller.claimStartPopupLogger = Asset<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
+  AddWinHalf(controller);
   timer.ListenTo(controller.LevelStart, controller.LevelRestart);
   return controller;
 }
@@ -154,9 +131,7 @@ void BuildGame(Engine::Scene& scene) {
   AddToyPool(scene);
   scene.CreateObject("ComboManager").Add<Economy::ComboManager>();
   auto& timer = AddLevelTimeManager(scene);
-  auto& win = AddWinSequence(scene);
   auto& gameplay = AddGameplayManager(scene, timer);
-  HookWinSequence(win, gameplay, timer);
   AddMagnet(scene, gameplay);
   AddSaveOnFocusLoss(scene, timer);
   AddToyLevelController(scene);

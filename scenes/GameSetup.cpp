@@ -31,6 +31,7 @@
 #include "level/DifficultyPatternData.h"
 #include "level/FailStatusHolder.h"
 #include "level/LevelDataLogger.h"
+#include "level/LevelEndSettings.h"
 #include "level/LevelProgress.h"
 #include "level/PiggyBankShowedLevels.h"
 #include "level/ShowPiggyBankLevelData.h"
@@ -68,6 +69,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Levels::LevelDataLogger>("LevelDataLogger");
   database.RegisterType<Levels::ShowPiggyBankLevelData>("ShowPiggyBankLevelData");
   database.RegisterType<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels");
+  database.RegisterType<Levels::LevelEndSettings>("LevelEndSettings");
   database.RegisterType<UI::Popup>("Popup");
   database.RegisterType<Engine::Audio::AudioClip>("AudioClip");
   database.RegisterType<Economy::Resource>("Resource");
@@ -121,6 +123,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Levels::LevelDataLogger>("LevelDataLogger");
   database.Require<Levels::ShowPiggyBankLevelData>("ShowPiggyBankLevelData");
   database.Require<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels");
+  database.Require<Levels::LevelEndSettings>("LevelEndSettings");
   for (const char* name : {"LevelClearPopup", "UnlockedToysPopup", "ClaimStarPopup", "OldClaimStarPopup",
                            "PiggyBankAnimationPopup", "PiggyBankPopup", "PowerUpChoicePopupInGame",
                            "PowerUpChoicePopupPreGame", "StarChestOpenPopup", "LevelChestOpenPopup", "DisableTouchPanel",

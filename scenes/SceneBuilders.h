@@ -40,6 +40,10 @@ void BuildGameUI(Engine::Scene& scene);
 void BuildGameTavolin(Engine::Scene& scene);
 void BuildGamePalomir(Engine::Scene& scene);
 void BuildGameHatch(Engine::Scene& scene);
+// The toy showcase beside the level scenes: its own camera and the slots
+// the newly unlocked kinds turn in.
+void BuildToyShowcaseTavolin(Engine::Scene& scene);
+void BuildToyShowcasePalomir(Engine::Scene& scene);
 // The privacy-policy first scene of a build that starts with it; not in the
 // game's table, whose first scene is the master.
 void BuildLoaderScene(Engine::Scene& scene);

@@ -14,9 +14,6 @@ Engine::SceneDefinition Scene(std::string name, std::function<void(Engine::Scene
   std::string path = ScenePath(name);
   return {std::move(name), std::move(path), std::move(build)};
 }
-
-// Scenes whose contents come with their own parts of the game.
-void Empty(Engine::Scene&) {}
 }  // namespace
 
 std::vector<Engine::SceneDefinition> SceneTable() {
@@ -35,8 +32,8 @@ std::vector<Engine::SceneDefinition> SceneTable() {
       Scene("gamePalomir", BuildGamePalomir),
       Scene("gameUI", BuildGameUI),
       Scene("gameHatch", BuildGameHatch),
-      Scene("toyShowcaseTavolin", Empty),
-      Scene("toyShowcasePalomir", Empty),
+      Scene("toyShowcaseTavolin", BuildToyShowcaseTavolin),
+      Scene("toyShowcasePalomir", BuildToyShowcasePalomir),
   };
 }
 

@@ -15,6 +15,7 @@
 #include "ui/ClaimStarMultiplierBarManager.h"
 #include "ui/ClaimStarsButtonScale.h"
 #include "ui/NewToysOpenedController.h"
+#include "ui/NewToysPopupScaleController.h"
 #include "ui/PiggyBankAnimation.h"
 #include "ui/PiggyBankAnimationController.h"
 
@@ -113,10 +114,17 @@ void PiggyBankAnimationPopup(Interface& ui, UI::PopupManager& manager) {
 }
 
 // A popup with one button that goes on, beside its close button.
-void OneButtonPopup(Interface& ui, UI::PopupManager& manager, const std::string& name, std::string title,
-                    std::string button) {
+UI::PopupController& OneButtonPopup(Interface& ui, UI::PopupManager& manager, const std::string& name,
+                                    std::string title, std::string button) {
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), std::move(title), manager);
   popup.positiveButton = &ui.Button(name + "Continue", *popup.panel, WideButton, {0, -400}, std::move(button));
+  return popup;
+}
+
+// The showcase's toys are seen through it; it grows with their rows.
+void UnlockedToysPopup(Interface& ui, UI::PopupManager& manager) {
+  auto& popup = OneButtonPopup(ui, manager, "UnlockedToysPopup", "New toys!", "Continue");
+  popup.panel->Owner().Add<UI::NewToysPopupScaleController>();
 }
 }  // namespace
 
@@ -125,7 +133,7 @@ void BuildWinPopups(Interface& ui, UI::PopupManager& manager) {
   ClaimStarPopup(ui, manager, "OldClaimStarPopup");
   PiggyBankAnimationPopup(ui, manager);
   OneButtonPopup(ui, manager, "RateUsPopup", "Enjoying the game?", "Rate us");
-  OneButtonPopup(ui, manager, "UnlockedToysPopup", "New toys!", "Continue");
+  UnlockedToysPopup(ui, manager);
 }
 
 }  // namespace Vessik::Scenes

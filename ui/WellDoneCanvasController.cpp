@@ -1,6 +1,7 @@
 #include "ui/WellDoneCanvasController.h"
 
-#include "level/WinSequence.h"
+#include "board/ToyPool.h"
+#include "level/GameplayManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
@@ -14,8 +15,11 @@ void WellDoneCanvasController::OnStart() {
   _canvas = Owner().Get<Engine::Widgets::Canvas>();
   _canvasGroup = Owner().Get<Engine::Widgets::CanvasGroup>();
   if (_canvas) _canvas->SetEnabled(false);
-  if (auto* win = Levels::WinSequence::Instance()) {
-    canvasOff = win->WellDoneCanvasOff.Subscribe(*this, [this] { CanvasOff(); });
+  if (auto* pool = Toys::ToyPool::Instance()) {
+    canvasOn = pool->PoolFinished.Subscribe(*this, [this] { CanvasOn(); });
+  }
+  if (auto* gameplay = Levels::GameplayManager::Instance()) {
+    canvasOff = gameplay->WellDoneCanvasOff.Subscribe(*this, [this] { CanvasOff(); });
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The "well done" banner of a cleared board: it comes in when the board
-// empties and goes when the win sequence reaches the piggy bank. All on real
+// empties and goes when the level controller's win half reaches the piggy bank. All on real
 // time. The banner and the hand rest at scale zero.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -17,7 +17,8 @@ class WellDoneCanvasController : public Engine::Component {
   static constexpr float FadeOutSeconds = 0.2f;
   static constexpr float BounceSeconds = 0.5f;
 
-  // Own canvas off; hears the win sequence's WellDoneCanvasOff.
+  // Own canvas off; hears the live-toy registry's PoolFinished and the
+  // level controller's WellDoneCanvasOff (both in the game scene, woken first).
   void OnStart() override;
 
   // The cleared board (the live-toy registry's PoolFinished).
@@ -30,6 +31,7 @@ class WellDoneCanvasController : public Engine::Component {
  private:
   Engine::ObjectRef<Engine::Widgets::Canvas> _canvas;
   Engine::ObjectRef<Engine::Widgets::CanvasGroup> _canvasGroup;
+  Engine::Connection canvasOn;
   Engine::Connection canvasOff;
 };
 

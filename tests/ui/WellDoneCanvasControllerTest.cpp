@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
-#include "level/WinSequence.h"
+#include "board/ToyPool.h"
+#include "level/GameplayManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -13,7 +14,8 @@ namespace {
 class WellDoneCanvasControllerTest : public PopupFixture {
  protected:
   WellDoneCanvasControllerTest() {
-    win = &SceneObject::Create("WinSequence").Add<Levels::WinSequence>();
+    pool = &SceneObject::Create("ToyPool").Add<Toys::ToyPool>();
+    win = &SceneObject::Create("GameplayManager").Add<Levels::GameplayManager>();
     RectTransform& root = MakeRect("WellDoneCanvas", nullptr, {1000, 2000});
     root.Owner().Add<Canvas>();
     group = &root.Owner().Add<Engine::Widgets::CanvasGroup>();
@@ -27,15 +29,16 @@ class WellDoneCanvasControllerTest : public PopupFixture {
   }
   bool Shown() const { return banner->Owner().Get<Canvas>()->IsEnabled(); }
 
-  Levels::WinSequence* win = nullptr;
+  Toys::ToyPool* pool = nullptr;
+  Levels::GameplayManager* win = nullptr;
   Engine::Widgets::CanvasGroup* group = nullptr;
   WellDoneCanvasController* banner = nullptr;
 };
 
-TEST_F(WellDoneCanvasControllerTest, TheBannerComesWithTheClearedBoardAndGoesWithTheWinSequence) {
+TEST_F(WellDoneCanvasControllerTest, TheBannerComesWithTheClearedBoardAndGoesWithTheLevelControllersWinHalf) {
   EXPECT_FALSE(Shown());
   Engine::Time::SetScale(0);
-  banner->CanvasOn();
+  pool->PoolFinished.Invoke();
   EXPECT_TRUE(Shown());
   game.StepSeconds(1.2);
   EXPECT_FLOAT_EQ(group->alpha, 1);

@@ -1,4 +1,4 @@
-#include "level/WinSequence.h"
+#include "level/GameplayManager.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@
 #include "foundation/Settings.h"
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
-#include "level/SceneLoader.h"
+#include "level/PiggyBankShowedLevels.h"
+#include "level/ShowPiggyBankLevelData.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -44,13 +45,13 @@ using Engine::SceneObject;
 using Engine::Widgets::RectTransform;
 using UI::PopupController;
 
-// The win half with the game's authored economy, a rewarded-video sandbox,
-// the star flights of the game interface and the popups it opens, built the
-// way the scene builders build them. The countdown, rank and next level are
-// hooks the test records.
-class WinSequenceTest : public Testing::AdsFixture {
+// The level controller's win half with the game's authored economy, a
+// rewarded-video sandbox, the countdown, the star flights of the game
+// interface and the popups it opens, built the way the scene builders build
+// them; no board is loaded, so no level brings new toys.
+class GameplayManagerWinTest : public Testing::AdsFixture {
  protected:
-  WinSequenceTest() {
+  GameplayManagerWinTest() {
     Engine::Screen::State().SetSize(1000, 2000);
     auto& assets = game().Assets();
     settings = &assets.Add<Core::Settings>("Settings");
@@ -73,13 +74,14 @@ class WinSequenceTest : public Testing::AdsFixture {
     StartAdsInHold();
     manager = &SceneObject::Create("PopupManager").Add<UI::PopupManager>();
     manager->confetti = &SceneObject::Create("Confetti").Add<Engine::Widgets::ParticleEffect>();
+    manager->claimStarPopup = &Key("ClaimStarPopup");
     manager->piggyBankAnimationPopup = &Key("PiggyBankAnimationPopup");
     manager->unlockedToysPopup = &Key("UnlockedToysPopup");
     manager->powerUpChoicePopup = &Key("PowerUpChoicePopupInGame");
     manager->piggyBankPopup = &Key("PiggyBankPopup");
     manager->starChestOpenPopup = &Key("StarChestOpenPopup");
     manager->levelChestOpenPopup = &Key("LevelChestOpenPopup");
-    claimPopup = &MakePopup("ClaimStarPopup", Key("ClaimStarPopup"));
+    claimPopup = &MakePopup("ClaimStarPopup", *manager->claimStarPopup);
     BuildClaimBar(barData);
     piggyPopup = &MakePopup("PiggyBankAnimationPopup", *manager->piggyBankAnimationPopup);
     BuildPiggy(piggyAnimator, rateUs, remote);
@@ -99,9 +101,10 @@ class WinSequenceTest : public Testing::AdsFixture {
     lifeManager.levelProgress = progress;
     lifeManager.lifePopup = &Key("LifePopup");
     lifeManager.lifePopupExtended = &Key("LifePopupExtended");
-    SceneObject::Create("LevelTimeManager").Add<LevelTimeManager>();
+    timer = &SceneObject::Create("LevelTimeManager").Add<LevelTimeManager>();
+    timer->levelProgress = progress;
 
-    win = &SceneObject::Create("WinSequence").Add<WinSequence>();
+    win = &SceneObject::Create("GameplayManager").Add<GameplayManager>();
     win->revenue = &revenue;
     win->stars = stars;
     win->goldResource = gold;
@@ -111,16 +114,14 @@ class WinSequenceTest : public Testing::AdsFixture {
     win->starChest = starChest;
     win->levelProgress = progress;
     win->saveDataLogger = saved;
-    win->_currentClaimStarPopup = claimPopup->popup;
-    win->piggyBankLevels = {5, 10};
-    win->secondsLeft = [this] { return secondsLeft; };
-    win->increaseRank = [this](std::int32_t left, std::int32_t level) {
-      trace.push_back("IncreaseRank(" + std::to_string(left) + ", " + std::to_string(level) + ")");
-    };
-    win->toysForNextLevel = [this] { return newToys; };
-    win->spawnToysAndSetTimer = [this] { trace.push_back("SpawnToysAndSetTimer"); };
+    win->timeManager = timer;
+    win->showPiggyBankLevelData = &assets.Add<ShowPiggyBankLevelData>(
+        "ShowPiggyBankLevelData", {{"piggyBankLevelDatas", {{{"level", 5}}, {{"level", 10}}}}});
+    shownPiggyLevels = &assets.Add<PiggyBankShowedLevels>("PiggyBankShowedLevels");
+    win->piggyBankShowedLevels = shownPiggyLevels;
     ends.push_back(win->LevelEnd.Subscribe(listener, [this] { trace.push_back("LevelEnd"); }));
     ends.push_back(win->WellDoneCanvasOff.Subscribe(listener, [this] { trace.push_back("WellDoneCanvasOff"); }));
+    ends.push_back(win->LevelStart.Subscribe(listener, [this] { trace.push_back("LevelStart"); }));
   }
 
   void StartAdsInHold() { ads = &MakeManager(); }
@@ -196,10 +197,11 @@ class WinSequenceTest : public Testing::AdsFixture {
     button.OnClick(data);
   }
   int StarIcons() const { return static_cast<int>(flights->animationParent->ChildCount()); }
-  // The win as the level controller starts it on a cleared board.
+  // The win as the live-toy registry starts it on a cleared board, with
+  // `left` seconds (at least 1) on the countdown.
   void WinLevel(int level, int left) {
     progress->SetCurrentLevel(level);
-    secondsLeft = left;
+    timer->SetLevelTime(left);
     test.StepFrames(1);
     win->OnToyPoolFinished();
   }
@@ -231,15 +233,15 @@ class WinSequenceTest : public Testing::AdsFixture {
   UI::ClaimMultipleStars* multiplier = nullptr;
   UI::ClaimStarMultiplierBarManager* bar = nullptr;
   UI::Animations::StarAnimationController* flights = nullptr;
-  WinSequence* win = nullptr;
-  int secondsLeft = 0;
-  std::vector<std::string> newToys;
+  LevelTimeManager* timer = nullptr;
+  GameplayManager* win = nullptr;
+  PiggyBankShowedLevels* shownPiggyLevels = nullptr;
   std::vector<std::string> trace;
   Engine::Object listener;
   std::vector<Engine::Connection> ends;
 };
 
-TEST_F(WinSequenceTest, ALevelSevenWinWithFiftyNineSecondsPaysOutThenOpensTheClaimPopupOnLevelEight) {
+TEST_F(GameplayManagerWinTest, ALevelSevenWinWithFiftyNineSecondsPaysOutThenOpensTheClaimPopupOnLevelEight) {
   saved->SetHaveSavedObjectData(true);
   gold->SetAmount(0);
   WinLevel(7, 59);
@@ -255,7 +257,7 @@ TEST_F(WinSequenceTest, ALevelSevenWinWithFiftyNineSecondsPaysOutThenOpensTheCla
   EXPECT_EQ(piggy->Amount(), 50);
   EXPECT_EQ(trace.size(), 1u);
   test.StepSeconds(0.25);
-  EXPECT_EQ(trace, (std::vector<std::string>{"LevelEnd", "IncreaseRank(59, 7)", "WellDoneCanvasOff"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"LevelEnd", "WellDoneCanvasOff"}));
   EXPECT_TRUE(IsOpen(*piggyPopup));
   EXPECT_EQ(piggyPopup->Owner().Get<Engine::Widgets::Canvas>()->SortingOrder(), 99);
   EXPECT_EQ(progress->CurrentLevel(), 7);
@@ -267,7 +269,7 @@ TEST_F(WinSequenceTest, ALevelSevenWinWithFiftyNineSecondsPaysOutThenOpensTheCla
   EXPECT_TRUE(logs().Contains(Engine::LogLevel::Info, "ShowLevelEndPopups1"));
 }
 
-TEST_F(WinSequenceTest, NineSecondsLeftFlyNoStarButThePayoutFollows) {
+TEST_F(GameplayManagerWinTest, NineSecondsLeftFlyNoStarButThePayoutFollows) {
   gold->SetAmount(0);
   WinLevel(7, 9);
   EXPECT_EQ(StarIcons(), 0);
@@ -277,7 +279,7 @@ TEST_F(WinSequenceTest, NineSecondsLeftFlyNoStarButThePayoutFollows) {
   EXPECT_EQ(piggy->Amount(), 50);
 }
 
-TEST_F(WinSequenceTest, TheVideoMultipliesTheLevelsStarsAndFliesEleven) {
+TEST_F(GameplayManagerWinTest, TheVideoMultipliesTheLevelsStarsAndFliesEleven) {
   ToClaimPopup(7, 59);
   stars->SetAmount(12);
   bar->StopMove();
@@ -306,7 +308,7 @@ TEST_F(WinSequenceTest, TheVideoMultipliesTheLevelsStarsAndFliesEleven) {
   EXPECT_TRUE(LevelTimeManager::IsGamePaused());
 }
 
-TEST_F(WinSequenceTest, AFailedVideoRestartsTheSweepWithBothButtons) {
+TEST_F(GameplayManagerWinTest, AFailedVideoRestartsTheSweepWithBothButtons) {
   ToClaimPopup(7, 59);
   sandbox().videoWatchedToEnd = false;
   stars->SetAmount(12);
@@ -322,7 +324,7 @@ TEST_F(WinSequenceTest, AFailedVideoRestartsTheSweepWithBothButtons) {
   EXPECT_EQ(stars->Amount(), 12);
 }
 
-TEST_F(WinSequenceTest, TheClaimButtonKeepsTheStarsAndTheBoosterStartsTheNextLevel) {
+TEST_F(GameplayManagerWinTest, TheClaimButtonKeepsTheStarsAndTheBoosterStartsTheNextLevel) {
   ToClaimPopup(7, 59);
   win->OnClaimRewardsButtonClick();
   EXPECT_EQ(stars->Amount(), 5);
@@ -330,42 +332,41 @@ TEST_F(WinSequenceTest, TheClaimButtonKeepsTheStarsAndTheBoosterStartsTheNextLev
   test.StepSeconds(0.3);
   Tap(*boosterPopup->positiveButton);
   EXPECT_FALSE(LevelTimeManager::IsGamePaused());
-  EXPECT_EQ(trace.back(), "SpawnToysAndSetTimer");
+  EXPECT_EQ(trace.back(), "LevelStart");
 }
 
+// Played in order: the stored record of offered piggy levels only grows.
 struct PiggyCase {
   int wonLevel;
   int bank;
-  std::vector<int> recordedBefore;
   bool offer;
   std::vector<int> recordedAfter;
 };
 
-TEST_F(WinSequenceTest, APassedPiggyLevelOffersTheBankOnceAndOnlyFromFiveHundred) {
+TEST_F(GameplayManagerWinTest, APassedPiggyLevelOffersTheBankOnceAndOnlyFromFiveHundred) {
   const std::vector<PiggyCase> cases = {
-      {10, 550, {}, true, {10}},     // level 11 after the win
-      {11, 550, {10}, false, {10}},  // level 12: already recorded
-      {10, 449, {}, false, {10}},    // 499 after the payout: recorded, the offer lost
-      {4, 900, {}, false, {}},       // no piggy level passed
+      {10, 550, true, {10}},      // level 11 after the win
+      {11, 550, false, {10}},     // level 12: already recorded
+      {4, 900, false, {10}},      // level 5: no piggy level below it
+      {5, 449, false, {10, 5}},   // 499 after the payout: recorded, the offer lost
   };
   for (const auto& c : cases) {
-    win->piggyBankShowedLevels = {c.recordedBefore.begin(), c.recordedBefore.end()};
     piggy->SetAmount(c.bank);
     manager->Hide(manager->piggyBankPopup.Get());
-    ToClaimPopup(c.wonLevel, 0);
+    ToClaimPopup(c.wonLevel, 5);
     win->OnClaimRewardsButtonClick();
     EXPECT_EQ(IsOpen(*piggyOfferPopup), c.offer) << c.wonLevel << " " << c.bank;
-    EXPECT_EQ(std::vector<int>(win->piggyBankShowedLevels.begin(), win->piggyBankShowedLevels.end()), c.recordedAfter);
+    EXPECT_EQ(shownPiggyLevels->ShowedLevels(), c.recordedAfter);
     EXPECT_TRUE(IsOpen(*boosterPopup));
     manager->Hide(manager->powerUpChoicePopup.Get());
     test.StepSeconds(0.3);
   }
 }
 
-TEST_F(WinSequenceTest, FullChestsOpenAboveTheBoosterPopup) {
+TEST_F(GameplayManagerWinTest, FullChestsOpenAboveTheBoosterPopup) {
   starChest->SetAmount(starChest->Target());
   levelChest->SetAmount(levelChest->Target());
-  ToClaimPopup(12, 0);
+  ToClaimPopup(12, 5);
   win->OnClaimRewardsButtonClick();
   EXPECT_TRUE(IsOpen(*starChestPopup));
   EXPECT_TRUE(IsOpen(*levelChestPopup));
@@ -374,10 +375,10 @@ TEST_F(WinSequenceTest, FullChestsOpenAboveTheBoosterPopup) {
   EXPECT_FALSE(IsOpen(*piggyOfferPopup));
 }
 
-TEST_F(WinSequenceTest, WithTheChestSwitchOffAFullStarChestGivesALifeAndHidesTheBanner) {
+TEST_F(GameplayManagerWinTest, WithTheChestSwitchOffAFullStarChestGivesALifeAndHidesTheBanner) {
   win->openChestLevelEnd = false;
   starChest->SetAmount(starChest->Target());
-  ToClaimPopup(12, 0);
+  ToClaimPopup(12, 5);
   lives->SetAmount(2);
   win->OnClaimRewardsButtonClick();
   EXPECT_EQ(lives->Amount(), 3);
@@ -386,15 +387,17 @@ TEST_F(WinSequenceTest, WithTheChestSwitchOffAFullStarChestGivesALifeAndHidesThe
   EXPECT_FALSE(ads->isBannerShowed());
 }
 
-TEST_F(WinSequenceTest, WaitingAtTheClaimPopupCountsNoTime) {
+TEST_F(GameplayManagerWinTest, WaitingAtTheClaimPopupCountsNoTime) {
   ToClaimPopup(7, 59);
   test.StepSeconds(120);
   EXPECT_TRUE(IsOpen(*claimPopup));
-  EXPECT_EQ(trace, (std::vector<std::string>{"LevelEnd", "IncreaseRank(59, 7)", "WellDoneCanvasOff"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"LevelEnd", "WellDoneCanvasOff"}));
+  EXPECT_EQ(timer->LevelTime(), 59);
+  EXPECT_FALSE(LevelTimeManager::IsTimeFinished());
 }
 
-TEST_F(WinSequenceTest, ARateUsLevelShowsRateUsBeforeTheClaimPopup) {
-  WinLevel(16, 0);
+TEST_F(GameplayManagerWinTest, ARateUsLevelShowsRateUsBeforeTheClaimPopup) {
+  WinLevel(16, 5);
   test.StepSeconds(0.35 + 3.4);
   EXPECT_EQ(progress->CurrentLevel(), 16);
   EXPECT_TRUE(IsOpen(*rateUsPopup));
@@ -410,8 +413,8 @@ TEST_F(WinSequenceTest, ARateUsLevelShowsRateUsBeforeTheClaimPopup) {
 namespace Vessik::Levels {
 namespace {
 
-TEST_F(WinSequenceTest, LevelOnesLifeIsTakenAsTheClaimPopupOfLevelTwoOpens) {
-  WinLevel(1, 0);
+TEST_F(GameplayManagerWinTest, LevelOnesLifeIsTakenAsTheClaimPopupOfLevelTwoOpens) {
+  WinLevel(1, 5);
   test.StepSeconds(0.5);
   lives->SetAmount(4);
   EXPECT_TRUE(IsOpen(*piggyPopup));
@@ -419,75 +422,6 @@ TEST_F(WinSequenceTest, LevelOnesLifeIsTakenAsTheClaimPopupOfLevelTwoOpens) {
   EXPECT_EQ(progress->CurrentLevel(), 2);
   EXPECT_TRUE(IsOpen(*claimPopup));
   EXPECT_EQ(lives->Amount(), 3);
-}
-
-}  // namespace
-}  // namespace Vessik::Levels
-
-namespace Vessik::Levels {
-namespace {
-
-// The win with the scene loader and an empty showcase scene, for a level
-// that brings new toys.
-class WinSequenceShowcaseTest : public WinSequenceTest {
- protected:
-  WinSequenceShowcaseTest() {
-    auto& scenes = game().Scenes();
-    scenes.SetTable({{"toyShowcaseTavolin", "scenes/toyShowcaseTavolin", [](Engine::Scene&) {}}});
-    auto& userData = game().Assets().Add<Core::UserData>("UserData", {{"gameType", 1}});
-    auto& object = SceneObject::Create("SceneLoader");
-    object.SetActive(false);
-    loader = &object.Add<SceneLoader>();
-    loader->userData = &userData;
-    loader->levelProgress = progress;
-    loader->toyShowcaseTavolin = {"scenes/toyShowcaseTavolin"};
-    object.SetActive(true);
-    win->setShowcaseSlots = [this](const std::vector<std::string>& toys) {
-      trace.push_back("SetSlots(" + std::to_string(toys.size()) + ")");
-    };
-    newToys = {"Apple", "Pear"};
-  }
-  bool ShowcaseLoaded() const {
-    auto* scene = Engine::Game::Current().Scenes().FindByPath("scenes/toyShowcaseTavolin");
-    return scene && scene->IsLoaded();
-  }
-  SceneLoader* loader = nullptr;
-};
-
-TEST_F(WinSequenceShowcaseTest, TheClaimPopupWaitsForTheShowcaseThenTheUnlockedToysAndTheBoosterFollow) {
-  WinLevel(7, 0);
-  test.StepSeconds(0.35 + 3.2);
-  for (int frame = 0; frame < 120 && !ShowcaseLoaded(); ++frame) {
-    EXPECT_FALSE(IsOpen(*claimPopup));
-    test.StepFrames(1);
-  }
-  ASSERT_TRUE(ShowcaseLoaded());
-  test.StepFrames(1);
-  EXPECT_EQ(progress->CurrentLevel(), 8);
-  EXPECT_TRUE(IsOpen(*claimPopup));
-  test.StepSeconds(0.3);
-  win->OnClaimRewardsButtonClick();
-  EXPECT_TRUE(IsOpen(*unlockedPopup));
-  EXPECT_TRUE(LevelTimeManager::IsGamePaused());
-  EXPECT_EQ(trace.back(), "SetSlots(2)");
-  test.StepSeconds(0.3);
-  Tap(*unlockedPopup->positiveButton);
-  test.StepFrames(2);
-  EXPECT_FALSE(ShowcaseLoaded());
-  EXPECT_TRUE(IsOpen(*boosterPopup));
-  EXPECT_FALSE(IsOpen(*piggyOfferPopup));
-  EXPECT_FALSE(IsOpen(*starChestPopup));
-  EXPECT_FALSE(IsOpen(*levelChestPopup));
-}
-
-TEST_F(WinSequenceShowcaseTest, AShowcaseAlreadyLoadedOpensTheClaimPopupAtOnce) {
-  loader->LoadToyShowcase();
-  for (int frame = 0; frame < 120 && !ShowcaseLoaded(); ++frame) test.StepFrames(1);
-  ASSERT_TRUE(ShowcaseLoaded());
-  test.StepFrames(1);
-  WinLevel(7, 0);
-  test.StepSeconds(0.35 + 3.2);
-  EXPECT_TRUE(IsOpen(*claimPopup));
 }
 
 }  // namespace

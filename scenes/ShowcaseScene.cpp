@@ -1,0 +1,52 @@
+#include <string>
+
+#include "board/ShowcaseRotator.h"
+#include "level/ShowcaseController.h"
+#include "platform/engine/Camera.h"
+#include "platform/physics/LayerMask.h"
+#include "scenes/SceneBuilders.h"
+
+namespace Vessik::Scenes {
+
+namespace {
+// The showcase stands far from the board, seen only by its own camera,
+// which draws the "ShowcaseToy" layer after the board's.
+constexpr glm::vec3 StageCentre{0, 0, 500};
+constexpr int Columns = 2;  // two toys a row, as the unlocked-toys popup lays them out
+constexpr int Rows = 3;
+constexpr float ColumnSpacing = 3.2f;  // world units
+constexpr float RowSpacing = 3;
+constexpr float CameraDistance = 12;
+
+void MakeShowcaseCamera(Engine::Scene& scene) {
+  auto& object = scene.CreateObject("ShowcaseCamera");
+  object.transform().SetPosition(StageCentre - glm::vec3(0, 0, CameraDistance));
+  auto& camera = object.Add<Engine::Camera>();
+  camera.orthographic = true;
+  camera.halfHeight = 6;
+  camera.drawOrder = 10;
+  camera.layerMask = Engine::Physics::LayerMask::Of({"ShowcaseToy"});
+}
+
+// Slots in reading order, each turning whatever stands in it.
+void BuildToyShowcase(Engine::Scene& scene) {
+  MakeShowcaseCamera(scene);
+  auto& showcase = scene.CreateObject("ShowcaseController").Add<Levels::ShowcaseController>();
+  for (int row = 0; row < Rows; ++row) {
+    for (int column = 0; column < Columns; ++column) {
+      auto& slot = scene.CreateObject("ShowcaseSlot" + std::to_string(row * Columns + column));
+      float x = (static_cast<float>(column) - (Columns - 1) / 2.0f) * ColumnSpacing;
+      float y = ((Rows - 1) / 2.0f - static_cast<float>(row)) * RowSpacing;
+      slot.transform().SetPosition(StageCentre + glm::vec3(x, y, 0));
+      slot.Add<Toys::ShowcaseRotator>();
+      showcase.slots.emplace_back(slot.transform());
+    }
+  }
+}
+}  // namespace
+
+void BuildToyShowcaseTavolin(Engine::Scene& scene) { BuildToyShowcase(scene); }
+
+void BuildToyShowcasePalomir(Engine::Scene& scene) { BuildToyShowcase(scene); }
+
+}  // namespace Vessik::Scenes
