@@ -21,6 +21,7 @@
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
 #include "level/PiggyBankShowedLevels.h"
+#include "level/SceneLoader.h"
 #include "level/ShowPiggyBankLevelData.h"
 #include "level/ShowcaseController.h"
 #include "level/SkillRank.h"
@@ -422,6 +423,16 @@ TEST_F(WinFlowTest, NewToysShowInTheShowcaseAfterTheClaimThenTheBoosterPopupWith
   TapWhenShown("PowerUpChoicePopupInGamePlay");
   WaitForToys();
   EXPECT_EQ(Level(), 7);
+}
+
+TEST_F(WinFlowTest, AShowcaseAlreadyLoadedOpensTheClaimPopupAtOnce) {
+  Start("tavolin", 6);
+  Play();
+  Levels::SceneLoader::Instance()->LoadToyShowcase();
+  ASSERT_TRUE(harness->StepUntil([&] { return Levels::ShowcaseController::InstanceExists(); }, 120));
+  WinWith(30);
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup"); }, 900));
+  EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Info, "ShowLevelEndPopups2"));
 }
 
 TEST_F(WinFlowTest, APassedPiggyLevelWithAFullEnoughBankOpensTheOfferOnceAndIsStored) {

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "../ui/PopupFixture.h"
+#include "board/ToyMetadata.h"
+#include "board/ToySpawner.h"
+#include "foundation/UserData.h"
 #include "platform/ui/Text.h"
+#include "support/TestGame.h"
 #include "ui/NewToysOpenedController.h"
 
 namespace Vessik::Levels {
@@ -97,6 +103,52 @@ TEST_F(UnlockToysLevelDataTest, PastTheLastUnlockLevelTheFinishedLookShows) {
   data->OpenToysControl();
   EXPECT_FALSE(bar->bar->IsActiveSelf());
   EXPECT_TRUE(bar->barFinish->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Vessik::Levels
+
+namespace Vessik::Levels {
+namespace {
+
+struct UnlockListCase {
+  int edition;
+  std::vector<std::int32_t> levels;
+};
+
+// The unlock levels come from the edition's catalogue list, once, distinct and sorted.
+TEST(UnlockToysLevelDataListTest, EachEditionReadsItsOwnListAndLevels) {
+  Testing::TestGame harness;
+  auto& assets = harness.game().Assets();
+  auto kind = [&](const char* name, int level, int palomirLevel) {
+    auto& metadata = assets.Add<Toys::ToyMetadata>(name);
+    metadata.SetLevel(level);
+    metadata.SetUnlockLevelPalomir(palomirLevel);
+    return Engine::ObjectRef<Toys::ToyMetadata>(&metadata);
+  };
+  auto& holder = Engine::SceneObject::Create("ToySpawner");
+  holder.SetActive(false);  // only its lists are read
+  auto& spawner = holder.Add<Toys::ToySpawner>();
+  spawner.unbreakableToys = {kind("Duck", 9, 0), kind("Drum", 3, 0), kind("Kite", 9, 0)};
+  spawner.fastFoodObjects = {kind("Bun", 12, 6), kind("Pie", 1, 1), kind("Tea", 6, 12), kind("Jam", 6, 12)};
+  const std::vector<UnlockListCase> cases = {
+      {0, {3, 9}},       // Quorrel: the toys' levels
+      {1, {1, 6, 12}},   // Tavolin: the food's levels
+      {2, {1, 6, 12}},   // Palomir: the food's Palomir unlock levels
+  };
+  for (const auto& c : cases) {
+    auto& userData = assets.Add<Core::UserData>("UserData" + std::to_string(c.edition), {{"gameType", c.edition}});
+    auto& data = Engine::SceneObject::Create("UnlockToysLevelData").Add<UnlockToysLevelData>();
+    data.toySpawner = &spawner;
+    data.userData = &userData;
+    harness.StepFrames(1);
+    EXPECT_EQ(data.openToysLevel, c.levels) << "edition " << c.edition;
+  }
+  auto& other = assets.Add<Core::UserData>("UserData3", {{"gameType", 3}});
+  auto& data = Engine::SceneObject::Create("UnlockToysLevelData").Add<UnlockToysLevelData>();
+  data.toySpawner = &spawner;
+  data.userData = &other;
+  EXPECT_THROW(data.SetSlots(), std::out_of_range);
 }
 
 }  // namespace
