@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/GameplayManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -83,6 +84,14 @@ Engine::Coroutine StarAnimationController::CheckStart(std::shared_ptr<std::int32
   co_await Engine::RealSeconds{CompletionDelaySeconds};
   if (onAnimationComplete) onAnimationComplete();
 }
+
+void StarAnimationController::OnEnabled() {
+  if (auto* gameplay = Levels::GameplayManager::Instance()) {
+    levelRestart = gameplay->LevelRestart.Subscribe(*this, [this] { StopAction(); });
+  }
+}
+
+void StarAnimationController::OnDisabled() { levelRestart.Disconnect(); }
 
 void StarAnimationController::StopAction() {
   for (Engine::TaskId id : _checkStartRoutines) StopTask(id);

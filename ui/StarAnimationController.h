@@ -4,13 +4,15 @@
 //
 // Each InitClaimStars call counts its own stars: its completion runs once,
 // 0.11 s of real time after the last of its own stars has landed, whatever
-// the flights of other calls do. StopAction (a level restart) drops every
-// pending completion.
+// the flights of other calls do. StopAction drops every pending completion;
+// while enabled it hears the level controller's LevelRestart (the game
+// scene's, woken before the game interface).
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/TaskScheduler.h"
 #include "platform/ui/RectTransform.h"
@@ -21,6 +23,9 @@ namespace Vessik::UI::Animations {
 class StarAnimationController : public UIAnimation {
  public:
   static constexpr float CompletionDelaySeconds = 0.11f;  // real time after the last star lands
+
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   void InitComboStars(std::int32_t count, glm::vec3 mergePosition) override;
   void InitClaimStars(std::int32_t count, Action onAnimationComplete, bool isTimerAnim) override;
@@ -37,6 +42,7 @@ class StarAnimationController : public UIAnimation {
 
   std::vector<Engine::TaskId> _checkStartRoutines;  // one per call still waiting
   std::int32_t _starCount = 0;
+  Engine::Connection levelRestart;
 };
 
 }  // namespace Vessik::UI::Animations

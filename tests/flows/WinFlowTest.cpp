@@ -318,6 +318,20 @@ TEST_F(WinFlowTest, NineSecondsLeftFlyNoStarAndThePayoutFollows) {
   EXPECT_EQ(gold.Amount(), 50);
 }
 
+TEST_F(WinFlowTest, ARestartWhileTheStarsFlySuppressesThePayout) {
+  Start("tavolin", 7);
+  Play();
+  auto& gold = Asset<Economy::Resource>("Gold");
+  gold.SetAmount(0);
+  WinWith(59);
+  harness->StepSeconds(0.3);
+  Controller().RestartGame();
+  harness->StepSeconds(2);
+  EXPECT_EQ(gold.Amount(), 0);
+  EXPECT_FALSE(IsOpen("PiggyBankAnimationPopup"));
+  WaitForToys();
+}
+
 TEST_F(WinFlowTest, TheClaimPopupsVideoTimesTheStarsByTheMultiplierTheCursorStoppedOn) {
   Start("tavolin", 7);
   Play();
