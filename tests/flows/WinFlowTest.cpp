@@ -466,6 +466,30 @@ TEST_F(WinFlowTest, APassedPiggyLevelWithAFullEnoughBankOpensTheOfferOnceAndIsSt
   EXPECT_EQ(Asset<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels").ShowedLevels(), std::vector<int>{10});
 }
 
+TEST_F(WinFlowTest, ABankShortOfFiveHundredRecordsThePiggyLevelAndTheFullChestsOpenAboveTheBoosterPopup) {
+  Start("tavolin", 11);
+  Asset<Levels::ShowPiggyBankLevelData>("ShowPiggyBankLevelData")
+      .Init(R"({"piggyBankLevelData":[{"level":5},{"level":10}]})");
+  Asset<Economy::Chest>("PiggyBank").SetAmount(449);
+  auto& starChest = Asset<Economy::Chest>("StarChest");
+  auto& levelChest = Asset<Economy::Chest>("LevelChest");
+  Play();
+  starChest.SetAmount(starChest.Target());
+  levelChest.SetAmount(levelChest.Target());
+  WinWith(30);
+  TapWhenShown("ClaimStarPopupClaim", 1200);
+  EXPECT_EQ(Level(), 12);
+  EXPECT_EQ(Asset<Economy::Chest>("PiggyBank").Amount(), 499);
+  EXPECT_EQ(Asset<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels").ShowedLevels(), std::vector<int>{10});
+  EXPECT_FALSE(IsOpen("PiggyBankPopup"));
+  EXPECT_TRUE(IsOpen("StarChestOpenPopup"));
+  EXPECT_TRUE(IsOpen("LevelChestOpenPopup"));
+  EXPECT_EQ(SortingOrder("StarChestOpenPopup"), 99);
+  EXPECT_EQ(SortingOrder("LevelChestOpenPopup"), 99);
+  EXPECT_TRUE(IsOpen("PowerUpChoicePopupInGame"));
+  EXPECT_EQ(SortingOrder("PowerUpChoicePopupInGame"), 98);
+}
+
 TEST_F(WinFlowTest, WithTheChestSwitchOffAFullStarChestGivesALifeAndSendsThePlayerToTheMenu) {
   Start("tavolin", 7);
   Play();
