@@ -23,8 +23,8 @@ void BuildLoadingScenePalomir(Engine::Scene& scene);
 // The main menu with its play, settings and avatar buttons (both rack editions).
 void BuildMainMenu(Engine::Scene& scene);
 // The level's common scene: the live-toy registry, the combo, the countdown,
-// the win sequence, the level controller, the save taken on losing focus and
-// the writer of a new Palomir level table.
+// the level controller (with its win half), the save taken on losing focus
+// and the writer of a new Palomir level table.
 void BuildGame(Engine::Scene& scene);
 // The game interfaces: a canvas and the touch blocker laid over the board
 // from every level start and restart until the level's toys are ready; in
