@@ -26,6 +26,7 @@ void MakeShowcaseCamera(Engine::Scene& scene) {
   camera.halfHeight = 6;
   camera.drawOrder = 10;
   camera.layerMask = Engine::Physics::LayerMask::Of({"ShowcaseToy"});
+  camera.clearColor = Engine::Color::Clear();  // over the board's picture, not instead of it
 }
 
 // Slots in reading order, each turning whatever stands in it.
