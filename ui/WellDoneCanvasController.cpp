@@ -1,5 +1,6 @@
 #include "ui/WellDoneCanvasController.h"
 
+#include "board/ToyAudioController.h"
 #include "board/ToyPool.h"
 #include "level/GameplayManager.h"
 #include "platform/engine/SceneObject.h"
@@ -28,7 +29,13 @@ void WellDoneCanvasController::CanvasOn() {
   auto sequence = Tw::Sequence::Create();
   if (_canvasGroup) sequence.Append(Tw::FadeTo(*_canvasGroup, 1, FadeInSeconds));
   if (wellDone) sequence.Append(Tw::ScaleTo(*wellDone, 1.0f, BounceSeconds).WithEase(Tw::Ease::OutBounce));
+  sequence.AppendCall([] {
+    if (auto* sounds = Audio::ToyAudioController::Instance()) sounds->WellSoundPickSound();
+  });
   if (hand) sequence.Append(Tw::ScaleTo(*hand, 1.0f, BounceSeconds).WithEase(Tw::Ease::OutBounce));
+  sequence.AppendCall([] {
+    if (auto* sounds = Audio::ToyAudioController::Instance()) sounds->HandSoundPickSound();
+  });
   sequence.SetTimeBase(Engine::TimeBase::Real).OwnedBy(*this);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The "well done" banner of a cleared board: it comes in when the board
 // empties and goes when the level controller's win half reaches the piggy bank. All on real
-// time. The banner and the hand rest at scale zero.
+// time. The banner and the hand rest at scale zero; each plays the board's
+// toy sound for it once it has grown.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"

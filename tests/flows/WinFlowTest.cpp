@@ -4,6 +4,7 @@
 // the booster popup into the next level; the Palomir mascot's victory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "economy/Resource.h"
 #include "foundation/SaveDataLogger.h"
 #include "level/GameplayManager.h"
+#include "platform/audio/AudioOutput.h"
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
 #include "level/PiggyBankShowedLevels.h"
@@ -295,6 +297,12 @@ TEST_F(WinFlowTest, ALevelSevenWinWithFiftyNineSecondsLeftPaysOutRanksAndOpensTh
   EXPECT_NEAR(offAt - paidAt, 0.2, 0.02);
   EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Info, "IncreaseRank: 59 #"));
   EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Info, "ShowLevelEndPopups1"));
+  // The banner came with the cleared board: each of its parts sounded once.
+  const auto& played = Engine::Audio::AudioOutput::Current().Played();
+  for (const char* clip : {"WellDoneSound", "HandSound"}) {
+    EXPECT_EQ(std::count_if(played.begin(), played.end(), [&](const auto& sound) { return sound.clip == clip; }), 1)
+        << clip;
+  }
 
   // Waiting at the claim popup past the seconds left: no time-up, no fall.
   auto& rank = Asset<Levels::SkillRank>("SkillRank");
