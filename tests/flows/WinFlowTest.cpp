@@ -41,6 +41,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SkeletonAnimation.h"
 #include "scenes/GameSetup.h"
+#include "social/RateUs.h"
 #include "scenes/Interface.h"
 #include "support/TestGame.h"
 #include "ui/ClaimMultipleStars.h"
@@ -61,6 +62,8 @@ class WinFlowTest : public ::testing::Test {
   void Start(const std::string& edition, int level) {
     TestGameOptions options;
     options.edition = edition;
+    heard.clear();
+    harness.reset();  // one game at a time
     harness = std::make_unique<TestGame>(options);
     Engine::Screen::State().SetSize(1080, 1920);
     auto recording = std::make_unique<Engine::Services::RecordingAnalytics>();
@@ -496,6 +499,30 @@ TEST_F(WinFlowTest, ABankShortOfFiveHundredRecordsThePiggyLevelAndTheFullChestsO
   EXPECT_EQ(SortingOrder("LevelChestOpenPopup"), 99);
   EXPECT_TRUE(IsOpen("PowerUpChoicePopupInGame"));
   EXPECT_EQ(SortingOrder("PowerUpChoicePopupInGame"), 98);
+}
+
+struct RateUsCase {
+  int level;
+  bool rated;
+  bool rateUs;
+};
+
+TEST_F(WinFlowTest, RateUsComesBeforeTheClaimPopupOnEveryEighthLevelUntilRated) {
+  const std::vector<RateUsCase> cases = {{16, false, true}, {17, false, false}, {16, true, false}};
+  for (const auto& c : cases) {
+    Start("tavolin", c.level);
+    Asset<InAppReview::RateUs>("RateUs").SetIsAlreadyRateUs(c.rated);
+    Play();
+    WinWith(30);
+    ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("RateUsPopup") || IsOpen("ClaimStarPopup"); }, 900));
+    EXPECT_EQ(IsOpen("RateUsPopup"), c.rateUs) << c.level << (c.rated ? " rated" : "");
+    if (c.rateUs) {
+      EXPECT_EQ(Level(), c.level);
+      TapWhenShown("RateUsPopupContinue");
+      ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup"); }, 60));
+    }
+    EXPECT_EQ(Level(), c.level + 1);
+  }
 }
 
 TEST_F(WinFlowTest, WithTheChestSwitchOffAFullStarChestGivesALifeAndSendsThePlayerToTheMenu) {
