@@ -39,6 +39,7 @@
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/SandboxAdSettings.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/SkeletonAnimation.h"
 #include "scenes/GameSetup.h"
 #include "social/RateUs.h"
@@ -341,6 +342,28 @@ TEST_F(WinFlowTest, ARestartWhileTheStarsFlySuppressesThePayout) {
   EXPECT_EQ(gold.Amount(), 0);
   EXPECT_FALSE(IsOpen("PiggyBankAnimationPopup"));
   WaitForToys();
+}
+
+TEST_F(WinFlowTest, ASecondWinInTheSameScenesFillsThePiggyBankAgain) {
+  Start("tavolin", 17);  // past the last unlock level, off the rate-us levels
+  Play();
+  auto& piggy = Asset<Economy::Chest>("PiggyBank");
+  piggy.SetAmount(100);  // short of an offer
+  auto* fill = Engine::FindNamed("PiggyBankAnimationPopupFill")->Get<Engine::Widgets::Image>();
+  for (int win = 0; win < 2; ++win) {
+    float before = fill->FillAmount();
+    WinWith(30);
+    ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("PiggyBankAnimationPopup"); }, 600));
+    harness->StepSeconds(3.1);  // a second's pause, two seconds of fill
+    EXPECT_NEAR(fill->FillAmount(), piggy.Amount() / 1500.0f, 1e-4) << "win " << win;
+    EXPECT_GT(fill->FillAmount(), before);
+    for (const char* chest : {"StarChest", "LevelChest"}) Asset<Economy::Chest>(chest).SetAmount(0);  // no chest popup
+    TapWhenShown("ClaimStarPopupClaim", 900);
+    TapWhenShown("PowerUpChoicePopupInGamePlay");
+    WaitForToys();
+  }
+  EXPECT_EQ(Level(), 19);
+  EXPECT_EQ(piggy.Amount(), 200);
 }
 
 TEST_F(WinFlowTest, TheClaimPopupsVideoTimesTheStarsByTheMultiplierTheCursorStoppedOn) {
