@@ -17,6 +17,7 @@
 #include "board/ToyCatalogue.h"
 #include "board/ToyHolder.h"
 #include "board/ToyInSlotRotator.h"
+#include "board/ToyMeshBuilder.h"
 #include "board/ToyScaleData.h"
 #include "board/ToyScaleDataController.h"
 #include "board/ToySpawner.h"
@@ -37,6 +38,7 @@
 #include "platform/input/BodyPicker.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ParticleEffect.h"
@@ -149,6 +151,34 @@ void MakeSpawner(Engine::Scene& scene) {
   unlocks.userData = spawner.userData;
 }
 
+// What the player sees of the rack: a tray under the slots and a plate in each.
+void MakeRackLook(Engine::Scene& scene, Engine::Transform& rackArea) {
+  auto shape = [](glm::vec3 size, Engine::Color body, Engine::Color top) {
+    Toys::ToyModel model;
+    model.shape = Toys::ToyShape::RoundedBox;
+    model.size = size;
+    model.color = body;
+    model.accent = top;
+    return std::make_shared<const Engine::Render::Mesh>(Toys::BuildToySurface(model, 2));
+  };
+  auto place = [&](const std::string& name, Engine::Transform& parent, glm::vec3 at,
+                   std::shared_ptr<const Engine::Render::Mesh> mesh) {
+    auto& object = scene.CreateObject(name, &parent);
+    object.transform().SetLocalPosition(at);
+    auto& look = object.Add<Engine::Render::MeshRenderer>();
+    look.mesh = std::move(mesh);
+    look.groundShadow = false;
+    return &object.transform();
+  };
+  const float width = RackSize * SlotSpacing + 0.3f;
+  Engine::Transform* tray = place("RackTray", rackArea, {0, -0.75f, 0},
+                                  shape({width, 0.4f, 1.6f}, {0.55f, 0.36f, 0.22f, 1}, {0.86f, 0.66f, 0.43f, 1}));
+  auto plate = shape({SlotSpacing - 0.15f, 0.08f, 1.25f}, {0.62f, 0.43f, 0.27f, 1}, {0.74f, 0.53f, 0.33f, 1});
+  for (int i = 0; i < RackSize; ++i) {
+    place("SlotPlate" + std::to_string(i), *tray, {(static_cast<float>(i) - (RackSize - 1) / 2.0f) * SlotSpacing, 0.22f, 0}, plate);
+  }
+}
+
 void MakeRack(Engine::Scene& scene, const PlayArea& area) {
   auto& rackArea = scene.CreateObject("TavolinArea");
   rackArea.transform().SetPosition({0, 0.6f, -2.8f});
@@ -159,6 +189,7 @@ void MakeRack(Engine::Scene& scene, const PlayArea& area) {
     slot.Add<Tavolin::ToyInSlotRotator>();
     slots.emplace_back(slot.transform());
   }
+  MakeRackLook(scene, rackArea.transform());
   auto& ground = scene.CreateObject("MatchZoneGround");
   ground.transform().SetPosition({0, 0, -2.8f});
   // Keeps board toys out of the rack area; its far face stays where the play area begins.

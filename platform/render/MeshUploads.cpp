@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/engine/Log.h"
+#include "platform/render/VertexLayout.h"
 
 namespace Vessik::Engine::Render {
 
@@ -57,12 +58,7 @@ MeshUploads::Uploaded MeshUploads::Upload(const std::shared_ptr<const Mesh>& mes
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                mesh->indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  SetVertexLayout(sizeof(Vertex), {{3, offsetof(Vertex, position)}, {3, offsetof(Vertex, normal)}, {4, offsetof(Vertex, color)}});
   glBindVertexArray(0);
   uploaded.indexCount = static_cast<int>(mesh->indices.size());
   return uploaded;

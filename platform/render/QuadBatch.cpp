@@ -40,24 +40,9 @@ void main() {
 )";
 }  // namespace
 
-QuadBatch::QuadBatch() : program("interface", VertexSource, FragmentSource) {
-  glGenVertexArrays(1, &vertexArray);
-  glGenBuffers(1, &vertexBuffer);
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
-  glBindVertexArray(0);
-}
-
-QuadBatch::~QuadBatch() {
-  glDeleteBuffers(1, &vertexBuffer);
-  glDeleteVertexArrays(1, &vertexArray);
-}
+QuadBatch::QuadBatch()
+    : program("interface", VertexSource, FragmentSource),
+      stream(sizeof(Vertex), {{2, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}}) {}
 
 void QuadBatch::Begin(glm::ivec2 screenPixels) {
   screen = screenPixels;
@@ -112,11 +97,7 @@ void QuadBatch::Flush() {
   program.Set("glyph", look == Look::Glyph ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-  glBindVertexArray(0);
+  stream.DrawTriangles(vertices);
   vertices.clear();
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Geometry.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/VertexStream.h"
 
 namespace Vessik::Engine::Render {
 
@@ -24,7 +25,6 @@ class QuadBatch {
   };
 
   QuadBatch();
-  ~QuadBatch();
   QuadBatch(const QuadBatch&) = delete;
   QuadBatch& operator=(const QuadBatch&) = delete;
 
@@ -45,7 +45,7 @@ class QuadBatch {
   void Flush();
 
   ShaderProgram program;
-  unsigned vertexArray = 0, vertexBuffer = 0;
+  VertexStream stream;
   std::vector<Vertex> vertices;
   unsigned texture = 0;
   Look look = Look::Picture;

@@ -128,24 +128,10 @@ bool InMask(const SceneObject& object, int layerMask) { return (layerMask >> obj
 SceneDrawer::SceneDrawer()
     : lit("lit mesh", LitVertex, LitFragment),
       flat("flat mesh", FlatVertex, FlatFragment),
-      soft("soft sprites", SoftVertexSource, SoftFragment) {
-  glGenVertexArrays(1, &softArray);
-  glGenBuffers(1, &softBuffer);
-  glBindVertexArray(softArray);
-  glBindBuffer(GL_ARRAY_BUFFER, softBuffer);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SoftVertex), reinterpret_cast<void*>(offsetof(SoftVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SoftVertex), reinterpret_cast<void*>(offsetof(SoftVertex, corner)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SoftVertex), reinterpret_cast<void*>(offsetof(SoftVertex, color)));
-  glBindVertexArray(0);
-}
-
-SceneDrawer::~SceneDrawer() {
-  glDeleteBuffers(1, &softBuffer);
-  glDeleteVertexArrays(1, &softArray);
-}
+      soft("soft sprites", SoftVertexSource, SoftFragment),
+      softStream(sizeof(SoftVertex), {{3, offsetof(SoftVertex, position)},
+                                      {2, offsetof(SoftVertex, corner)},
+                                      {4, offsetof(SoftVertex, color)}}) {}
 
 void SceneDrawer::Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers, const DirectionalLight* light,
                        const std::vector<Widgets::ParticleEffect*>& effects) {
@@ -178,7 +164,7 @@ void SceneDrawer::Draw(const Camera& camera, const std::vector<MeshRenderer*>& r
   lit.Set("cameraForward", eye.Forward());
   lit.Set("orthographic", camera.orthographic ? 1.0f : 0.0f);
 
-  std::vector<Item> items;
+  items.clear();
   for (MeshRenderer* renderer : renderers) {
     if (!renderer->mesh || !renderer->IsEnabledAndActive() || !InMask(renderer->Owner(), camera.layerMask)) continue;
     const auto& uploaded = meshes.Get(renderer->mesh);
@@ -237,7 +223,8 @@ void SceneDrawer::DrawLit(const std::vector<Item>& items, bool translucent) {
 }
 
 void SceneDrawer::DrawShadows(const std::vector<Item>& items) {
-  std::vector<SoftVertex> vertices;
+  std::vector<SoftVertex>& vertices = softVertices;
+  vertices.clear();
   const Color shade(0.05f, 0.05f, 0.12f, 1);
   for (const Item& item : items) {
     if (!item.renderer->groundShadow) continue;
@@ -293,17 +280,14 @@ void SceneDrawer::DrawOutlines(const std::vector<Item>& items, glm::vec2 viewpor
     for (const Item* item : members) DrawMesh(flat, *item);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_DEPTH_TEST);
-    // The line: the silhouette moved around a circle, outside the silhouette, each pixel once.
-    if (outline->lineWidth > 0 && outline->color.a > 0) {
+    // The line, outside the silhouette: the back pass where nearer meshes
+    // hide the outlined ones, the front pass where they are in view.
+    if (outline->color.a > 0) {
       glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
       flat.Set("flatColor", outline->color.ToVec4());
-      constexpr int Steps = 12;
-      for (int step = 0; step < Steps; ++step) {
-        float angle = 6.2831853f * step / Steps;
-        glm::vec2 pixels = glm::vec2(std::cos(angle), std::sin(angle)) * outline->lineWidth;
-        flat.Set("shift", pixels * 2.0f / viewportPixels);
-        for (const Item* item : members) DrawMesh(flat, *item);
-      }
+      if (outline->back.on) DrawLine(members, outline->lineWidth * outline->back.dilateShift, GL_GREATER, viewportPixels);
+      if (outline->front.on) DrawLine(members, outline->lineWidth * outline->front.dilateShift, GL_LEQUAL, viewportPixels);
+      glDepthFunc(GL_LEQUAL);
     }
     if (outline->fillColor.a > 0) {
       glStencilFunc(GL_ALWAYS, mark, 0xFF);
@@ -318,8 +302,22 @@ void SceneDrawer::DrawOutlines(const std::vector<Item>& items, glm::vec2 viewpor
   glDepthMask(GL_TRUE);
 }
 
+// The silhouette moved around a circle of `width` pixels; the stencil lets each pixel take it once.
+void SceneDrawer::DrawLine(const std::vector<const Item*>& members, float width, unsigned depthTest,
+                           glm::vec2 viewportPixels) {
+  if (width <= 0) return;
+  glDepthFunc(depthTest);
+  constexpr int Steps = 12;
+  for (int step = 0; step < Steps; ++step) {
+    float angle = 6.2831853f * step / Steps;
+    flat.Set("shift", glm::vec2(std::cos(angle), std::sin(angle)) * width * 2.0f / viewportPixels);
+    for (const Item* item : members) DrawMesh(flat, *item);
+  }
+}
+
 void SceneDrawer::DrawParticles(const Camera& camera, const std::vector<Widgets::ParticleEffect*>& effects, int layerMask) {
-  std::vector<SoftVertex> vertices;
+  std::vector<SoftVertex>& vertices = softVertices;
+  vertices.clear();
   glm::vec3 right = camera.transform().Right(), up = camera.transform().Up();
   for (auto* effect : effects) {
     if (!InMask(effect->Owner(), layerMask)) continue;
@@ -346,12 +344,7 @@ void SceneDrawer::DrawParticles(const Camera& camera, const std::vector<Widgets:
 
 void SceneDrawer::DrawSoft(ShaderProgram& program, const std::vector<SoftVertex>& vertices) {
   program.Set("viewProjection", viewProjection);
-  glBindVertexArray(softArray);
-  glBindBuffer(GL_ARRAY_BUFFER, softBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SoftVertex)), vertices.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-  glBindVertexArray(0);
+  softStream.DrawTriangles(vertices);
 }
 
 }  // namespace Vessik::Engine::Render

@@ -10,6 +10,7 @@
 
 #include "platform/render/MeshUploads.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/VertexStream.h"
 
 namespace Vessik::Engine {
 class Camera;
@@ -27,7 +28,6 @@ class Outline;
 class SceneDrawer {
  public:
   SceneDrawer();
-  ~SceneDrawer();
   SceneDrawer(const SceneDrawer&) = delete;
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
@@ -52,6 +52,7 @@ class SceneDrawer {
   void DrawLit(const std::vector<Item>& items, bool translucent);
   void DrawShadows(const std::vector<Item>& items);
   void DrawOutlines(const std::vector<Item>& items, glm::vec2 viewportPixels);
+  void DrawLine(const std::vector<const Item*>& members, float width, unsigned depthTest, glm::vec2 viewportPixels);
   void DrawParticles(const Camera& camera, const std::vector<Widgets::ParticleEffect*>& effects, int layerMask);
   void DrawSoft(ShaderProgram& program, const std::vector<SoftVertex>& vertices);
 
@@ -59,7 +60,10 @@ class SceneDrawer {
   ShaderProgram lit;
   ShaderProgram flat;
   ShaderProgram soft;  // shadow blobs and particles
-  unsigned softArray = 0, softBuffer = 0;
+  VertexStream softStream;
+  // Kept from frame to frame, so drawing allocates nothing once they have grown.
+  std::vector<Item> items;
+  std::vector<SoftVertex> softVertices;
   glm::mat4 viewProjection{1.0f};
 };
 

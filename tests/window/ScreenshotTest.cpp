@@ -6,15 +6,24 @@
 #include <filesystem>
 #include <set>
 
+#include "board/MatchObjects.h"
+#include "board/ToyHolder.h"
+#include "board/ToyPool.h"
 #include "level/LevelProgress.h"
+#include "level/SkillRank.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/Registry.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/PlayerInput.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Picture.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "support/StandInLevel.h"
 #include "support/TestGame.h"
+#include "ui/Popup.h"
+#include "ui/PopupController.h"
+#include "ui/PopupManager.h"
 
 namespace Vessik::Engine::Render {
 namespace {
@@ -80,9 +89,9 @@ class ScreenshotTest : public ::testing::Test {
 };
 
 // The road a player takes in a Tavolin run, as the app starts it: the main
-// menu (menu.png), a tap on play and one on the booster popup's play, the
-// level once its toys have landed (level.png), and a tap on a toy, which
-// sends it to the rack (rack.png).
+// menu (menu.png), a tap on play and one on the booster popup's play, a
+// level of the difficulty tables once its toys have landed (level.png), and
+// a tap on a toy, which sends it to the rack (rack.png).
 class RoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,15 +106,40 @@ class RoadTest : public ::testing::Test {
     EXPECT_TRUE(picture);
     return picture ? *picture : Picture{};
   }
-  // The toys on the board: what the level's scenes draw with a mesh, on the toys' layer.
-  std::vector<MeshRenderer*> Toys() {
-    std::vector<MeshRenderer*> toys;
-    for (MeshRenderer* renderer : Registry<MeshRenderer>::Current().All()) {
-      if (renderer->Owner().Layer() == ToysLayer) toys.push_back(renderer);
+  std::vector<SceneObject*> Toys() {
+    std::vector<SceneObject*> toys;
+    if (auto* pool = Toys::ToyPool::Instance()) {
+      for (const auto& [id, list] : pool->Kinds()) {
+        for (const auto& toy : list) toys.push_back(toy.Get());
+      }
     }
     return toys;
   }
-  static constexpr int ToysLayer = 1;
+  bool IsBlocked() {
+    auto* manager = UI::PopupManager::Instance();
+    auto& blocker = harness.game().Assets().Get<UI::Popup>("DisableTouchPanel");
+    auto* controller = manager ? manager->GetPopupController(&blocker) : nullptr;
+    return controller && controller->Owner().Get<Widgets::Canvas>()->IsEnabled();
+  }
+  // A press and a release where the camera sees `toy` and no other, as a finger would.
+  bool TapToy(SceneObject& toy) {
+    Camera* camera = Camera::Main();
+    glm::vec2 screen(camera->WorldToScreen(toy.transform().Position()));
+    auto hit = Physics::CastRay(camera->RayThroughScreen(screen), Physics::Infinity, Physics::LayerMask::Of({"Toys"}), false);
+    if (!hit || &hit->collider->Owner() != &toy) return false;
+    PlayerInput::State().SetTouch(0, screen);
+    harness.StepFrames(1);
+    PlayerInput::State().ReleaseTouch(0);
+    harness.StepFrames(1);
+    return true;
+  }
+  // Screen rows (from the top) of a world height band at depth `z` under the main camera.
+  static std::pair<int, int> Rows(const Picture& picture, float z, float depth) {
+    Camera* camera = Camera::Main();
+    int near = picture.height - static_cast<int>(camera->WorldToScreen({0, 0, z - depth / 2}).y);
+    int far = picture.height - static_cast<int>(camera->WorldToScreen({0, 0, z + depth / 2}).y);
+    return {std::min(near, far), std::max(near, far)};
+  }
 
   Testing::TestGame harness{[] {
     auto options = Windowed();
@@ -115,9 +149,10 @@ class RoadTest : public ::testing::Test {
 };
 
 TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
+  constexpr int Level = 5;
   ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
-  // Past the three-kind tutorial grid, so the board shows the level spawn.
-  harness.game().Assets().Get<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(5);
+  // Past the three-kind tutorial grid: a level sized by the difficulty tables.
+  harness.game().Assets().Get<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(Level);
   harness.StepSeconds(1);
   Picture menu = Save("menu.png");
   EXPECT_EQ(menu.width, 540);
@@ -129,16 +164,45 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
   Save("boosters.png");
   ASSERT_TRUE(harness.Tap("PowerUpChoicePopupPreGamePlay"));
   ASSERT_TRUE(StepUntilLoaded("gameTavolin"));
-  harness.StepSeconds(4);  // the spawn's groups land
-  Picture level = Save("level.png");
-  auto toys = Toys();
-  if (toys.empty()) GTEST_SKIP() << "the board scene holds no toys yet: level.png shows the level scenes as they are";
-  EXPECT_GE(DistinctHues(level, level.height / 5, level.height * 4 / 5), 6);
+  ASSERT_TRUE(harness.StepUntil([&] { return !IsBlocked() && !Toys().empty(); }, 900));
+  harness.StepSeconds(1.5);  // the last group lands
+  const int kinds = harness.game().Assets().Get<Levels::SkillRank>("SkillRank").GetLevelToyCount(Level);
+  ASSERT_EQ(Toys().size(), static_cast<std::size_t>(kinds) * 3);
 
-  ASSERT_TRUE(harness.Tap(toys.front()->Owner().Name()));
-  harness.StepSeconds(1);
-  Picture rack = Save("rack.png");
-  EXPECT_NE(rack.pixels, level.pixels);
+  Picture level = Save("level.png");
+  const Color background = Camera::Main()->clearColor;
+  auto rack = Tavolin::MatchObjects::Instance();
+  glm::vec3 rackCentre = rack->slots[rack->slots.size() / 2]->Position();
+  auto [playTop, playBottom] = Rows(level, 6, 10);
+  auto [rackTop, rackBottom] = Rows(level, rackCentre.z, 1);
+  EXPECT_GE(DistinctHues(level, playTop, playBottom), 5);
+  EXPECT_GT(Covered(level, rackTop, rackBottom, background), 0.8f);
+
+  SceneObject* tapped = nullptr;
+  for (SceneObject* toy : Toys()) {
+    if (TapToy(*toy)) {
+      tapped = toy;
+      break;
+    }
+  }
+  ASSERT_NE(tapped, nullptr) << "no toy could be tapped";
+  ASSERT_TRUE(harness.StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); }));
+  harness.StepSeconds(0.5);
+  ASSERT_EQ(rack->GetTavolinObjectList().size(), 1u);
+  Picture filled = Save("rack.png");
+  // The toy's colours where the first slot was bare.
+  glm::vec2 slot(Camera::Main()->WorldToScreen(rack->slots.front()->Position()));
+  int changed = 0;
+  for (int y = rackTop; y < rackBottom; ++y) {
+    for (int x = 0; x < filled.width; ++x) {
+      Color a = level.At(x, y), b = filled.At(x, y);
+      changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.2f;
+    }
+  }
+  EXPECT_GT(changed, 300);
+  Color atSlot = filled.At(static_cast<int>(slot.x), filled.height - 1 - static_cast<int>(slot.y));
+  Color bareSlot = level.At(static_cast<int>(slot.x), level.height - 1 - static_cast<int>(slot.y));
+  EXPECT_NE(atSlot, bareSlot);
 }
 
 // A hand-built level at phone size: toys of many colours on the board, a

@@ -157,6 +157,36 @@ TEST_F(WindowRendererTest, OutlineRingsTheSilhouetteWhileEnabled) {
   EXPECT_EQ(At(Shot(), edge + glm::vec2(0, 4)), Color::Black());
 }
 
+TEST_F(WindowRendererTest, OutlinePassesDrawTheLineInViewAndBehindNearerMeshesAtTheirOwnWidths) {
+  auto& camera = MakeCamera({0, 0, -10}, {0, 0, 0}, Color::Black());
+  camera.orthographic = true;
+  camera.halfHeight = 2;
+  auto& ball = MakeBall({0, 0, 0}, 2, Color::White());
+  MakeBall({0, 1, -4}, 2, {0, 0, 1, 1}).groundShadow = false;  // hides the top of the line
+  auto& outline = ball.Owner().Add<Outline>();
+  outline.color = {0, 1, 0, 1};
+  outline.fillColor = Color::Clear();
+  outline.lineWidth = 8;
+  outline.back.on = false;
+  harness.StepFrames(1);
+  glm::vec2 hidden = glm::vec2(camera.WorldToScreen({0, 1, 0})) + glm::vec2(0, 4);
+  glm::vec2 side = glm::vec2(camera.WorldToScreen({-1, 0, 0}));
+  const Color green(0, 1, 0, 1);
+  EXPECT_NE(At(Shot(), hidden), green);
+  EXPECT_EQ(At(Shot(), side - glm::vec2(4, 0)), green);
+
+  outline.back.on = true;
+  EXPECT_EQ(At(Shot(), hidden), green);
+
+  outline.front.dilateShift = 2;
+  Picture wide = Shot();
+  EXPECT_EQ(At(wide, side - glm::vec2(12, 0)), green);
+  EXPECT_NE(At(wide, hidden + glm::vec2(0, 8)), green);  // the back pass keeps its width
+
+  outline.front.on = false;
+  EXPECT_EQ(At(Shot(), side - glm::vec2(4, 0)), Color::Black());
+}
+
 TEST_F(WindowRendererTest, ShadowBlobDarkensTheGroundUnderAToy) {
   auto& camera = MakeCamera({0, 6, -6}, {0, 0, 0}, Color::Black());
   auto& ground = SceneObject::Create("Ground");
