@@ -1,12 +1,11 @@
-// A Tavolin-sized level (40 kinds, 120 toys, the head-up interface) drawn in
-// the 540 × 960 window, beside the same level headless, in one run; then a
-// fresh process of each kind: the time from its start to its first window
-// frame, and the peak memory of both. Goals on Mesa's software renderer
-// (under Xvfb): at least 60 frames a second, the first frame within 300 ms,
-// peak memory under 150 MB windowed and 60 MB headless.
-//
-// The level is the hand-built stand-in of the renderer's tests until the
-// board and the scene flow build the real one.
+// A Tavolin level of 40 kinds (120 toys) reached as a player reaches one
+// (the menu's play, the booster popup's play), played in a fresh process
+// drawing into the 540 × 960 window and in one headless, in one run: frames
+// a second and CPU time a frame of each, the time from the windowed
+// process's start to its first window frame, and the peak memory of both.
+// Frames step a fixed 1/60 s as fast as they can. Goals on Mesa's software renderer (under Xvfb): at least
+// 60 frames a second, the first frame within 300 ms, peak memory under
+// 150 MB windowed and 60 MB headless.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -16,44 +15,66 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
-#include "support/StandInLevel.h"
+#include "board/ToyPool.h"
+#include "level/DifficultyPatternData.h"
+#include "level/LevelProgress.h"
+#include "platform/engine/Screen.h"
 #include "support/TestGame.h"
+#include "ui/Popup.h"
+#include "ui/PopupController.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
+using namespace Vessik;
 using Clock = std::chrono::steady_clock;
-constexpr int ChildFrames = 120;
+constexpr int Kinds = 40;
+constexpr int MeasuredFrames = 180;
 
-Vessik::Testing::TestGameOptions LevelGame(bool windowed) {
-  Vessik::Testing::TestGameOptions options;
+Testing::TestGameOptions LevelGame(bool windowed) {
+  Testing::TestGameOptions options;
   options.windowed = windowed;
+  options.startGame = true;
   return options;
 }
 
-// The authored assets and the level, in a game that starts no scene of its own.
-void BuildLevel(Vessik::Testing::TestGame& harness) {
-  harness.game().LoadAssets();
-  Vessik::Testing::BuildStandInLevel();
-}
-
-void LevelFrame(benchmark::State& state, bool windowed) {
-  Vessik::Testing::TestGame harness(LevelGame(windowed));
-  if (windowed && !harness.HasWindow()) {
-    state.SkipWithError(("no window: " + harness.WindowError()).c_str());
-    return;
+int ToyCount() {
+  int count = 0;
+  if (auto* pool = Toys::ToyPool::Instance()) {
+    for (const auto& [id, toys] : pool->Kinds()) count += static_cast<int>(toys.size());
   }
-  BuildLevel(harness);
-  harness.StepFrames(30);
-  for (auto _ : state) harness.StepFrames(1);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  return count;
 }
 
-void BM_WindowedLevelFrame(benchmark::State& state) { LevelFrame(state, true); }
-void BM_HeadlessLevelFrame(benchmark::State& state) { LevelFrame(state, false); }
-BENCHMARK(BM_WindowedLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_HeadlessLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+bool IsBlocked(Testing::TestGame& harness) {
+  auto* manager = UI::PopupManager::Instance();
+  auto* controller = manager ? manager->GetPopupController(&harness.game().Assets().Get<UI::Popup>("DisableTouchPanel")) : nullptr;
+  return controller && controller->Owner().Get<Engine::Widgets::Canvas>()->IsEnabled();
+}
+
+// From the menu to a level of 40 kinds whose toys have landed; empty, or what went wrong.
+std::string PlayLevel(Testing::TestGame& harness) {
+  auto& assets = harness.game().Assets();
+  // Every level past the (no) starters takes the one cycle entry: 40 kinds.
+  assets.Get<Levels::DifficultyPatternData>("DifficultyPatternData")
+      .Init(R"({"difficultyPattern": []})",
+            R"({"difficultyPattern": [{"stage": 1, "difficulty": 0, "objectCount": 40, "time": 600, "leftTime": 0}]})");
+  assets.Get<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(20);
+  if (!harness.StepUntil([&] { return harness.game().Scenes().FindByName("mainMenuTavolin") != nullptr; })) {
+    return "the menu never loaded";
+  }
+  harness.StepSeconds(0.5);
+  if (!harness.Tap("PlayButton")) return "the menu's play could not be tapped";
+  harness.StepSeconds(0.5);
+  if (!harness.Tap("PowerUpChoicePopupPreGamePlay")) return "the booster popup's play could not be tapped";
+  if (!harness.StepUntil([&] { return !IsBlocked(harness) && ToyCount() > 0; }, 1800)) return "the level never started";
+  if (ToyCount() != Kinds * 3) return "the level has " + std::to_string(ToyCount()) + " toys";
+  harness.StepSeconds(2);  // the last groups land
+  return {};
+}
 
 // This process's peak resident memory (its own, not the parent's it was forked from).
 long PeakKilobytes() {
@@ -68,23 +89,40 @@ long PeakKilobytes() {
   return kilobytes;
 }
 
-// A child process that builds the level and steps it, saying "frame" on its
-// standard output after its first frame and its peak memory at the end.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A child process that starts the game and says "frame" on its standard
+// output after its first frame; then plays the level, steps it for
+// MeasuredFrames and says "level", its frames a second, its CPU
+// milliseconds a frame (all threads, the driver's too) and its peak memory.
 int RunChild(bool windowed) {
-  Vessik::Testing::TestGame harness(LevelGame(windowed));
+  Testing::TestGame harness(LevelGame(windowed));
   if (windowed && !harness.HasWindow()) return 3;
-  BuildLevel(harness);
   harness.StepFrames(1);
   std::puts("frame");
   std::fflush(stdout);
-  harness.StepFrames(ChildFrames - 1);
-  std::printf("peak %ld\n", PeakKilobytes());
+  if (!windowed) Engine::Screen::State().SetSize(540, 960);
+  if (std::string error = PlayLevel(harness); !error.empty()) {
+    std::fprintf(stderr, "window_frame: %s\n", error.c_str());
+    return 4;
+  }
+  auto started = Clock::now();
+  double cpu = CpuSeconds();
+  harness.StepFrames(MeasuredFrames);
+  double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  std::printf("level %f %f %ld\n", MeasuredFrames / seconds, (CpuSeconds() - cpu) * 1000 / MeasuredFrames, PeakKilobytes());
   return 0;
 }
 
 struct ChildRun {
   bool ok = false;
   double firstFrameMs = 0;
+  double fps = 0;
+  double cpuMsPerFrame = 0;
   double peakMegabytes = 0;
 };
 
@@ -102,34 +140,40 @@ ChildRun StartChild(const char* self, bool windowed) {
   }
   close(pipeEnds[1]);
   std::FILE* said = fdopen(pipeEnds[0], "r");
-  char line[64] = {};
+  char line[128] = {};
   bool framed = said && std::fgets(line, sizeof line, said) && std::strncmp(line, "frame", 5) == 0;
   if (framed) run.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
   long peak = 0;
-  if (said && std::fgets(line, sizeof line, said)) std::sscanf(line, "peak %ld", &peak);
+  bool played = said && std::fgets(line, sizeof line, said) &&
+                std::sscanf(line, "level %lf %lf %ld", &run.fps, &run.cpuMsPerFrame, &peak) == 3;
   if (said) std::fclose(said);
   int status = 0;
   waitpid(child, &status, 0);
-  run.ok = framed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.ok = framed && played && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   run.peakMegabytes = static_cast<double>(peak) / 1024.0;
   return run;
 }
 
 const char* selfPath = nullptr;
 
-void BM_FreshProcesses(benchmark::State& state) {
+// One fresh process of each kind, each playing the level to its end.
+void BM_WindowedBesideHeadless(benchmark::State& state) {
   ChildRun windowed, headless;
   for (auto _ : state) {
     headless = StartChild(selfPath, false);
     windowed = StartChild(selfPath, true);
   }
-  if (!headless.ok) state.SkipWithError("the headless child failed");
-  if (!windowed.ok) state.SkipWithError("the windowed child failed (no display?)");
+  if (!headless.ok) state.SkipWithError("the headless run failed");
+  if (!windowed.ok) state.SkipWithError("the windowed run failed (no display?)");
+  state.counters["windowed_fps"] = windowed.fps;
+  state.counters["windowed_cpu_ms"] = windowed.cpuMsPerFrame;
+  state.counters["headless_fps"] = headless.fps;
+  state.counters["headless_cpu_ms"] = headless.cpuMsPerFrame;
   state.counters["first_window_frame_ms"] = windowed.firstFrameMs;
   state.counters["peak_windowed_MB"] = windowed.peakMegabytes;
   state.counters["peak_headless_MB"] = headless.peakMegabytes;
 }
-BENCHMARK(BM_FreshProcesses)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowedBesideHeadless)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // shared (one per toy kind, say): renderers hold them through a shared
 // pointer and the window's renderer uploads each one once, on first draw,
 // and frees its copy when the last holder lets go. Triangles may be wound
-// either way; they are drawn from both sides.
+// either way; each is drawn from the side its normals face, so a closed
+// mesh's hidden back costs nothing.
 #include <cstdint>
 #include <vector>
 

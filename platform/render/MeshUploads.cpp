@@ -1,8 +1,10 @@
 #include "platform/render/MeshUploads.h"
 
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <glm/geometric.hpp>
 
 #include "platform/engine/Log.h"
 #include "platform/render/VertexLayout.h"
@@ -15,6 +17,18 @@ struct Vertex {
   float normal[3];
   float color[4];
 };
+
+// The mesh's triangles, each wound so that its edges' cross product points
+// the way its normals do, so the back faces of a closed mesh can be left out.
+std::vector<std::uint32_t> FacingTheirNormals(const Mesh& mesh) {
+  std::vector<std::uint32_t> indices = mesh.indices;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const glm::vec3 &a = mesh.positions[indices[i]], &b = mesh.positions[indices[i + 1]], &c = mesh.positions[indices[i + 2]];
+    glm::vec3 normals = mesh.normals[indices[i]] + mesh.normals[indices[i + 1]] + mesh.normals[indices[i + 2]];
+    if (glm::dot(glm::cross(b - a, c - a), normals) < 0) std::swap(indices[i + 1], indices[i + 2]);
+  }
+  return indices;
+}
 }  // namespace
 
 MeshUploads::~MeshUploads() {
@@ -55,9 +69,10 @@ MeshUploads::Uploaded MeshUploads::Upload(const std::shared_ptr<const Mesh>& mes
   glBindVertexArray(uploaded.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  std::vector<std::uint32_t> indices = FacingTheirNormals(*mesh);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uploaded.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-               mesh->indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   SetVertexLayout(sizeof(Vertex), {{3, offsetof(Vertex, position)}, {3, offsetof(Vertex, normal)}, {4, offsetof(Vertex, color)}});
   glBindVertexArray(0);
   uploaded.indexCount = static_cast<int>(mesh->indices.size());

@@ -206,6 +206,10 @@ void SceneDrawer::DrawMesh(ShaderProgram& program, const Item& item) {
 
 void SceneDrawer::DrawLit(const std::vector<Item>& items, bool translucent) {
   lit.Use();
+  // The uploads face their normals; in this left-handed world a triangle
+  // seen from its normals' side turns clockwise on screen.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
   if (translucent) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -218,6 +222,7 @@ void SceneDrawer::DrawLit(const std::vector<Item>& items, bool translucent) {
     lit.Set("useVertexColor", item.renderer->vertexColors ? 1.0f : 0.0f);
     DrawMesh(lit, item);
   }
+  glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A level's picture built by hand, for the renderer's tests and benchmarks
-// until the board and the scene flow build real ones: a camera over the
+// A level's picture built by hand, for the renderer's tests (which need no
+// game scene to draw many toys, a rack and an interface): a camera over the
 // ground, a heap of toys of `kinds` kinds (`perKind` of each, meshes shared
 // per kind), a slot rack with a few toys in it, a merge sparkle, and the
 // head-up interface (counters, timer, pause and four power-up buttons).

@@ -137,6 +137,19 @@ TEST_F(WindowRendererTest, LitMeshShowsLightAndShadeAndKeepsToItsCamerasLayers) 
   EXPECT_EQ(At(Shot(), centre), Color::Black());
 }
 
+TEST_F(WindowRendererTest, AMeshWoundEitherWayShowsItsFront) {
+  auto& camera = MakeCamera({0, 0, -6}, {0, 0, 0}, Color::Black());
+  auto& ball = MakeBall({0, 0, 0}, 3, {1, 0.2f, 0.2f, 1});
+  auto flipped = std::make_shared<Mesh>(*ball.mesh);
+  for (std::size_t i = 0; i + 2 < flipped->indices.size(); i += 3) std::swap(flipped->indices[i + 1], flipped->indices[i + 2]);
+  harness.StepFrames(1);
+  glm::vec2 centre = glm::vec2(camera.WorldToScreen({0, 0, 0}));
+  Color asBuilt = At(Shot(), centre);
+  ball.mesh = flipped;
+  EXPECT_EQ(At(Shot(), centre), asBuilt);
+  EXPECT_GT(asBuilt.r, 0.5f);
+}
+
 TEST_F(WindowRendererTest, OutlineRingsTheSilhouetteWhileEnabled) {
   auto& camera = MakeCamera({0, 0, -6}, {0, 0, 0}, Color::Black());
   camera.orthographic = true;
