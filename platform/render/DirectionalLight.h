@@ -15,8 +15,8 @@ class DirectionalLight : public Component {
   void OnDisabled() override;
 
   Color color = Color::White();
-  float intensity = 0.75f;
-  Color ambient{0.45f, 0.45f, 0.5f, 1.0f};
+  float intensity = 0.62f;  // with the ambient, a white face turned to the light stays short of pure white
+  Color ambient{0.38f, 0.38f, 0.43f, 1.0f};
 };
 
 }  // namespace Vessik::Engine::Render

@@ -152,8 +152,8 @@ void SceneDrawer::Draw(const Camera& camera, const std::vector<MeshRenderer*>& r
   const Transform& eye = camera.transform();
   glm::vec3 toLight = light ? -light->transform().Forward() : DefaultToLight;
   Color lightColor = light ? light->color : Color::White();
-  float intensity = light ? light->intensity : 0.75f;
-  Color ambient = light ? light->ambient : Color(0.45f, 0.45f, 0.5f);
+  float intensity = light ? light->intensity : 0.62f;
+  Color ambient = light ? light->ambient : Color(0.38f, 0.38f, 0.43f);
   lit.Use();
   lit.Set("viewProjection", viewProjection);
   lit.Set("shift", glm::vec2(0.0f));

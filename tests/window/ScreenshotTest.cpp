@@ -18,6 +18,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WindowRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "support/StandInLevel.h"
 #include "support/TestGame.h"
@@ -170,6 +171,8 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
   ASSERT_EQ(Toys().size(), static_cast<std::size_t>(kinds) * 3);
 
   Picture level = Save("level.png");
+  // One upload for each kind's shared mesh, and the rack's tray and slot plate.
+  EXPECT_EQ(static_cast<WindowRenderer&>(Renderer::Of(harness.game())).MeshesUploaded(), static_cast<std::size_t>(kinds) + 2);
   const Color background = Camera::Main()->clearColor;
   auto rack = Tavolin::MatchObjects::Instance();
   glm::vec3 rackCentre = rack->slots[rack->slots.size() / 2]->Position();
