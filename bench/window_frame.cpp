@@ -155,6 +155,7 @@ ChildRun StartChild(const char* self, bool windowed) {
 }
 
 const char* selfPath = nullptr;
+bool runFailed = false;  // the smoke check fails with it, a missing display aside
 
 // One fresh process of each kind, each playing the level to its end.
 void BM_WindowedBesideHeadless(benchmark::State& state) {
@@ -163,8 +164,10 @@ void BM_WindowedBesideHeadless(benchmark::State& state) {
     headless = StartChild(selfPath, false);
     windowed = StartChild(selfPath, true);
   }
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  runFailed = !headless.ok || (display && !windowed.ok);
   if (!headless.ok) state.SkipWithError("the headless run failed");
-  if (!windowed.ok) state.SkipWithError("the windowed run failed (no display?)");
+  if (!windowed.ok) state.SkipWithError(display ? "the windowed run failed" : "the windowed run failed: no display");
   state.counters["windowed_fps"] = windowed.fps;
   state.counters["windowed_cpu_ms"] = windowed.cpuMsPerFrame;
   state.counters["headless_fps"] = headless.fps;
@@ -189,5 +192,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  return runFailed ? 1 : 0;
 }

@@ -86,7 +86,7 @@ void WindowRenderer::DrawAll() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-  const std::vector<MeshRenderer*> renderers = Registry<MeshRenderer>::Current().All();
+  const std::vector<MeshRenderer*>& renderers = Registry<MeshRenderer>::Current().All();
   const auto effects = EffectsInTheWorld();
   DirectionalLight* light = FirstLight();
   for (Camera* camera : Camera::InDrawOrder()) drawers->scene.Draw(*camera, renderers, light, effects);
