@@ -9,6 +9,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -140,8 +141,13 @@ void SceneDrawer::Draw(const Camera& camera, const std::vector<MeshRenderer*>& r
   int w = static_cast<int>(std::lround(area.width)), h = static_cast<int>(std::lround(area.height));
   if (w <= 0 || h <= 0) return;
   glViewport(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(x, y, w, h);
+  // A clip only for a part of the window: a whole-window clear is the driver's cheapest.
+  if (x > 0 || y > 0 || w < Screen::Width() || h < Screen::Height()) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   const Color& clear = camera.clearColor;
