@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "board/GameZone.h"
 #include "board/MatchObjects.h"
 #include "board/ToyHolder.h"
 #include "board/ToyPool.h"
@@ -176,7 +177,8 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
   const Color background = Camera::Main()->clearColor;
   auto rack = Tavolin::MatchObjects::Instance();
   glm::vec3 rackCentre = rack->slots[rack->slots.size() / 2]->Position();
-  auto [playTop, playBottom] = Rows(level, 6, 10);
+  const Bounds& play = harness.game().Assets().Get<Toys::GameZone>("GameZone").bounds;
+  auto [playTop, playBottom] = Rows(level, play.center.z, play.size.z);
   auto [rackTop, rackBottom] = Rows(level, rackCentre.z, 1);
   EXPECT_GE(DistinctHues(level, playTop, playBottom), 5);
   EXPECT_GT(Covered(level, rackTop, rackBottom, background), 0.8f);
