@@ -2,9 +2,11 @@
 // The 3D pass of one camera, inside its viewport: it clears (colour and
 // depth; only depth when the clear colour is fully transparent, so a camera
 // can draw over the one before), then draws the mesh renderers its layer
-// mask holds (opaque ones first, then translucent ones), their shadow blobs
-// on the ground plane y = 0, the outlines, and the particle effects outside
-// any canvas as round sprites facing the camera.
+// mask holds (opaque ones first, then translucent ones; the sides of their
+// triangles that face away from their normals are left out), their shadow
+// blobs on the ground plane y = 0, the outlines (back pass, then front
+// pass), and the particle effects outside any canvas as round sprites
+// facing the camera.
 #include <memory>
 #include <vector>
 
