@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/SkeletonData.h"
+#include "scenes/HeadUpDisplay.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/DisableTouchPanelController.h"
@@ -105,7 +106,9 @@ void TutorialHand(Interface& ui) {
   controller.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
 }
 
+// The rack editions': the Quorrel branch has no popups for the head-up display to open.
 void WinWidgets(Interface& ui) {
+  BuildHeadUpDisplay(ui);
   StarFlights(ui);
   WellDoneBanner(ui);
 }

@@ -172,6 +172,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
                            "WellDoneSound", "HandSound"}) {
     database.Require<Engine::Audio::AudioClip>(name);
   }
+  for (const char* name : {"HintSound", "FreezeSound"}) database.Require<Engine::Audio::AudioClip>(name);
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {

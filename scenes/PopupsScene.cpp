@@ -10,9 +10,11 @@
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/RescuePopups.h"
 #include "scenes/WinPopups.h"
 #include "ui/BuyPowerUpPopupController.h"
 #include "ui/OutOfBoxPopupButtonController.h"
+#include "ui/OutOfBoxShopController.h"
 #include "ui/OutOfBoxesPopupLayoutController.h"
 #include "ui/OutOfBoxesRewardedAdCountDownTimer.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
@@ -76,7 +78,7 @@ void LivesPopup(Interface& ui, UI::PopupManager& manager, const std::string& nam
 UI::Popup& BuyPopupKey(const Economy::PowerUp& powerUp) { return Asset<UI::Popup>("Buy" + powerUp.Name() + "Popup"); }
 
 UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const std::string& name,
-                                     Economy::PowerUp& powerUp, float x, Engine::Widgets::Image*& toggle) {
+                                     Economy::PowerUp& powerUp, float x, bool preGame, Engine::Widgets::Image*& toggle) {
   toggle = &ui.Image(name + "Toggle", panel, ToggleSize, {x, 40}, ToggleColor);
   auto& button = ui.Button(name, *toggle->Rectangle(), BoosterSize, {0, 20}, "");
   RectTransform& rect = *RectTransform::Of(button);
@@ -92,7 +94,11 @@ UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const 
   controller.powerUpCountText = &ui.Label(name + "Count", rect, {100, 70}, {110, -110}, "");
   controller.powerUpLevelText = &ui.Label(name + "Level", rect, {200, 140}, {0, 0}, "");
   auto& buy = ui.Button(name + "Buy", rect, {80, 80}, {-110, -110}, "+");
-  buy.OnClick().AddSceneListener(controller, [](auto& on) { on.BuyChoicePopupPreGamePowerUp(); });
+  if (preGame) {
+    buy.OnClick().AddSceneListener(controller, [](auto& on) { on.BuyChoicePopupPreGamePowerUp(); });
+  } else {
+    buy.OnClick().AddSceneListener(controller, [](auto& on) { on.BuyChoicePopupInGamePowerUp(); });
+  }
   controller.buyPowerUpButton = &RectTransform::Of(buy)->Owner();
   controller.buyPowerUpPopup = &BuyPopupKey(powerUp);
   controller.gold = &Asset<Economy::Resource>("Gold");
@@ -100,8 +106,11 @@ UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const 
   return controller;
 }
 
-void PreGameBoosterPopup(Interface& ui, UI::PopupManager& manager) {
-  const std::string name = "PowerUpChoicePopupPreGame";
+// The booster popup before play (from the menu) or between levels; the
+// in-level one's play is its positive button, whose action the level
+// controller gives.
+void BoosterPopup(Interface& ui, UI::PopupManager& manager, bool preGame) {
+  const std::string name = preGame ? "PowerUpChoicePopupPreGame" : "PowerUpChoicePopupInGame";
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), "Boosters", manager);
   RectTransform& panel = *popup.panel;
   auto& choice = popup.Owner().Add<UI::PowerUpChoicePopup>();
@@ -110,13 +119,13 @@ void PreGameBoosterPopup(Interface& ui, UI::PopupManager& manager) {
   choice.buttonPressedSprite = Interface::MakeSprite("booster_toggle_on", ToggleSize);
   choice.buttonUnpressedSprite = Interface::MakeSprite("booster_toggle_off", ToggleSize);
   choice.popupController = &popup;
-  choice.powerupChoicePopupPreGame = &Asset<UI::Popup>(name);
+  choice.powerupChoicePopupPreGame = &Asset<UI::Popup>("PowerUpChoicePopupPreGame");
 
   Engine::Widgets::Image* extraTimeToggle = nullptr;
   Engine::Widgets::Image* magnetToggle = nullptr;
   choice.powerupChoicePopupInGame = &Asset<UI::Popup>("PowerUpChoicePopupInGame");
-  auto& extraTime = Booster(ui, panel, name + "ExtraTime", *choice.extraTimePowerUp, -BoosterSpacing / 2, extraTimeToggle);
-  auto& magnet = Booster(ui, panel, name + "Magnet", *choice.autoMatchPowerUp, BoosterSpacing / 2, magnetToggle);
+  auto& extraTime = Booster(ui, panel, name + "ExtraTime", *choice.extraTimePowerUp, -BoosterSpacing / 2, preGame, extraTimeToggle);
+  auto& magnet = Booster(ui, panel, name + "Magnet", *choice.autoMatchPowerUp, BoosterSpacing / 2, preGame, magnetToggle);
   for (auto* booster : {&extraTime, &magnet}) {
     booster->tmpPopup = &Asset<UI::Popup>(name);
     choice.powerUpButtons.emplace_back(*booster);
@@ -129,8 +138,9 @@ void PreGameBoosterPopup(Interface& ui, UI::PopupManager& manager) {
   choice.autoMatchPowerUpButtonImage = magnetToggle;
 
   auto& play = ui.Button(name + "Play", panel, PlaySize, {0, -400}, "Play");
-  play.OnClick().AddSceneListener(choice, [](auto& on) { on.PreGamePlayButton(); });
+  if (preGame) play.OnClick().AddSceneListener(choice, [](auto& on) { on.PreGamePlayButton(); });
   popup.positiveButton = &play;
+  if (!preGame) popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
 }
 // A loading circle over `parent`, hidden until a video is asked for.
 Engine::SceneObject& LoadingCircle(Interface& ui, RectTransform& parent, const std::string& name) {
@@ -172,6 +182,8 @@ void PausePopup(Interface& ui, UI::PopupManager& manager) {
   popup.negativeButton->OnClick().AddSceneListener(menu, [](auto& on) { on.Close(); });
   auto& home = ui.Button("PausePopupHome", *popup.panel, OfferSize, {0, -120}, "Home");
   home.OnClick().AddSceneListener(menu, [](auto& on) { on.MainMenu(); });
+  auto& replay = ui.Button("PausePopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay");
+  replay.OnClick().AddSceneListener(menu, [](auto& on) { on.Replay(); });
 }
 
 void SecondThoughtPopup(Interface& ui, UI::PopupManager& manager) {
@@ -184,6 +196,7 @@ void SecondThoughtPopup(Interface& ui, UI::PopupManager& manager) {
   popup.positiveButton = &confirm;
   auto& reject = ui.Button("SecondThoughtPopupReject", *popup.panel, OfferSize, {250, -120}, "No");
   reject.OnClick().AddSceneListener(ask, [](auto& on) { on.RejectButton(); });
+  popup.negativeButton = &reject;  // its negative action; the close button only comes back to the pause popup
 }
 
 // The out-of-boxes popup's layout: the video or the gold offer emphasised,
@@ -214,13 +227,33 @@ void OutOfBoxPopup(Interface& ui, UI::PopupManager& manager) {
   auto& timer = countdown.Owner().Add<UI::OutOfBoxesRewardedAdCountDownTimer>();
   timer.adLog = &adLog;
   timer.popupController = &popup;
+
+  auto& shop = popup.Owner().Add<UI::OutOfBoxShopController>();
+  shop.loadingCircle = &LoadingCircle(ui, panel, "OutOfBoxPopup");
+  shop.rewardedAdsLog = &Asset<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
+  shop.gold = &Asset<Economy::Resource>("Gold");
+  shop.costs = &Asset<Economy::Costs>("Costs");
+  shop.rewardedAdLog = &adLog;
+  for (auto* gold : {layout.continueWithGoldFocusedButton.Get(), layout.continueWithGoldUnfocusedButton.Get()}) {
+    gold->Get<UI::ButtonWithJumpAnimation>()->OnClick().AddSceneListener(shop, [](auto& on) { on.BuyCleanAllBoxes(); });
+  }
+  for (auto* video : {layout.continueWithAdFocusedButton.Get(), layout.continueWithAdUnfocusedButton.Get()}) {
+    video->Get<UI::ButtonWithJumpAnimation>()->OnClick().AddSceneListener(
+        shop, [](auto& on) { on.ShowRewardedAdToCleanAllBoxes(); });
+  }
+  auto& goldVideo = ui.Button("OutOfBoxPopupWatchForGold", panel, OfferSize, {0, -340}, "Watch for gold");
+  std::int32_t amount = Asset<UI::VideoGoldAmounts>("VideoGoldAmounts").outOfBoxPopup;
+  goldVideo.OnClick().AddSceneListener(shop, [amount](auto& on) { on.ShowRewardedAdToAddGold(amount); });
+  popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
 }
 }  // namespace
 
 void BuildPopups(Engine::Scene& scene) {
   Interface ui(scene);
   auto& manager = AddPopupManager(scene);
-  PreGameBoosterPopup(ui, manager);
+  BoosterPopup(ui, manager, true);
+  BoosterPopup(ui, manager, false);
+  PlainPopup(ui, manager, "ShopPopup", "Shop");
   PlainPopup(ui, manager, "SettingsPopup", "Settings");
   PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar");
   LivesPopup(ui, manager, "LifePopup", "Lives");
@@ -231,6 +264,7 @@ void BuildPopups(Engine::Scene& scene) {
   PausePopup(ui, manager);
   SecondThoughtPopup(ui, manager);
   OutOfBoxPopup(ui, manager);
+  BuildRescuePopups(ui, manager);
   BuildWinPopups(ui, manager);
 }
 

@@ -28,7 +28,7 @@ void BuildMainMenu(Engine::Scene& scene);
 void BuildGame(Engine::Scene& scene);
 // The game interfaces: a canvas and the touch blocker laid over the board
 // from every level start and restart until the level's toys are ready; in
-// the rack editions the star flights and the "well done" banner, and in
+// the rack editions the head-up display, the star flights and the "well done" banner, and in
 // Palomir the mascot.
 void BuildTavolinGameUI(Engine::Scene& scene);
 void BuildPalomirGameUI(Engine::Scene& scene);

@@ -1,5 +1,6 @@
 #include "ui/FreezeEffectController.h"
 
+#include "level/LevelTimeManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/WidgetTweens.h"
@@ -13,14 +14,22 @@ void FreezeEffectController::OnWake() {
 
 void FreezeEffectController::OnStart() {
   if (freezePowerUp) used = freezePowerUp->OnUse.Subscribe(*this, [this] { OnFreeze(); });
+  if (auto* timer = Levels::LevelTimeManager::Instance()) {
+    frozen = timer->FreezeStateChanged.Subscribe(*this, [this](bool isFrozen) { OnFreezeStateChanged(isFrozen); });
+  }
   OnFreezeStateChanged(false);
 }
 
-void FreezeEffectController::OnDestroyed() { used.Disconnect(); }
+void FreezeEffectController::OnDestroyed() {
+  used.Disconnect();
+  frozen.Disconnect();
+}
 
 void FreezeEffectController::OnFreezeStateChanged(bool isFrozen) {
   for (auto& image : _images) {
     if (!image) continue;
+    // Every tick of a freeze repeats the state: a fade under way goes on.
+    if (isFrozen && image->IsEnabled()) continue;
     image->SetEnabled(isFrozen);
     if (!fadeIn) continue;
     Engine::Tweens::Kill(*image);

@@ -37,6 +37,7 @@ class FreezeEffectController : public Engine::Component {
   Engine::ObjectRef<Engine::Audio::AudioSource> _audioSource;
   std::vector<Engine::ObjectRef<Engine::Widgets::Image>> _images;
   Engine::Connection used;
+  Engine::Connection frozen;  // the countdown's FreezeStateChanged, when it exists as this starts
 };
 
 }  // namespace Vessik::UI

@@ -1,7 +1,9 @@
 #include "ui/PauseButtonController.h"
 
+#include "board/MatchObjects.h"
 #include "economy/AdsManager.h"
 #include "foundation/analytics/EventSender.h"
+#include "level/GameplayManager.h"
 #include "level/LevelTimeManager.h"
 #include "platform/input/PlayerInput.h"
 #include "ui/PopupManager.h"
@@ -9,7 +11,33 @@
 
 namespace Vessik::UI {
 
-void PauseButtonController::OnStart() { CheckButton(); }
+void PauseButtonController::OnStart() {
+  CheckButton();
+  if (auto* gameplay = Levels::GameplayManager::Instance()) {
+    levelEnded = gameplay->LevelEnd.Subscribe(*this, [this] { DisableButton(); });
+    levelRestarted = gameplay->LevelRestart.Subscribe(*this, [this] { DisableButton(); });
+    toysSpawned = gameplay->OnToysSpawned.Subscribe(*this, [this] {
+      HearRack();
+      CheckButton();
+    });
+  }
+  HearRack();
+}
+
+// The board scene with the rack loads after this one: the first spawn tries again.
+void PauseButtonController::HearRack() {
+  auto* rack = Tavolin::MatchObjects::Instance();
+  if (!rack || heardRack.Get() == rack) return;
+  heardRack = rack;
+  toyMoving = rack->OnToyMovingToSlot.Subscribe(*this, [this](bool isOn) { ToggleButtonInteractable(isOn); });
+}
+
+void PauseButtonController::OnDestroyed() {
+  levelEnded.Disconnect();
+  levelRestarted.Disconnect();
+  toysSpawned.Disconnect();
+  toyMoving.Disconnect();
+}
 
 void PauseButtonController::OnFrame() {
   if (Levels::LevelTimeManager::IsGamePaused() || !Engine::PlayerInput::WasKeyPressed(Engine::Key::Back)) return;

@@ -7,8 +7,10 @@
 //   shown and interactable, so it too waits out a toy's flight to the rack.
 // - ToggleButtonInteractable follows the rack's flights; DisableButton hides
 //   the button between a level's end or restart and the next spawn.
+#include "board/MatchObjects.h"
 #include "level/LevelProgress.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Canvas.h"
 #include "ui/ButtonWithJumpAnimation.h"
@@ -20,6 +22,7 @@ class PauseButtonController : public Engine::Component {
  public:
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroyed() override;
 
   void PauseGame();
   void CheckButton();
@@ -31,6 +34,15 @@ class PauseButtonController : public Engine::Component {
   Engine::ObjectRef<Levels::LevelProgress> levelProgress;
   Engine::ObjectRef<Engine::Widgets::Canvas> pauseButtonCanvas;
   Engine::ObjectRef<ButtonWithJumpAnimation> pauseButton;
+
+ private:
+  void HearRack();
+
+  Engine::ObjectRef<Tavolin::MatchObjects> heardRack;
+  Engine::Connection levelEnded;
+  Engine::Connection levelRestarted;
+  Engine::Connection toysSpawned;
+  Engine::Connection toyMoving;
 };
 
 }  // namespace Vessik::UI

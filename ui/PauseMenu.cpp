@@ -2,6 +2,7 @@
 
 #include "economy/AdsManager.h"
 #include "foundation/analytics/EventSender.h"
+#include "level/GameplayManager.h"
 #include "level/LevelTimeManager.h"
 #include "level/SceneLoader.h"
 #include "platform/engine/Log.h"
@@ -38,6 +39,29 @@ void PauseMenu::MainMenu() {
         if (auto* manager = PopupManager::Instance()) manager->Show(pause.Get(), nullptr, nullptr, PopupSortingOrder::Default);
       },
       PopupSortingOrder::Default);
+}
+
+void PauseMenu::Replay() {
+  Close();
+  Levels::LevelTimeManager::PauseGame();
+  auto restart = [] {
+    Levels::LevelTimeManager::UnPauseGame();
+    if (auto* gameplay = Levels::GameplayManager::Instance()) gameplay->RestartLevel();
+    if (auto* ads = Ads::AdsManager::Instance()) ads->ShowInterAd(nullptr);
+    Analytics::EventSender::Send("click_restart");
+  };
+  auto* popups = PopupManager::Instance();
+  if (!secondThoughtPopup || !popups) {
+    restart();
+    return;
+  }
+  Engine::ObjectRef<Popup> pause = pausePopup;
+  popups->Show(secondThoughtPopup.Get(), restart,
+               [pause] {
+                 Levels::LevelTimeManager::PauseGame();
+                 if (auto* manager = PopupManager::Instance()) manager->Show(pause.Get(), nullptr, nullptr, PopupSortingOrder::Default);
+               },
+               PopupSortingOrder::Default);
 }
 
 void PauseMenu::NextLevel() { Close(); }

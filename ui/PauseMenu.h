@@ -6,6 +6,10 @@
 //   declining comes back to the pause popup.
 // - GoToMainMenu: loads the main menu hiding the banner, asks for an
 //   interstitial, hides the banner and sends "click_home".
+// - Replay: Close, then (paused) asks first when there is a confirmation
+//   popup; going on unpauses, restarts through the level controller (a
+//   life, the booster popup), asks for an interstitial and sends
+//   "click_restart"; declining pauses again and comes back to the pause popup.
 // - NextLevel: Close.
 #include "foundation/SaveDataLogger.h"
 #include "level/LevelProgress.h"
@@ -22,6 +26,7 @@ class PauseMenu : public Engine::Component {
 
   void Close();
   void MainMenu();
+  void Replay();
   void NextLevel();
   static void GoToMainMenu();
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/ToyPool.h"
+#include "level/GameplayManager.h"
 #include "level/LevelTimeManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupSortingOrder.h"
@@ -21,6 +23,23 @@ void PowerUpButtonController::OnEnabled() {
     _isGamePaused = paused;
     CheckButtonAvailability(true);
   });
+  timeFinished = Levels::LevelTimeManager::TimeFinished().Subscribe(*this, [this] {
+    _isTimeFinished = true;
+    CheckButtonAvailability(true);
+  });
+  if (auto* gameplay = Levels::GameplayManager::Instance()) {
+    levelStarted = gameplay->LevelStart.Subscribe(*this, [this] { ClearLevelFlags(); });
+    levelRestarted = gameplay->LevelRestart.Subscribe(*this, [this] { ClearLevelFlags(); });
+  }
+  if (auto* timer = Levels::LevelTimeManager::Instance()) {
+    secondsEarned = timer->SixtySecondsEarned.Subscribe(*this, [this] { ClearLevelFlags(); });
+  }
+  if (auto* pool = Toys::ToyPool::Instance()) {
+    poolFinished = pool->PoolFinished.Subscribe(*this, [this] {
+      _isToyPoolFinished = true;
+      CheckButtonAvailability(true);
+    });
+  }
 }
 
 void PowerUpButtonController::OnStart() {
@@ -32,6 +51,11 @@ void PowerUpButtonController::OnDisabled() {
   countChanged.Disconnect();
   levelChanged.Disconnect();
   pauseChanged.Disconnect();
+  timeFinished.Disconnect();
+  levelStarted.Disconnect();
+  levelRestarted.Disconnect();
+  secondsEarned.Disconnect();
+  poolFinished.Disconnect();
 }
 
 bool PowerUpButtonController::AnyFlag() const {
@@ -150,7 +174,12 @@ void PowerUpButtonController::BuyChoicePopupInGamePowerUp() {
   auto hide = [booster] {
     if (auto* popups = PopupManager::Instance()) popups->Hide(booster.Get());
   };
-  ShowBoosterPopup(hide, hide);
+  ShowBoosterPopup(
+      [hide] {
+        hide();
+        if (auto* gameplay = Levels::GameplayManager::Instance()) gameplay->RestartGame();
+      },
+      hide);
 }
 
 }  // namespace Vessik::UI

@@ -13,8 +13,10 @@
 //   (a selected booster in a booster popup never shows it).
 // - A click in a level uses one unit and starts the cooldown (game time). In
 //   a booster popup the booster toggle bound to the button handles the stock.
-// - The pause flag follows the game's pause switch; a level change clears
-//   the pause, time-over and board-finished flags.
+// - The pause flag follows the game's pause switch, the time-over flag the
+//   countdown's end, the board-finished flag the cleared board; a level
+//   change, start or restart and sixty bought or earned seconds clear those
+//   three (the level's managers are heard when they exist as it is enabled).
 // - Buying: the buy popup opens at 99 with the game paused; every way out
 //   brings back the pause state found, refreshes the button and, from a
 //   booster popup, reopens that popup (after a buy only when the gold was
@@ -88,6 +90,11 @@ class PowerUpButtonController : public Engine::Component {
   Engine::Connection countChanged;
   Engine::Connection levelChanged;
   Engine::Connection pauseChanged;
+  Engine::Connection timeFinished;
+  Engine::Connection levelStarted;
+  Engine::Connection levelRestarted;
+  Engine::Connection secondsEarned;
+  Engine::Connection poolFinished;
 };
 
 }  // namespace Vessik::UI

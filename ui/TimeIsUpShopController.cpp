@@ -1,5 +1,9 @@
 #include "ui/TimeIsUpShopController.h"
 
+#include "economy/AdsManager.h"
+#include "level/LevelTimeManager.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
 #include "ui/GoldVideo.h"
 
 namespace Vessik::UI {
@@ -7,6 +11,10 @@ namespace Vessik::UI {
 namespace {
 void Show(const Engine::ObjectRef<ButtonWithJumpAnimation>& button, bool shown) {
   if (button) button->Owner().SetActive(shown);
+}
+
+void ShowCircle(const Engine::ObjectRef<Engine::SceneObject>& circle, bool shown) {
+  if (circle) circle->SetActive(shown);
 }
 }  // namespace
 
@@ -54,6 +62,37 @@ void TimeIsUpShopController::OnGoldValueChanged(std::int32_t amount) {
 
 void TimeIsUpShopController::ShowRewardedAdToAddGold(std::int32_t amount) {
   ShowGoldVideo(loadingCircle, rewardedAdsLog, gold, amount);
+}
+
+void TimeIsUpShopController::BuySixtySeconds() {
+  auto* timer = Levels::LevelTimeManager::Instance();
+  if (!timer || !gold || !costs || gold->Amount() < costs->ExtraOneMinuteCost()) return;
+  if (_popupController) _popupController->Hide(true);
+  timer->BuySixtySeconds();
+}
+
+void TimeIsUpShopController::WatchAdEarnSixtySecButton() {
+  auto* ads = Ads::AdsManager::Instance();
+  if (!ads) {
+    Engine::Log::Warning("No AdsManager: the video for time is not shown");
+    return;
+  }
+  ShowCircle(loadingCircle, true);
+  Engine::ObjectRef<TimeIsUpShopController> self = this;
+  ads->ShowVideoAds(
+      Enums::RewardedVideoType::level_fail_popup_extra_time_rewarded,
+      [self] {
+        if (!self) return;
+        ShowCircle(self->loadingCircle, false);
+        if (self->_popupController) self->_popupController->Hide(true);
+        if (self->rewardedAdsForAdditionalTimeLog) {
+          self->rewardedAdsForAdditionalTimeLog->SetLastRewardedAdWatchedTime(Engine::Clock::Now().Date());
+        }
+        if (auto* timer = Levels::LevelTimeManager::Instance()) timer->EarnSixtySec();
+      },
+      [self] {
+        if (self) ShowCircle(self->loadingCircle, false);
+      });
 }
 
 }  // namespace Vessik::UI

@@ -4,6 +4,11 @@
 // video for time alone (allowance not spent) or buy-time and video-for-gold
 // (spent). The buy button is interactable while the gold covers the one
 // price of sixty more seconds.
+// - BuySixtySeconds: with gold short of the price nothing happens (the popup
+//   stays); else the popup hides and the countdown sells its fresh minute.
+// - WatchAdEarnSixtySecButton: the loading circle shows until the video
+//   reports; a paid video hides the popup, counts today in the allowance and
+//   grants the fresh minute.
 #include <cstdint>
 
 #include "economy/Costs.h"
@@ -28,6 +33,8 @@ class TimeIsUpShopController : public Engine::Component {
   void OnDestroyed() override;
 
   void CheckDateForWatchAdButton(bool allowanceSpent);
+  void BuySixtySeconds();
+  void WatchAdEarnSixtySecButton();
   void ShowRewardedAdToAddGold(std::int32_t amount);
 
   Engine::ObjectRef<Engine::SceneObject> loadingCircle;

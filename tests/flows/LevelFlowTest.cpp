@@ -39,7 +39,6 @@
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSetup.h"
-#include "scenes/Interface.h"
 #include "scenes/SceneBuilders.h"
 #include "support/TestGame.h"
 #include "ui/PopupController.h"
@@ -210,13 +209,6 @@ class LevelFlowTest : public ::testing::Test {
     ASSERT_EQ(LiveToys(), 0);
   }
 
-  // The in-level booster popup stood in for: its play button runs its positive action.
-  void AddInLevelBoosterPopup() {
-    auto& manager = *UI::PopupManager::Instance();
-    Scenes::Interface ui(*game().Scenes().FindByName("tavolinGameUI"));
-    auto& popup = ui.Popup("InLevelBoosters", *manager.powerUpChoicePopup, "Boosters", manager);
-    popup.positiveButton = &ui.Button("InLevelBoostersPlay", *popup.panel, {420, 150}, {0, -400}, "Play");
-  }
   bool IsPaused() { return Levels::LevelTimeManager::IsGamePaused() && Engine::Time::Scale() == 0; }
 
   int Sent(const std::string& name) const {
@@ -317,7 +309,6 @@ TEST_F(LevelFlowTest, ASavedBoardWithNothingToPlayIsNotResumed) {
 TEST_F(LevelFlowTest, RestartLevelTakesALifeAndTheBoosterPopupsPlayRestartsInItsOrder) {
   Start("tavolin", 5);
   Play();
-  AddInLevelBoosterPopup();
   ASSERT_TRUE(SendOne(Toys::ToyPool::Instance()->Kinds().front().first));
   harness->StepSeconds(0.5);
   int lives = Asset<Economy::Resource>("Lives").Amount();
@@ -328,7 +319,7 @@ TEST_F(LevelFlowTest, RestartLevelTakesALifeAndTheBoosterPopupsPlayRestartsInIts
   EXPECT_TRUE(IsPaused());
   harness->StepSeconds(0.3);
   ASSERT_TRUE(IsOpen("PowerUpChoicePopupInGame"));
-  EXPECT_TRUE(harness->Tap("InLevelBoostersPlay"));
+  EXPECT_TRUE(harness->Tap("PowerUpChoicePopupInGamePlay"));
   EXPECT_FALSE(IsPaused());
   WaitForToys();
   EXPECT_EQ(*journal, (Journal{"LevelRestart with 0 kinds", "blocker on", "LevelStart", "event play_level005",
@@ -342,7 +333,6 @@ TEST_F(LevelFlowTest, RestartLevelTakesALifeAndTheBoosterPopupsPlayRestartsInIts
 TEST_F(LevelFlowTest, RestartLevelWithoutALifeOpensTheOutOfLivesPopupWhoseRefusalLeavesForTheMenu) {
   Start("tavolin", 5);
   Play();
-  AddInLevelBoosterPopup();
   Asset<Economy::FreeLifeLog>("FreeLifeLog").SetLastLifeConsumedDateTime(Engine::Clock::NowUtc());
   Asset<Economy::Resource>("Lives").SetAmount(0);
   Asset<Core::SaveDataLogger>("SaveDataLogger").SetHaveSavedObjectData(true);
@@ -389,19 +379,16 @@ TEST_F(LevelFlowTest, TheBlockerStaysForTheExtraTimeAnimationAndThenTheMagnet) {
   int animations = 0;
   auto heard = Timer().ExtraTimePowerUpAnimStart.Subscribe(listener, [&] { ++animations; });
   ASSERT_TRUE(harness->StepUntil([&] { return LiveToys() > 0 && animations == 1; }, 900));
-  harness->StepSeconds(2);
+  int left = Timer().LevelTime();
+  harness->StepSeconds(1);
   EXPECT_TRUE(IsBlocked());
   EXPECT_EQ(Sent("use_time_boost"), 1);
   EXPECT_FALSE(extraTime.PowerUpCountDecrease());
   EXPECT_EQ(Engine::FindNamed("Magnet(Clone)"), nullptr);
 
-  // The animation's end, as its canvas ends it: the seconds, then the magnet.
-  int left = Timer().LevelTime();
-  Timer().SetLevelTimeExtraTimePowerUp();
-  extraTime.SetIsInUse(false);
-  Controller().StartMagnet();
-  EXPECT_EQ(Timer().LevelTime(), left + extraTime.IterationCount());
-  EXPECT_NE(Engine::FindNamed("Magnet(Clone)"), nullptr);
+  // The animation's end: the seconds, then the magnet.
+  ASSERT_TRUE(harness->StepUntil([&] { return Engine::FindNamed("Magnet(Clone)") != nullptr; }, 300));
+  EXPECT_GE(Timer().LevelTime(), left + extraTime.IterationCount() - 3);
   EXPECT_TRUE(IsBlocked());
   EXPECT_FALSE(magnet.PowerUpCountDecrease());
   ASSERT_TRUE(harness->StepUntil([&] { return !IsBlocked(); }, 120));

@@ -1,0 +1,12 @@
+#pragma once
+// The in-level head-up display of every edition's game interface: the
+// pause button, the countdown, the combo bar, the in-level power-up
+// buttons, the frost overlay, the hint sound, the extra-time booster's
+// animation and the loading overlay over the board until its toys are in.
+#include "scenes/Interface.h"
+
+namespace Vessik::Scenes {
+
+void BuildHeadUpDisplay(Interface& ui);
+
+}  // namespace Vessik::Scenes

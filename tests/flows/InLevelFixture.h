@@ -1,0 +1,183 @@
+#pragma once
+// A tavolin game played from its menu into a level, for the flows of what
+// the player touches in a level: the head-up display and the popups that
+// interrupt it. Toys are tapped where the camera sees them; buttons by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/MatchObjects.h"
+#include "board/ToyHolder.h"
+#include "board/ToyPicker.h"
+#include "board/ToyPool.h"
+#include "level/GameplayManager.h"
+#include "level/LevelProgress.h"
+#include "level/LevelTimeManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/SceneSearch.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/input/PlayerInput.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/SandboxAdSettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameSetup.h"
+#include "support/TestGame.h"
+#include "ui/ButtonWithJumpAnimation.h"
+#include "ui/PopupController.h"
+#include "ui/PopupManager.h"
+
+namespace Vessik::Testing {
+
+class InLevelFixture : public ::testing::Test {
+ protected:
+  // A fresh game at its main menu, the next level set to `level`; every
+  // video loads and is watched to its end.
+  void Start(int level) {
+    harness.reset();  // one game at a time
+    harness = std::make_unique<TestGame>();
+    Engine::Screen::State().SetSize(1080, 1920);
+    analytics = &Engine::Services::RecordingAnalytics::Install(game());
+    Scenes::StartGame(game());
+    auto& ads = Asset<Engine::Services::SandboxAdSettings>(Engine::Services::SandboxAdSettings::AssetName);
+    ads.fillRate = 1;
+    Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(level);
+    ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
+    harness->StepSeconds(3);  // the ad service comes up
+  }
+  // The menu's play through the booster popup, until the toys are in and the blocker is gone.
+  void Play() {
+    ASSERT_TRUE(harness->Tap("PlayButton"));
+    harness->StepSeconds(0.3);
+    if (IsOpen("PowerUpChoicePopupPreGame")) {
+      ASSERT_TRUE(harness->Tap("PowerUpChoicePopupPreGamePlay"));
+    }
+    ASSERT_TRUE(harness->StepUntil([&] { return Levels::GameplayManager::InstanceExists(); }, 120));
+    WaitForToys();
+  }
+  void WaitForToys() { ASSERT_TRUE(harness->StepUntil([&] { return !IsOpen("DisableTouchPanel") && LiveToys() > 0; }, 900)); }
+
+  Engine::Game& game() { return harness->game(); }
+  template <typename T>
+  T& Asset(const std::string& name) {
+    return game().Assets().Get<T>(name);
+  }
+  Levels::GameplayManager& Controller() { return *Levels::GameplayManager::Instance(); }
+  Levels::LevelTimeManager& Timer() { return *Levels::LevelTimeManager::Instance(); }
+  UI::PopupController* PopupOf(const std::string& key) {
+    auto* manager = UI::PopupManager::Instance();
+    return manager ? manager->GetPopupController(&Asset<UI::Popup>(key)) : nullptr;
+  }
+  bool IsOpen(const std::string& key) {
+    auto* popup = PopupOf(key);
+    return popup && popup->Owner().Get<Engine::Widgets::Canvas>()->IsEnabled();
+  }
+  // Steps until the popup under `key` has finished opening.
+  ::testing::AssertionResult Opened(const std::string& key) {
+    harness->StepSeconds(0.3);
+    return IsOpen(key) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << key << " is not open";
+  }
+  bool IsPaused() { return Levels::LevelTimeManager::IsGamePaused() && Engine::Time::Scale() == 0; }
+  Engine::SceneObject& Named(const std::string& name) {
+    auto* object = Engine::FindNamed(name);
+    EXPECT_NE(object, nullptr) << name;
+    return *object;
+  }
+  std::string TextOf(const std::string& name) { return Named(name).Get<Engine::Widgets::Text>()->text; }
+  bool Interactable(const std::string& name) { return Named(name).Get<UI::ButtonWithJumpAnimation>()->Interactable(); }
+  bool Shown(const std::string& name) {
+    auto* object = Engine::FindNamed(name);
+    return object && object->IsActive();
+  }
+  int Sent(const std::string& name) const {
+    int count = 0;
+    for (const auto& event : analytics->designEvents) count += event.name == name ? 1 : 0;
+    return count;
+  }
+  void PressBack() {
+    Engine::PlayerInput::State().SetKey(Engine::Key::Back, true);
+    harness->StepFrames(1);
+    Engine::PlayerInput::State().SetKey(Engine::Key::Back, false);
+    harness->StepFrames(1);
+  }
+
+  int LiveToys() {
+    auto* pool = Toys::ToyPool::Instance();
+    int count = 0;
+    if (pool) {
+      for (const auto& [id, toys] : pool->Kinds()) count += static_cast<int>(toys.size());
+    }
+    return count;
+  }
+  int RackCount() { return static_cast<int>(Tavolin::MatchObjects::Instance()->GetTavolinObjectList().size()); }
+  // A press and a release where the camera sees `toy` first, as a finger would.
+  bool TapToy(Engine::SceneObject& toy) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    int toys = Engine::Physics::LayerMask::Of({"Toys"});
+    for (glm::vec3 offset : {glm::vec3(0), glm::vec3(0.2f, 0, 0), glm::vec3(-0.2f, 0, 0), glm::vec3(0, 0, 0.2f),
+                             glm::vec3(0, 0, -0.2f), glm::vec3(0, 0.3f, 0)}) {
+      glm::vec2 screen(camera->WorldToScreen(toy.transform().Position() + offset));
+      auto hit = Engine::Physics::CastRay(camera->RayThroughScreen(screen), Engine::Physics::Infinity, toys, false);
+      if (!hit || &hit->collider->Owner() != &toy) continue;
+      auto& input = Engine::PlayerInput::State();
+      input.SetTouch(0, screen);
+      harness->StepFrames(1);
+      input.ReleaseTouch(0);
+      harness->StepFrames(1);
+      return true;
+    }
+    return false;
+  }
+  // Sends one toy of a kind to the rack once the rack is still; false when none can be seen.
+  bool SendOne(const std::string& toyId) {
+    harness->StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
+    Toys::ToyPool::ToyList toys;
+    Toys::ToyPool::Instance()->TryGetToyTransforms(toyId, toys);
+    for (auto& toy : toys) {
+      auto* picker = toy ? toy->Get<Tavolin::ToyPicker>() : nullptr;
+      if (picker && !picker->isInSlot && TapToy(*toy)) return true;
+    }
+    return false;
+  }
+  // Sends one toy of each of `kinds` kinds not yet in the rack; false when they could not all be sent.
+  bool SendKinds(int kinds) {
+    int sent = 0;
+    for (int tries = 0; tries < 20 && sent < kinds; ++tries) {
+      auto present = Toys::ToyPool::Instance()->Kinds();  // a copy: sends change the registry
+      for (const auto& [id, toys] : present) {
+        bool inRack = false;
+        for (const auto& toy : toys) {
+          auto* picker = toy ? toy->Get<Tavolin::ToyPicker>() : nullptr;
+          inRack = inRack || (picker && picker->isInSlot);
+        }
+        if (sent < kinds && !inRack && SendOne(id)) ++sent;
+      }
+      harness->StepSeconds(0.3);
+    }
+    return sent == kinds;
+  }
+  // Taps toys kind by kind until the board is empty, letting it settle between tries.
+  void ClearTheBoard() {
+    for (int tries = 0; tries < 400 && LiveToys() > 0; ++tries) {
+      bool sent = false;
+      auto kinds = Toys::ToyPool::Instance()->Kinds();  // a copy: merges change the registry
+      for (const auto& [id, toys] : kinds) {
+        while (SendOne(id)) sent = true;
+        if (sent) break;
+      }
+      harness->StepSeconds(sent ? 0.2 : 0.5);
+    }
+    harness->StepSeconds(1);
+    ASSERT_EQ(LiveToys(), 0);
+  }
+
+  std::unique_ptr<TestGame> harness;
+  Engine::Services::RecordingAnalytics* analytics = nullptr;
+};
+
+}  // namespace Vessik::Testing
