@@ -50,6 +50,11 @@ class InLevelFixture : public ::testing::Test {
     ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
     harness->StepSeconds(3);  // the ad service comes up
   }
+  // No road of a level opens a popup the game does not have.
+  void TearDown() override {
+    if (!harness) return;
+    EXPECT_FALSE(harness->logs().Contains(Engine::LogLevel::Error, "Can not find pop up"));
+  }
   // The menu's play through the booster popup, until the toys are in and the blocker is gone.
   void Play() {
     ASSERT_TRUE(harness->Tap("PlayButton"));
