@@ -259,6 +259,7 @@ TEST_F(HeadUpDisplayFlowTest, ThePowerUpButtonsFollowLockStockCooldownPauseTimeO
 
   ClearTheBoard();
   EXPECT_FALSE(Interactable("HintPowerUpButton")) << "board finished";
+  EXPECT_FALSE(Named("PauseButtonCanvas").Get<Engine::Widgets::Canvas>()->IsEnabled()) << "the level ended";
 }
 
 TEST_F(HeadUpDisplayFlowTest, BuyingFromALevelButtonOpensTheShopWhenShortAndGrantsAPackWhenNot) {
@@ -289,20 +290,28 @@ TEST_F(HeadUpDisplayFlowTest, BuyingFromALevelButtonOpensTheShopWhenShortAndGran
 }
 
 // The in-level booster popup of a replay: a buy keeps the game paused and
-// brings the popup back, whose play then restarts the level.
+// brings the popup back, whose play then restarts the level; the extra-time
+// booster chosen earlier is charged once for the replay, not again when
+// the popup comes back.
 TEST_F(HeadUpDisplayFlowTest, BuyingFromTheInLevelBoosterPopupKeepsThePauseAndItsPlayStillRestarts) {
   Start(5);
   auto& magnet = Asset<Economy::PowerUp>("MagnetPowerUp");
+  auto& extraTime = Asset<Economy::PowerUp>("ExtraTimePowerUp");
   auto& gold = Asset<Economy::Resource>("Gold");
   magnet.SetCount(0);
+  extraTime.SetCount(3);
+  extraTime.SetIsInUse(true);
   gold.SetAmount(magnet.Cost());
   Play();
+  ASSERT_EQ(extraTime.Count(), 2) << "charged by the menu's play";
+  ASSERT_TRUE(extraTime.IsInUse());
   ASSERT_TRUE(harness->Tap("PauseButton"));
   ASSERT_TRUE(Opened("PausePopup"));
   ASSERT_TRUE(harness->Tap("PausePopupReplay"));
   ASSERT_TRUE(Opened("SecondThoughtPopup"));
   ASSERT_TRUE(harness->Tap("SecondThoughtPopupConfirm"));
   ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
+  EXPECT_EQ(extraTime.Count(), 1);
 
   ASSERT_TRUE(harness->Tap("PowerUpChoicePopupInGameMagnetBuy"));
   ASSERT_TRUE(Opened("BuyMagnetPowerUpPopup"));
@@ -314,6 +323,7 @@ TEST_F(HeadUpDisplayFlowTest, BuyingFromTheInLevelBoosterPopupKeepsThePauseAndIt
   ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
   EXPECT_FALSE(IsOpen("BuyMagnetPowerUpPopup"));
   EXPECT_EQ(TextOf("PowerUpChoicePopupInGameMagnetCount"), "3");
+  EXPECT_EQ(extraTime.Count(), 1) << "not charged again";
 
   int restarts = 0;
   Engine::Object listener;
@@ -322,6 +332,8 @@ TEST_F(HeadUpDisplayFlowTest, BuyingFromTheInLevelBoosterPopupKeepsThePauseAndIt
   EXPECT_EQ(restarts, 1);
   EXPECT_FALSE(IsPaused());
   WaitForToys();
+  EXPECT_EQ(extraTime.Count(), 1);
+  EXPECT_EQ(Sent("use_time_boost"), 2);
 }
 
 }  // namespace
