@@ -1,7 +1,7 @@
 #pragma once
 // The out-of-boxes popup's offers, which run while the game is paused.
-// - CleanAllBoxes: hides the popup, empties the rack, resumes the game and
-//   shows the banner.
+// - CleanAllBoxes: hides the popup, sends every rack toy back to the board
+//   and empties the rack, resumes the game and shows the banner.
 // - BuyCleanAllBoxes: with the gold for it, pays and clears; else nothing.
 // - ShowRewardedAdToCleanAllBoxes: the loading circle shows until the video
 //   reports; a paid video clears the rack, stores the time of the reward

@@ -45,6 +45,17 @@ class RescueFlowTest : public InLevelFixture {
     ASSERT_TRUE(harness->Tap("PowerUpChoicePopupInGamePlay"));
     WaitForToys();
   }
+  // Live toys that are neither in the rack nor on their way into it.
+  int OnTheBoard() {
+    int count = 0;
+    for (const auto& [id, toys] : Toys::ToyPool::Instance()->Kinds()) {
+      for (const auto& toy : toys) {
+        auto* picker = toy ? toy->Get<Tavolin::ToyPicker>() : nullptr;
+        count += picker && !picker->isInSlot ? 1 : 0;
+      }
+    }
+    return count;
+  }
   void WatchVideo() { ASSERT_TRUE(harness->StepUntil([&] { return !Shown(circle); }, 600)); }
   Economy::WatchedRewardedAdsForAdditionalTimeLog& Allowance() {
     return Asset<Economy::WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog");
@@ -147,9 +158,11 @@ TEST_F(RescueFlowTest, TheOutOfBoxesPopupFavoursTheVideoThenGoldForEightHoursAft
   circle = "OutOfBoxPopupLoadingCircle";
   ASSERT_TRUE(harness->Tap("OutOfBoxPopupAdFocused"));
   EXPECT_TRUE(Shown(circle));
+  int toys = LiveToys();
   WatchVideo();
   Engine::DateTime cleared = Engine::Clock::NowUtc();
   EXPECT_EQ(RackCount(), 0);
+  EXPECT_EQ(OnTheBoard(), toys);
   EXPECT_FALSE(IsPaused());
   EXPECT_TRUE(Ads::AdsManager::Instance()->isBannerShowed());
   EXPECT_EQ(Sent("rew_clean_all_box"), 1);
@@ -180,9 +193,11 @@ TEST_F(RescueFlowTest, ClearingTheRackForGoldPaysItsPriceEmptiesTheRackAndResume
   gold.SetAmount(150);
   Play();
   FillTheRack();
+  int toys = LiveToys();
   ASSERT_TRUE(harness->Tap("OutOfBoxPopupGoldUnfocused"));
   EXPECT_EQ(gold.Amount(), 50);
   EXPECT_EQ(RackCount(), 0);
+  EXPECT_EQ(OnTheBoard(), toys) << "every rack toy is back on the board";
   EXPECT_FALSE(IsPaused());
   EXPECT_TRUE(Ads::AdsManager::Instance()->isBannerShowed());
   harness->StepSeconds(0.3);
