@@ -6,9 +6,12 @@
 #include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 #include "economy/WatchedRewardedAdsLog.h"
 #include "foundation/SaveDataLogger.h"
+#include "foundation/Settings.h"
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
+#include "platform/audio/AudioSource.h"
 #include "ui/FailedReplayButtonController.h"
+#include "ui/PopupGoldAnimationController.h"
 #include "ui/PauseMenu.h"
 #include "ui/TimeIsUpPopupButtonController.h"
 #include "ui/TimeIsUpShopController.h"
@@ -56,6 +59,19 @@ void TimeIsUpPopup(Interface& ui, UI::PopupManager& manager) {
   auto& time = ui.Button("TimeIsUpPopupWatchForTime", panel, OfferSize, {0, 60}, "+60 s for a video");
   time.OnClick().AddSceneListener(shop, [](auto& on) { on.WatchAdEarnSixtySecButton(); });
   shop.watchAdEarnSixtySecButton = &time;
+
+  auto& coins = popup.Owner().Add<UI::Animations::PopupGoldAnimationController>();
+  coins.animationParent = &panel;
+  auto& counter = ui.Image("TimeIsUpPopupGoldIcon", panel, {90, 90}, {-330, 400}, Engine::Color::White());
+  Interface::Draw(counter, "icon_gold");
+  coins.targetRect = counter.Rectangle();
+  auto& coin = ui.Image("TimeIsUpPopupCoin", panel, {60, 60}, {}, Engine::Color::White());
+  Interface::Draw(coin, "icon_gold");
+  coin.takesPointer = false;
+  coin.Owner().SetActive(false);  // a template
+  coins.animationPrefab = &coin.Owner();
+  coins.audioSource = popup.Owner().Get<Engine::Audio::AudioSource>();
+  coins.settings = &Asset<Core::Settings>("Settings");
 
   auto& gold = ui.Button("TimeIsUpPopupWatchForGold", panel, OfferSize, {0, -100}, "Watch for gold");
   std::int32_t amount = Asset<UI::VideoGoldAmounts>("VideoGoldAmounts").timeIsUpPopup;

@@ -18,7 +18,10 @@ void ShowCircle(const Engine::ObjectRef<Engine::SceneObject>& circle, bool shown
 }
 }  // namespace
 
-void TimeIsUpShopController::OnWake() { _popupController = Owner().Get<PopupController>(); }
+void TimeIsUpShopController::OnWake() {
+  _popupController = Owner().Get<PopupController>();
+  _popupAnimationController = Owner().Get<Animations::PopupGoldAnimationController>();
+}
 
 void TimeIsUpShopController::OnEnabled() {
   if (rewardedAdsForAdditionalTimeLog) {
@@ -61,7 +64,10 @@ void TimeIsUpShopController::OnGoldValueChanged(std::int32_t amount) {
 }
 
 void TimeIsUpShopController::ShowRewardedAdToAddGold(std::int32_t amount) {
-  ShowGoldVideo(loadingCircle, rewardedAdsLog, gold, amount);
+  Engine::ObjectRef<Animations::PopupGoldAnimationController> coins = _popupAnimationController;
+  ShowGoldVideo(loadingCircle, rewardedAdsLog, gold, amount, [coins, amount] {
+    if (coins) coins->InitPopupGold(amount);
+  });
 }
 
 void TimeIsUpShopController::BuySixtySeconds() {

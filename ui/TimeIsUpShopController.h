@@ -9,6 +9,8 @@
 // - WatchAdEarnSixtySecButton: the loading circle shows until the video
 //   reports; a paid video hides the popup, counts today in the allowance and
 //   grants the fresh minute.
+// - ShowRewardedAdToAddGold: the gold video within its daily cap; its coins
+//   fly inside the popup.
 #include <cstdint>
 
 #include "economy/Costs.h"
@@ -21,6 +23,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/ButtonWithJumpAnimation.h"
 #include "ui/PopupController.h"
+#include "ui/PopupGoldAnimationController.h"
 
 namespace Vessik::UI {
 
@@ -50,6 +53,7 @@ class TimeIsUpShopController : public Engine::Component {
   void OnPopupShownEnd();
   void OnGoldValueChanged(std::int32_t amount);
 
+  Engine::ObjectRef<Animations::PopupGoldAnimationController> _popupAnimationController;  // of the same popup
   Engine::ObjectRef<PopupController> _popupController;
   Engine::Connection goldChanged;
   Engine::Connection shownEnd;

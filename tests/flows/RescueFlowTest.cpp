@@ -141,6 +141,10 @@ TEST_F(RescueFlowTest, TheGoldVideoOfTheTimeUpPopupPaysItsAmount) {
   WatchVideo();
   EXPECT_EQ(gold.Amount(), 10);
   EXPECT_EQ(Sent("rew_coin"), 1);
+  auto coins = [&] { return Engine::FindNamed("TimeIsUpPopupCoin(Clone)") != nullptr; };
+  EXPECT_TRUE(coins()) << "the coins fly inside the popup";
+  harness->StepSeconds(1.3);
+  EXPECT_FALSE(coins());
   EXPECT_TRUE(IsOpen("TimeIsUpPopup"));
   EXPECT_TRUE(IsPaused());
 }
