@@ -9,6 +9,7 @@
 #include "economy/AdsManager.h"
 #include "economy/FreeLifeLog.h"
 #include "economy/Resource.h"
+#include "economy/UnlimitedLives.h"
 #include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 #include "foundation/SaveDataLogger.h"
 #include "platform/engine/Clock.h"
@@ -246,6 +247,22 @@ TEST_F(RescueFlowTest, ReplayWithoutALifeOffersLivesAndDecliningGoesHome) {
   ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") && !game().Scenes().FindByName("game"); }));
   EXPECT_FALSE(IsPaused());
   EXPECT_EQ(Sent("click_home"), 1);
+}
+
+TEST_F(RescueFlowTest, UnlimitedLivesReplayWithNoLifeLeft) {
+  Start(2);
+  Play();
+  Asset<Economy::FreeLifeLog>("FreeLifeLog").SetLastLifeConsumedDateTime(Engine::Clock::NowUtc());
+  Asset<Economy::Resource>("Lives").SetAmount(0);
+  Asset<Economy::UnlimitedLives>("UnlimitedLives").AddUnlimitedLives(3600);
+  RunOutOfTime();
+  ASSERT_TRUE(harness->Tap("TimeIsUpPopupClose"));
+  ASSERT_TRUE(Opened("FailedPopup"));
+  ASSERT_TRUE(harness->Tap("FailedPopupReplay"));
+  ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
+  EXPECT_FALSE(IsOpen("LifePopupExtended"));
+  EXPECT_EQ(Asset<Economy::Resource>("Lives").Amount(), 0);
+  EXPECT_EQ(Sent("click_restart"), 1);
 }
 
 }  // namespace
