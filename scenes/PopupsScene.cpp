@@ -140,7 +140,8 @@ void BoosterPopup(Interface& ui, UI::PopupManager& manager, bool preGame) {
   auto& play = ui.Button(name + "Play", panel, PlaySize, {0, -400}, "Play");
   if (preGame) play.OnClick().AddSceneListener(choice, [](auto& on) { on.PreGamePlayButton(); });
   popup.positiveButton = &play;
-  if (!preGame) popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
+  // A replay has taken its life by the time the in-level popup opens: play is its only way on.
+  if (!preGame) popup.negativeButton->Owner().SetActive(false);
 }
 // A loading circle over `parent`, hidden until a video is asked for.
 Engine::SceneObject& LoadingCircle(Interface& ui, RectTransform& parent, const std::string& name) {

@@ -88,6 +88,7 @@ TEST_F(HeadUpDisplayFlowTest, ReplayFromThePausePopupAsksFirstThenTakesALifeAndR
   EXPECT_EQ(Sent("click_restart"), 1);
   ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
   EXPECT_TRUE(IsPaused());
+  EXPECT_FALSE(Shown("PowerUpChoicePopupInGameClose")) << "the life is spent: play is the way on";
   int restarts = 0;
   Engine::Object listener;
   auto heard = Controller().LevelRestart.Subscribe(listener, [&] { ++restarts; });
