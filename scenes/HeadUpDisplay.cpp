@@ -24,8 +24,8 @@ using Engine::Widgets::RectTransform;
 
 namespace {
 constexpr float TopRow = 860;
-constexpr float ButtonRow = -700;
-constexpr glm::vec2 PowerUpSize{220, 220};
+constexpr float ButtonRow = -440;  // between the heap and the rack
+constexpr glm::vec2 PowerUpSize{170, 170};
 constexpr Engine::Color Plate{0.15f, 0.2f, 0.35f, 0.85f};
 constexpr Engine::Color ComboFill{1, 0.6f, 0.1f, 1};
 constexpr Engine::Color Frost{0.7f, 0.9f, 1, 0};
@@ -76,17 +76,17 @@ UI::PowerUpButtonController& PowerUpButton(Interface& ui, RectTransform& canvas,
   const std::string name = powerUp.Name() + "Button";
   auto& button = ui.Button(name, canvas, PowerUpSize, {x, ButtonRow}, "");
   RectTransform& rect = *RectTransform::Of(button);
-  auto& icon = ui.Image(name + "Icon", rect, {160, 160}, {0, 10}, Engine::Color::White());
-  icon.sprite = Interface::MakeSprite(powerUp.Sprite(), {160, 160});
+  auto& icon = ui.Image(name + "Icon", rect, {120, 120}, {0, 8}, Engine::Color::White());
+  icon.sprite = Interface::MakeSprite(powerUp.Sprite(), {120, 120});
   icon.takesPointer = false;
   auto& controller = rect.Owner().Add<UI::PowerUpButtonController>();
   controller.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
   controller.powerUp = &powerUp;
   controller.powerUpIcon = &icon;
-  controller.lockedIcon = Interface::MakeSprite("powerup_locked", {160, 160});
-  controller.powerUpCountText = &ui.Label(name + "Count", rect, {90, 60}, {80, -80}, "");
+  controller.lockedIcon = Interface::MakeSprite("powerup_locked", {120, 120});
+  controller.powerUpCountText = &ui.Label(name + "Count", rect, {80, 56}, {60, -60}, "");
   controller.powerUpLevelText = &ui.Label(name + "Level", rect, {200, 140}, {}, "");
-  auto& buy = ui.Button(name + "Buy", rect, {80, 80}, {-80, -80}, "+");
+  auto& buy = ui.Button(name + "Buy", rect, {70, 70}, {-65, -65}, "+");
   buy.OnClick().AddSceneListener(controller, [](auto& on) { on.BuyInGamePowerUp(); });
   controller.buyPowerUpButton = &RectTransform::Of(buy)->Owner();
   controller.buyPowerUpPopup = &Asset<UI::Popup>("Buy" + powerUp.Name() + "Popup");
@@ -144,8 +144,8 @@ void BuildHeadUpDisplay(Interface& ui) {
   RectTransform& canvas = ui.Canvas("HeadUpDisplayCanvas", 8);
   RectTransform& timerIcon = Countdown(ui, canvas);
   ComboBar(ui, canvas);
-  PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("HintPowerUp"), -150);
-  PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("FreezeTimePowerUp"), 150);
+  PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("HintPowerUp"), -120);
+  PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("FreezeTimePowerUp"), 120);
   PowerUpEffects(ui, canvas);
   ExtraTimeAnimation(ui, timerIcon);
   LoadingOverlay(ui);
