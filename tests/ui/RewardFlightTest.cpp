@@ -7,6 +7,7 @@
 #include "PopupFixture.h"
 #include "platform/engine/Time.h"
 #include "ui/GoldAnimationController.h"
+#include "ui/PopupGoldAnimationController.h"
 #include "ui/StarAnimationController.h"
 
 namespace Vessik::UI::Animations {
@@ -145,6 +146,46 @@ TEST_F(RewardFlightTest, WithSoundOffNoFlightPlaysASound) {
   gold.Init(20);
   game.StepSeconds(1.5);
   EXPECT_TRUE(Played().empty());
+}
+
+// Coins inside a paused popup: a burst around the parent's centre, one clink
+// only with sound on, every coin gone after its flight on real time.
+TEST_F(RewardFlightTest, PopupCoinsBurstAroundThePopupAndFlyWhilePaused) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound);
+    settings.SetIsSoundOn(sound);
+    Engine::Audio::AudioOutput::Current().ClearPlayed();
+    PopupGoldAnimationController* coins = nullptr;
+    {
+      Engine::World::WakeHold hold(game.game().Objects());
+      RectTransform& panel = MakeRect("Panel", nullptr, {800, 800});
+      panel.Owner().Add<Engine::Audio::AudioSource>();
+      parent = &MakeRect("Coins", &panel, {0, 0});
+      RectTransform& coin = MakeRect("Coin", nullptr, {40, 40});
+      coin.Owner().SetActive(false);
+      coins = &panel.Owner().Add<PopupGoldAnimationController>();
+      coins->animationPrefab = &coin.Owner();
+      coins->animationParent = parent;
+      coins->targetRect = &MakeRect("Counter", &panel, {80, 80});
+      coins->audioSource = panel.Owner().Get<Engine::Audio::AudioSource>();
+      coins->audioClip = &Clip(sound ? "CoinOn" : "CoinOff");
+      coins->settings = &settings;
+    }
+    game.StepFrames(1);
+    Engine::Time::SetScale(0);
+    coins->InitPopupGold(8);
+    ASSERT_EQ(Icons(), 8);
+    for (int i = 0; i < static_cast<int>(parent->ChildCount()); ++i) {
+      auto* rect = RectTransform::Of(parent->Child(i));
+      EXPECT_LE(glm::length(rect->AnchoredPosition()), PopupGoldAnimationController::BurstRadius);
+      EXPECT_TRUE(rect->Owner().IsActive());
+    }
+    game.StepFrames(1);
+    EXPECT_EQ(Played().size(), sound ? 1u : 0u);
+    game.StepSeconds(1.3);
+    EXPECT_EQ(Icons(), 0);
+    Engine::Time::SetScale(1);
+  }
 }
 
 }  // namespace
