@@ -1,5 +1,6 @@
 #include "scenes/HeadUpDisplay.h"
 
+#include "board/PairHintTavolinController.h"
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
 #include "foundation/Settings.h"
@@ -13,6 +14,7 @@
 #include "ui/ExtraTimeAnimCanvasController.h"
 #include "ui/FreezeEffectController.h"
 #include "ui/GameLoadingCanvasController.h"
+#include "ui/HintButtonAnimationController.h"
 #include "ui/HintEffectController.h"
 #include "ui/LevelTimerController.h"
 #include "ui/PauseButtonController.h"
@@ -94,6 +96,13 @@ UI::PowerUpButtonController& PowerUpButton(Interface& ui, RectTransform& canvas,
   return controller;
 }
 
+// The hint button hears the rack's hint state and pulses when the rack's hint task asks.
+void HintButton(UI::PowerUpButtonController& button) {
+  auto& relay = button.Owner().Add<Tavolin::PairHintTavolinController>();
+  relay.powerUp = button.powerUp;
+  button.Owner().Add<UI::Animations::HintButtonAnimationController>().button = RectTransform::Of(button);
+}
+
 void PowerUpEffects(Interface& ui, RectTransform& canvas) {
   auto& hint = ui.Rect("HintEffect", canvas, {0, 0}).Owner();
   hint.Add<Engine::Audio::AudioSource>();
@@ -144,7 +153,8 @@ void BuildHeadUpDisplay(Interface& ui) {
   RectTransform& canvas = ui.Canvas("HeadUpDisplayCanvas", 8);
   RectTransform& timerIcon = Countdown(ui, canvas);
   ComboBar(ui, canvas);
-  PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("HintPowerUp"), -120);
+  auto& hint = PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("HintPowerUp"), -120);
+  HintButton(hint);
   PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("FreezeTimePowerUp"), 120);
   PowerUpEffects(ui, canvas);
   ExtraTimeAnimation(ui, timerIcon);

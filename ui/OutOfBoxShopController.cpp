@@ -1,7 +1,6 @@
 #include "ui/OutOfBoxShopController.h"
 
 #include "board/MatchObjects.h"
-#include "board/TavolinZoneClear.h"
 #include "economy/AdsManager.h"
 #include "foundation/analytics/EventSender.h"
 #include "level/LevelTimeManager.h"
@@ -21,16 +20,7 @@ void OutOfBoxShopController::OnWake() { _popupController = Owner().Get<PopupCont
 
 void OutOfBoxShopController::CleanAllBoxes() {
   if (_popupController) _popupController->Hide(true);
-  if (auto* rack = Tavolin::MatchObjects::Instance()) {
-    // Every rack toy back to the board, then the rack emptied.
-    Tavolin::MatchObjects::ToyList toys = rack->GetTavolinObjectList();
-    if (auto* board = Tavolin::TavolinZoneClear::Instance()) {
-      for (auto& toy : toys) {
-        if (toy) board->ClearTavolinZone(*toy);
-      }
-    }
-    rack->ClearSlotsList();
-  }
+  if (auto* rack = Tavolin::MatchObjects::Instance()) rack->TavolinZoneClearList();
   Levels::LevelTimeManager::UnPauseGame();
   if (auto* ads = Ads::AdsManager::Instance()) ads->ShowBanner();
 }

@@ -229,14 +229,19 @@ TEST_F(HeadUpDisplayFlowTest, ThePowerUpButtonsFollowLockStockCooldownPauseTimeO
   EXPECT_EQ(TextOf("FreezeTimePowerUpButtonLevel"), "Lv.\n 4");
   EXPECT_FALSE(Shown("FreezeTimePowerUpButtonCount"));
 
+  int toysBefore = LiveToys();
   ASSERT_TRUE(harness->Tap("HintPowerUpButton"));
   EXPECT_EQ(hint.Count(), 1);
   EXPECT_FALSE(Interactable("HintPowerUpButton")) << "cooldown";
+  harness->StepSeconds(0.5);  // the hinted toys land in the rack
+  EXPECT_EQ(Sent("use_hint"), 1);
+  EXPECT_TRUE(RackCount() > 0 || LiveToys() < toysBefore) << "the hint sent toys of a kind to the rack";
   ASSERT_TRUE(harness->Tap("PauseButton"));
+  ASSERT_TRUE(IsPaused());
   harness->StepSeconds(3);
   EXPECT_FALSE(Interactable("HintPowerUpButton")) << "paused, and the cooldown runs on game time";
   ASSERT_TRUE(harness->Tap("PausePopupClose"));
-  harness->StepSeconds(hint.CooldownDuration() + 0.1);
+  harness->StepSeconds(hint.CooldownDuration());
   EXPECT_TRUE(Interactable("HintPowerUpButton"));
 
   hint.SetCount(0);
