@@ -26,8 +26,8 @@ using Engine::Widgets::RectTransform;
 
 namespace {
 constexpr float TopRow = 860;
-constexpr float ButtonRow = -440;  // between the heap and the rack
-constexpr glm::vec2 PowerUpSize{170, 170};
+constexpr float ButtonRow = -845;  // below the rack, clear of the heap
+constexpr glm::vec2 PowerUpSize{150, 150};
 constexpr Engine::Color Plate{0.15f, 0.2f, 0.35f, 0.85f};
 constexpr Engine::Color ComboFill{1, 0.6f, 0.1f, 1};
 constexpr Engine::Color Frost{0.7f, 0.9f, 1, 0};
@@ -53,8 +53,10 @@ void PauseButton(Interface& ui) {
 RectTransform& Countdown(Interface& ui, RectTransform& canvas) {
   auto& background = ui.Image("LevelTimerBackground", canvas, {320, 110}, {0, TopRow}, Plate);
   Interface::Draw(background, "button_round");
+  background.takesPointer = false;  // a display: the toys under it stay tappable
   auto& icon = ui.Image("LevelTimerIcon", *background.Rectangle(), {90, 90}, {-110, 0}, Engine::Color::White());
   Interface::Draw(icon, "icon_clock");
+  icon.takesPointer = false;
   auto& label = ui.Label("LevelTimer", *background.Rectangle(), {200, 100}, {40, 0}, "", 64);
   label.color = Engine::Color::White();
   auto& timer = label.Owner().Add<UI::LevelTimerController>();
@@ -65,7 +67,9 @@ RectTransform& Countdown(Interface& ui, RectTransform& canvas) {
 
 void ComboBar(Interface& ui, RectTransform& canvas) {
   auto& plate = ui.Image("ComboBar", canvas, {300, 60}, {0, TopRow - 110}, Plate);
+  plate.takesPointer = false;
   auto& fill = ui.Image("ComboBarFill", *plate.Rectangle(), {290, 50}, {}, ComboFill);
+  fill.takesPointer = false;
   fill.fillStyle = Engine::Widgets::Image::Fill::Horizontal;
   auto& label = ui.Label("ComboText", *plate.Rectangle(), {200, 60}, {}, "X1", 44);
   label.color = Engine::Color::White();
@@ -78,17 +82,17 @@ UI::PowerUpButtonController& PowerUpButton(Interface& ui, RectTransform& canvas,
   const std::string name = powerUp.Name() + "Button";
   auto& button = ui.Button(name, canvas, PowerUpSize, {x, ButtonRow}, "");
   RectTransform& rect = *RectTransform::Of(button);
-  auto& icon = ui.Image(name + "Icon", rect, {120, 120}, {0, 8}, Engine::Color::White());
-  icon.sprite = Interface::MakeSprite(powerUp.Sprite(), {120, 120});
+  auto& icon = ui.Image(name + "Icon", rect, {110, 110}, {0, 6}, Engine::Color::White());
+  icon.sprite = Interface::MakeSprite(powerUp.Sprite(), {110, 110});
   icon.takesPointer = false;
   auto& controller = rect.Owner().Add<UI::PowerUpButtonController>();
   controller.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
   controller.powerUp = &powerUp;
   controller.powerUpIcon = &icon;
-  controller.lockedIcon = Interface::MakeSprite("powerup_locked", {120, 120});
-  controller.powerUpCountText = &ui.Label(name + "Count", rect, {80, 56}, {60, -60}, "");
+  controller.lockedIcon = Interface::MakeSprite("powerup_locked", {110, 110});
+  controller.powerUpCountText = &ui.Label(name + "Count", rect, {70, 50}, {52, -52}, "");
   controller.powerUpLevelText = &ui.Label(name + "Level", rect, {200, 140}, {}, "");
-  auto& buy = ui.Button(name + "Buy", rect, {70, 70}, {-65, -65}, "+");
+  auto& buy = ui.Button(name + "Buy", rect, {60, 60}, {-55, -55}, "+");
   buy.OnClick().AddSceneListener(controller, [](auto& on) { on.BuyInGamePowerUp(); });
   controller.buyPowerUpButton = &RectTransform::Of(buy)->Owner();
   controller.buyPowerUpPopup = &Asset<UI::Popup>("Buy" + powerUp.Name() + "Popup");
