@@ -5,12 +5,14 @@
 #include "platform/engine/Camera.h"
 #include "platform/physics/LayerMask.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/PopupSortingOrder.h"
 
 namespace Vessik::Scenes {
 
 namespace {
 // The showcase stands far from the board, seen only by its own camera,
-// which draws the "ShowcaseToy" layer after the board's.
+// which draws the "ShowcaseToy" layer over the canvases up to the popups'
+// (so inside the unlocked-toys popup), under the touch blocker above them.
 constexpr glm::vec3 StageCentre{0, 0, 500};
 constexpr int Columns = 2;  // two toys a row, as the unlocked-toys popup lays them out
 constexpr int Rows = 3;
@@ -26,7 +28,8 @@ void MakeShowcaseCamera(Engine::Scene& scene) {
   camera.halfHeight = 6;
   camera.drawOrder = 10;
   camera.layerMask = Engine::Physics::LayerMask::Of({"ShowcaseToy"});
-  camera.clearColor = Engine::Color::Clear();  // over the board's picture, not instead of it
+  camera.clearColor = Engine::Color::Clear();  // over the picture so far, not instead of it
+  camera.overCanvasesUpTo = UI::PopupSortingOrder::Default;
 }
 
 // Slots in reading order, each turning whatever stands in it.

@@ -5,6 +5,9 @@
 // The camera looks along its transform's forward (+Z). Screen points are in
 // pixels from the lower-left corner; a screen or viewport point's z is the
 // distance in front of the camera.
+// A camera draws under the interface, or over the root canvases up to a
+// sorting order (and under the rest): so a popup can show a 3D stage.
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -50,6 +53,7 @@ class Camera : public Component {
   float drawOrder = 0;          // lower draws first
   Color clearColor{0.19f, 0.3f, 0.47f, 1};
   int layerMask = ~0;         // layers drawn and hit by its ray casters
+  std::optional<int> overCanvasesUpTo;  // none: under every canvas
 };
 
 }  // namespace Vessik::Engine

@@ -1,6 +1,7 @@
 #include "platform/render/WindowRenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include <epoxy/gl.h>
@@ -89,10 +90,24 @@ void WindowRenderer::DrawAll() {
   const std::vector<MeshRenderer*>& renderers = Registry<MeshRenderer>::Current().All();
   const auto effects = EffectsInTheWorld();
   DirectionalLight* light = FirstLight();
-  for (Camera* camera : Camera::InDrawOrder()) drawers->scene.Draw(*camera, renderers, light, effects);
   std::vector<Widgets::Canvas*> canvases;
   if (auto* registry = game.FindModule<Widgets::Canvases>()) canvases = registry->RootsBottomFirst();
-  drawers->interface.Draw(size, canvases);
+  auto drawn = canvases.begin();
+  // Each camera over canvases comes after the canvases it covers.
+  auto cameras = Camera::InDrawOrder();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    return a->overCanvasesUpTo.value_or(INT_MIN) < b->overCanvasesUpTo.value_or(INT_MIN);
+  });
+  for (Camera* camera : cameras) {
+    if (camera->overCanvasesUpTo) {
+      auto covered = std::find_if(drawn, canvases.end(),
+                                  [&](const Widgets::Canvas* canvas) { return canvas->SortingOrder() > *camera->overCanvasesUpTo; });
+      if (covered != drawn) drawers->interface.Draw(size, {drawn, covered});
+      drawn = covered;
+    }
+    drawers->scene.Draw(*camera, renderers, light, effects);
+  }
+  drawers->interface.Draw(size, {drawn, canvases.end()});
   drawers->scene.Meshes().FreeUnused();
 }
 

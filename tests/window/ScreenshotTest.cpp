@@ -11,9 +11,12 @@
 #include "board/ToyHolder.h"
 #include "board/ToyPool.h"
 #include "level/LevelProgress.h"
+#include "level/SceneLoader.h"
+#include "level/ShowcaseController.h"
 #include "level/SkillRank.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneSearch.h"
 #include "platform/input/PlayerInput.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -26,6 +29,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupController.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupSortingOrder.h"
 
 namespace Vessik::Engine::Render {
 namespace {
@@ -35,13 +39,15 @@ std::filesystem::path Folder() {
   return folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path() / "vessik-screenshots";
 }
 
-// How many clearly different hues the saturated pixels of a region show.
-int DistinctHues(const Picture& picture, int top, int bottom) {
+// How many clearly different hues the saturated pixels of a region show
+// (rows top to bottom, and columns left to right, the whole width by default).
+int DistinctHues(const Picture& picture, int top, int bottom, int left = 0, int right = -1) {
   constexpr int Bins = 24;
   int counts[Bins] = {};
   int total = 0;
+  if (right < 0) right = picture.width;
   for (int y = top; y < bottom; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
+    for (int x = left; x < right; ++x) {
       float hue, saturation, value;
       Color::ToHsv(picture.At(x, y), hue, saturation, value);
       ++total;
@@ -208,6 +214,32 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
   Color atSlot = filled.At(static_cast<int>(slot.x), filled.height - 1 - static_cast<int>(slot.y));
   Color bareSlot = level.At(static_cast<int>(slot.x), level.height - 1 - static_cast<int>(slot.y));
   EXPECT_NE(atSlot, bareSlot);
+}
+
+// The unlocked-toys popup over the main menu with four new kinds standing in
+// the showcase (showcase.png): their colours show inside the popup's panel,
+// where a showcase camera drawn under the interface shows none.
+TEST_F(RoadTest, TheUnlockedToysPopupShowsTheNewKindsInItsPanel) {
+  ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
+  Levels::SceneLoader::Instance()->LoadToyShowcase();
+  ASSERT_TRUE(harness.StepUntil([] { return Levels::ShowcaseController::Instance() != nullptr; }));
+  Levels::ShowcaseController::Instance()->SetSlots({{"teal_ball"}, {"magenta_block"}, {"lime_drum"}, {"indigo_ring"}});
+  auto* popups = UI::PopupManager::Instance();
+  popups->Show(popups->unlockedToysPopup.Get(), {}, {}, UI::PopupSortingOrder::Default);
+  harness.StepSeconds(1.5);
+  ASSERT_EQ(Levels::ShowcaseController::Instance()->slots[3]->ChildCount(), 1);
+
+  Picture shown = Save("showcase.png");
+  auto* camera = FindNamed("ShowcaseCamera")->Get<Camera>();
+  camera->overCanvasesUpTo.reset();
+  Picture hidden;
+  ASSERT_TRUE(Renderer::Of(harness.game()).Capture(hidden));
+  camera->overCanvasesUpTo = UI::PopupSortingOrder::Default;
+
+  auto corners = popups->GetPopupController(popups->unlockedToysPopup.Get())->panel->WorldCorners();
+  int left = static_cast<int>(corners[0].x), right = static_cast<int>(corners[2].x);
+  int top = shown.height - static_cast<int>(corners[2].y), bottom = shown.height - static_cast<int>(corners[0].y);
+  EXPECT_GE(DistinctHues(shown, top, bottom, left, right), DistinctHues(hidden, top, bottom, left, right) + 3);
 }
 
 // A hand-built level at phone size: toys of many colours on the board, a
