@@ -17,23 +17,27 @@ ToyOutliner::ToyOutliner(Engine::SceneObject& toy, glm::vec3 initialScale, bool 
   auto& outline = toy.Add<Engine::Render::Outline>();
   outline.color = {0.9f, 0.7f, 0.0f, 1.0f};
   outline.fillColor = {0.9f, 0.7f, 0.0f, 0.25f};
+  outline.front = {true, 1};
+  outline.back = {true, 1};
   outline.SetEnabled(false);
   _outline = &outline;
-  SetFrontLineWidth(1);
-}
-
-void ToyOutliner::SetFrontLineWidth(float width) {
-  frontLineWidth = width;
-  if (_outline) _outline->lineWidth = PixelsPerLineWidth * width;
 }
 
 void ToyOutliner::Enable() {
-  if (_outline) _outline->SetEnabled(true);
+  if (_outline) {
+    _outline->SetEnabled(true);
+    _outline->front.on = true;
+    _outline->back.on = true;
+  }
   if (_shouldAnimateScale) AnimateScale();
   if (_shouldAnimateLineThickness) AnimateLineThickness();
 }
 
 void ToyOutliner::Disable() {
+  if (_outline) {
+    _outline->front.on = false;
+    _outline->back.on = false;
+  }
   if (_transform.LocalScale().x > _initialScale.x) _transform.SetLocalScale(_initialScale);
   _scaleSequence.Kill();
   _lineSequence.Kill();
@@ -50,8 +54,10 @@ void ToyOutliner::AnimateScale() {
 }
 
 void ToyOutliner::AnimateLineThickness() {
-  auto width = [this] { return frontLineWidth; };
-  auto setWidth = [this](float value) { SetFrontLineWidth(value); };
+  auto width = [this] { return _outline ? _outline->front.dilateShift : 1.0f; };
+  auto setWidth = [this](float value) {
+    if (_outline) _outline->front.dilateShift = value;
+  };
   _lineSequence = Tw::Sequence::Create();
   _lineSequence.WithTarget(_transform);
   _lineSequence.Append(Tw::Animate<float>(width, setWidth, 1.0f, 0.5f, &_transform));

@@ -43,18 +43,23 @@ TEST_F(RackFeedbackFlowTest, AHeldToyShowsAPulsingOutlineThatGoesWhenItIsSent) {
   ASSERT_TRUE(OutlineOf(toy).IsEnabled());
   EXPECT_EQ(OutlineOf(toy).color, (Engine::Color{0.9f, 0.7f, 0.0f, 1.0f}));
   EXPECT_EQ(OutlineOf(toy).fillColor, (Engine::Color{0.9f, 0.7f, 0.0f, 0.25f}));
+  const float lineWidth = OutlineOf(toy).lineWidth;
   float thinnest = 100, widest = 0;
-  for (int frame = 0; frame < 120; ++frame) {  // two seconds held
+  for (int frame = 0; frame < 120; ++frame) {  // two seconds held: only the front pass pulses
     harness.StepFrames(1);
-    thinnest = std::min(thinnest, OutlineOf(toy).lineWidth);
-    widest = std::max(widest, OutlineOf(toy).lineWidth);
+    thinnest = std::min(thinnest, OutlineOf(toy).front.dilateShift);
+    widest = std::max(widest, OutlineOf(toy).front.dilateShift);
+    ASSERT_TRUE(OutlineOf(toy).front.on && OutlineOf(toy).back.on) << frame;
+    ASSERT_EQ(OutlineOf(toy).back.dilateShift, 1) << frame;
+    ASSERT_EQ(OutlineOf(toy).lineWidth, lineWidth) << frame;
   }
-  EXPECT_NEAR(thinnest, 0.5f * Tavolin::ToyOutliner::PixelsPerLineWidth, 0.1f);
-  EXPECT_NEAR(widest, Tavolin::ToyOutliner::PixelsPerLineWidth, 0.1f);
+  EXPECT_NEAR(thinnest, 0.5f, 0.03f);
+  EXPECT_NEAR(widest, 1.0f, 0.03f);
   Engine::PlayerInput::State().ReleaseTouch(0);
   harness.StepFrames(2);
   EXPECT_EQ(RackKinds(), std::vector<std::string>{"teal_ball"});
   EXPECT_FALSE(OutlineOf(toy).IsEnabled());
+  EXPECT_FALSE(OutlineOf(toy).front.on || OutlineOf(toy).back.on);
 }
 
 TEST_F(RackFeedbackFlowTest, TheHintedToysAreOutlinedUntilAToyIsSent) {
