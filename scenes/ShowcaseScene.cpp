@@ -17,7 +17,9 @@ constexpr glm::vec3 StageCentre{0, 0, 500};
 constexpr int Columns = 2;  // two toys a row, as the unlocked-toys popup lays them out
 constexpr int Rows = 3;
 constexpr float ColumnSpacing = 3.2f;  // world units
-constexpr float RowSpacing = 3;
+// The popup grows 300 canvas units a row; the camera shows 160 a world unit on a 9:16 screen.
+constexpr float RowSpacing = 1.875f;
+constexpr float TopRowHeight = 1.6f;  // above the screen's centre: under the popup's title
 constexpr float CameraDistance = 12;
 
 void MakeShowcaseCamera(Engine::Scene& scene) {
@@ -40,7 +42,7 @@ void BuildToyShowcase(Engine::Scene& scene) {
     for (int column = 0; column < Columns; ++column) {
       auto& slot = scene.CreateObject("ShowcaseSlot" + std::to_string(row * Columns + column));
       float x = (static_cast<float>(column) - (Columns - 1) / 2.0f) * ColumnSpacing;
-      float y = ((Rows - 1) / 2.0f - static_cast<float>(row)) * RowSpacing;
+      float y = TopRowHeight - static_cast<float>(row) * RowSpacing;
       slot.transform().SetPosition(StageCentre + glm::vec3(x, y, 0));
       slot.Add<Toys::ShowcaseRotator>();
       showcase.slots.emplace_back(slot.transform());

@@ -121,10 +121,14 @@ UI::PopupController& OneButtonPopup(Interface& ui, UI::PopupManager& manager, co
   return popup;
 }
 
-// The showcase's toys are seen through it; it grows with their rows.
+// The showcase's toys are seen through it; it grows with their rows, its
+// button staying under the last one.
 void UnlockedToysPopup(Interface& ui, UI::PopupManager& manager) {
   auto& popup = OneButtonPopup(ui, manager, "UnlockedToysPopup", "New toys!", "Continue");
   popup.panel->Owner().Add<UI::NewToysPopupScaleController>();
+  RectTransform& button = *RectTransform::Of(*popup.positiveButton);
+  button.SetAnchors({0.5f, 0}, {0.5f, 0});
+  button.SetAnchoredPosition({0, 125});
 }
 }  // namespace
 
