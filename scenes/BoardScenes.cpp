@@ -1,5 +1,6 @@
 #include "scenes/SceneBuilders.h"
 
+#include <memory>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -38,6 +39,7 @@
 #include "platform/input/BodyPicker.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -62,6 +64,7 @@ constexpr int RackSize = 7;
 constexpr float SlotSpacing = 1.15f;       // world units, before the rack area's fit
 constexpr float DragPlaneHeight = 3;       // lifted toys follow this plane
 constexpr glm::vec2 ReferenceResolution{1080, 1920};
+constexpr Engine::Color FloorColor{0.62f, 0.66f, 0.72f, 1};  // pale and grey: every toy colour stands out on it
 
 template <typename T>
 T* Asset(const char* name) {
@@ -105,6 +108,15 @@ SceneObject& MakeStaticBox(Engine::Scene& scene, const std::string& name, glm::v
   return object;
 }
 
+// The top face of a unit box: the part of the ground the camera sees, where shadows fall.
+std::shared_ptr<const Engine::Render::Mesh> TopFace() {
+  auto face = std::make_shared<Engine::Render::Mesh>();
+  face->positions = {{-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}};
+  face->normals.assign(4, {0, 1, 0});
+  face->indices = {0, 2, 1, 0, 3, 2};
+  return face;
+}
+
 struct PlayArea {
   Engine::Transform* dragLayer = nullptr;
 };
@@ -113,7 +125,11 @@ PlayArea MakePlayArea(Engine::Scene& scene) {
   // A plane lifted toys follow: from its near edge (its position) towards +z, as deep as its scale.
   auto& drag = MakeStaticBox(scene, "DragLayer", {0, DragPlaneHeight, -3}, {20, 0.1f, 16}, {0, 0, 0.5f});
   drag.SetLayer(Layer("Drag"));
-  MakeStaticBox(scene, "Ground", {0, -0.5f, 5}, {60, 1, 80}, {0, 0, 0});
+  auto& ground = MakeStaticBox(scene, "Ground", {0, -0.5f, 5}, {60, 1, 80}, {0, 0, 0});
+  auto& floor = ground.Add<Engine::Render::MeshRenderer>();
+  floor.mesh = TopFace();
+  floor.color = FloorColor;
+  floor.groundShadow = false;
 
   auto& wall = scene.CreateTemplate("Wall");
   wall.Add<BoxCollider>();

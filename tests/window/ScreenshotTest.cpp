@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "board/GameZone.h"
@@ -70,6 +71,23 @@ float Covered(const Picture& picture, int top, int bottom, const Color& backgrou
     }
   }
   return total ? static_cast<float>(covered) / total : 0;
+}
+
+// The commonest colour of a picture, to a 32nd of each channel: the floor
+// under a board, say.
+Color Commonest(const Picture& picture) {
+  std::map<int, int> counts;
+  int best = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      Color c = picture.At(x, y);
+      auto bin = [](float value) { return std::min(31, static_cast<int>(value * 32)); };
+      int key = bin(c.r) << 10 | bin(c.g) << 5 | bin(c.b);
+      if (++counts[key] > counts[best]) best = key;
+    }
+  }
+  auto channel = [&](int shift) { return (static_cast<float>(best >> shift & 31) + 0.5f) / 32; };
+  return {channel(10), channel(5), channel(0), 1};
 }
 
 // An empty windowed game with the authored assets (the sprite drawings among them).
@@ -178,9 +196,10 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
   ASSERT_EQ(Toys().size(), static_cast<std::size_t>(kinds) * 3);
 
   Picture level = Save("level.png");
-  // One upload for each kind's shared mesh, and the rack's tray and slot plate.
-  EXPECT_EQ(static_cast<WindowRenderer&>(Renderer::Of(harness.game())).MeshesUploaded(), static_cast<std::size_t>(kinds) + 2);
-  const Color background = Camera::Main()->clearColor;
+  // One upload for each kind's shared mesh, the rack's tray and slot plate, and the floor.
+  EXPECT_EQ(static_cast<WindowRenderer&>(Renderer::Of(harness.game())).MeshesUploaded(), static_cast<std::size_t>(kinds) + 3);
+  const Color background = Commonest(level);
+  EXPECT_GT(Covered(level, 0, level.height, Camera::Main()->clearColor), 0.95f) << "the floor fills the view";
   auto rack = Tavolin::MatchObjects::Instance();
   glm::vec3 rackCentre = rack->slots[rack->slots.size() / 2]->Position();
   const Bounds& play = harness.game().Assets().Get<Toys::GameZone>("GameZone").bounds;
