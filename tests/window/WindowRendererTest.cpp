@@ -119,6 +119,25 @@ TEST_F(WindowRendererTest, CamerasClearTheirViewportsInDrawOrder) {
   EXPECT_EQ(At(Shot(), {440, 480}), Color(1, 0, 0, 1));
 }
 
+TEST_F(WindowRendererTest, ACameraOverCanvasesDrawsAfterThoseUpToItsOrderAndUnderTheRest) {
+  auto& low = MakeCanvas();
+  low.Owner().Get<Widgets::Canvas>()->SetSortingOrder(5);
+  MakeImage(low, {0, 0}, {540, 960}, {0, 1, 0, 1});
+  auto& high = MakeCanvas();
+  high.Owner().Get<Widgets::Canvas>()->SetSortingOrder(10);
+  MakeImage(high, {200, 400}, {100, 100}, {0, 0, 1, 1});
+  auto& camera = MakeCamera({0, 0, -5}, {0, 0, 0}, {1, 0, 0, 1});
+  harness.StepFrames(1);
+  EXPECT_EQ(At(Shot(), {20, 20}), Color(0, 1, 0, 1));  // under every canvas
+
+  camera.overCanvasesUpTo = 5;
+  Picture picture = Shot();
+  EXPECT_EQ(At(picture, {20, 20}), Color(1, 0, 0, 1));
+  EXPECT_EQ(At(picture, {250, 450}), Color(0, 0, 1, 1));
+  camera.overCanvasesUpTo = 10;
+  EXPECT_EQ(At(Shot(), {250, 450}), Color(1, 0, 0, 1));
+}
+
 TEST_F(WindowRendererTest, LitMeshShowsLightAndShadeAndKeepsToItsCamerasLayers) {
   auto& camera = MakeCamera({0, 0, -6}, {0, 0, 0}, Color::Black());
   auto& ball = MakeBall({0, 0, 0}, 3, {1, 0.2f, 0.2f, 1});
