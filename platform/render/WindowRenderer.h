@@ -3,9 +3,10 @@
 // window's events (see WindowInput); the render phase draws every enabled
 // camera bottom first by draw order (SceneDrawer), then the interface on
 // top (InterfaceDrawer), and shows the picture. A camera over canvases up
-// to a sorting order is drawn after those canvases, before the rest. Game code never sees
-// OpenGL: everything it draws comes from components (Camera, MeshRenderer,
-// Outline, DirectionalLight, ParticleEffect, the interface toolkit).
+// to a sorting order is drawn after those canvases, before the rest. Game
+// code never sees OpenGL: everything it draws comes from components
+// (Camera, MeshRenderer, Outline, DirectionalLight, ParticleEffect, the
+// interface toolkit).
 #include <memory>
 #include <string>
 
