@@ -40,6 +40,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSetup.h"
 #include "scenes/SceneBuilders.h"
+#include "BoardTaps.h"
 #include "support/TestGame.h"
 #include "ui/PopupController.h"
 #include "ui/PopupManager.h"
@@ -155,59 +156,11 @@ class LevelFlowTest : public ::testing::Test {
     ASSERT_TRUE(harness->StepUntil([&] { return !IsBlocked() && LiveToys() > 0; }, 900));
   }
 
-  int LiveToys() {
-    auto* pool = Toys::ToyPool::Instance();
-    int count = 0;
-    if (pool) {
-      for (const auto& [id, toys] : pool->Kinds()) count += static_cast<int>(toys.size());
-    }
-    return count;
-  }
-  int RackCount() { return static_cast<int>(Tavolin::MatchObjects::Instance()->GetTavolinObjectList().size()); }
-
-  // A press and a release where the camera sees `toy` first, as a finger would.
-  bool TapToy(Engine::SceneObject& toy) {
-    Engine::Camera* camera = Engine::Camera::Main();
-    int toys = Engine::Physics::LayerMask::Of({"Toys"});
-    for (glm::vec3 offset : {glm::vec3(0), glm::vec3(0.2f, 0, 0), glm::vec3(-0.2f, 0, 0), glm::vec3(0, 0, 0.2f),
-                             glm::vec3(0, 0, -0.2f), glm::vec3(0, 0.3f, 0)}) {
-      glm::vec2 screen(camera->WorldToScreen(toy.transform().Position() + offset));
-      auto hit = Engine::Physics::CastRay(camera->RayThroughScreen(screen), Engine::Physics::Infinity, toys, false);
-      if (!hit || &hit->collider->Owner() != &toy) continue;
-      auto& input = Engine::PlayerInput::State();
-      input.SetTouch(0, screen);
-      harness->StepFrames(1);
-      input.ReleaseTouch(0);
-      harness->StepFrames(1);
-      return true;
-    }
-    return false;
-  }
-  // Sends one toy of a kind to the rack; false when none can be seen.
-  bool SendOne(const std::string& toyId) {
-    harness->StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
-    Toys::ToyPool::ToyList toys;
-    Toys::ToyPool::Instance()->TryGetToyTransforms(toyId, toys);
-    for (auto& toy : toys) {
-      auto* picker = toy ? toy->Get<Tavolin::ToyPicker>() : nullptr;
-      if (picker && !picker->isInSlot && TapToy(*toy)) return true;
-    }
-    return false;
-  }
-  // Taps toys kind by kind until the board is empty, letting the board settle between tries.
-  void ClearTheBoard() {
-    for (int tries = 0; tries < 400 && LiveToys() > 0; ++tries) {
-      auto kinds = Toys::ToyPool::Instance()->Kinds();
-      bool sent = false;
-      for (const auto& [id, toys] : kinds) {
-        while (SendOne(id)) sent = true;
-        if (sent) break;
-      }
-      harness->StepSeconds(sent ? 0.2 : 0.5);
-    }
-    harness->StepSeconds(1);
-    ASSERT_EQ(LiveToys(), 0);
-  }
+  int LiveToys() { return BoardTaps::LiveToys(); }
+  int RackCount() { return BoardTaps::RackCount(); }
+  bool TapToy(Engine::SceneObject& toy) { return BoardTaps::TapToy(*harness, toy); }
+  bool SendOne(const std::string& toyId) { return BoardTaps::SendOne(*harness, toyId); }
+  void ClearTheBoard() { BoardTaps::ClearTheBoard(*harness); }
 
   bool IsPaused() { return Levels::LevelTimeManager::IsGamePaused() && Engine::Time::Scale() == 0; }
 

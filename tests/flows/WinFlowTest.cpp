@@ -44,6 +44,7 @@
 #include "scenes/GameSetup.h"
 #include "social/RateUs.h"
 #include "scenes/Interface.h"
+#include "BoardTaps.h"
 #include "support/TestGame.h"
 #include "ui/ClaimMultipleStars.h"
 #include "ui/ClaimStarMultiplierBarManager.h"
@@ -153,55 +154,10 @@ class WinFlowTest : public ::testing::Test {
   void WaitForToys() {
     ASSERT_TRUE(harness->StepUntil([&] { return !IsOpen("DisableTouchPanel") && LiveToys() > 0; }, 900));
   }
-  int LiveToys() {
-    auto* pool = Toys::ToyPool::Instance();
-    int count = 0;
-    if (pool) {
-      for (const auto& [id, toys] : pool->Kinds()) count += static_cast<int>(toys.size());
-    }
-    return count;
-  }
-  // A press and a release where the camera sees `toy` first, as a finger would.
-  bool TapToy(Engine::SceneObject& toy) {
-    Engine::Camera* camera = Engine::Camera::Main();
-    int toys = Engine::Physics::LayerMask::Of({"Toys"});
-    for (glm::vec3 offset : {glm::vec3(0), glm::vec3(0.2f, 0, 0), glm::vec3(-0.2f, 0, 0), glm::vec3(0, 0, 0.2f),
-                             glm::vec3(0, 0, -0.2f), glm::vec3(0, 0.3f, 0)}) {
-      glm::vec2 screen(camera->WorldToScreen(toy.transform().Position() + offset));
-      auto hit = Engine::Physics::CastRay(camera->RayThroughScreen(screen), Engine::Physics::Infinity, toys, false);
-      if (!hit || &hit->collider->Owner() != &toy) continue;
-      auto& input = Engine::PlayerInput::State();
-      input.SetTouch(0, screen);
-      harness->StepFrames(1);
-      input.ReleaseTouch(0);
-      harness->StepFrames(1);
-      return true;
-    }
-    return false;
-  }
-  bool SendOne(const std::string& toyId) {
-    harness->StepUntil([&] { return !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); });
-    Toys::ToyPool::ToyList toys;
-    Toys::ToyPool::Instance()->TryGetToyTransforms(toyId, toys);
-    for (auto& toy : toys) {
-      auto* picker = toy ? toy->Get<Tavolin::ToyPicker>() : nullptr;
-      if (picker && !picker->isInSlot && TapToy(*toy)) return true;
-    }
-    return false;
-  }
-  // Taps toys kind by kind until one kind is left (or none, when `all`).
-  void ClearKinds(bool all) {
-    for (int tries = 0; tries < 400; ++tries) {
-      auto kinds = Toys::ToyPool::Instance()->Kinds();
-      if (kinds.size() <= (all ? 0u : 1u)) break;
-      bool sent = false;
-      for (const auto& [id, toys] : kinds) {
-        while (SendOne(id)) sent = true;
-        if (sent) break;
-      }
-      harness->StepSeconds(sent ? 0.2 : 0.5);
-    }
-  }
+  int LiveToys() { return BoardTaps::LiveToys(); }
+  bool TapToy(Engine::SceneObject& toy) { return BoardTaps::TapToy(*harness, toy); }
+  bool SendOne(const std::string& toyId) { return BoardTaps::SendOne(*harness, toyId); }
+  void ClearKinds(bool all) { BoardTaps::ClearKinds(*harness, all ? 0 : 1); }
   // Clears the board by taps; the last kind's merge leaves `secondsLeft`
   // on the countdown, held there by a freeze while the last toys fly.
   void WinWith(int secondsLeft) {
