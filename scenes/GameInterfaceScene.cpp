@@ -13,6 +13,7 @@
 #include "platform/ui/SkeletonData.h"
 #include "scenes/HeadUpDisplay.h"
 #include "scenes/Interface.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/DisableTouchPanelController.h"
 #include "ui/PopupController.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr Engine::Color Star{1, 0.85f, 0.2f, 1};
 constexpr Engine::Color Banner{0.98f, 0.55f, 0.2f, 1};
 
-template <typename T>
-T& Asset(std::string_view name) {
-  return Engine::Game::Current().Assets().Get<T>(name);
-}
 
 // Star flights to the star counter, from merges and from the timer.
 void StarFlights(Interface& ui) {

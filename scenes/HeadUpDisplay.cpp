@@ -10,6 +10,7 @@
 #include "platform/engine/Game.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "scenes/SceneAssets.h"
 #include "ui/ComboBarController.h"
 #include "ui/ExtraTimeAnimCanvasController.h"
 #include "ui/FreezeEffectController.h"
@@ -33,10 +34,6 @@ constexpr Engine::Color ComboFill{1, 0.6f, 0.1f, 1};
 constexpr Engine::Color Frost{0.7f, 0.9f, 1, 0};
 constexpr Engine::Color Loading{0.96f, 0.92f, 0.84f, 1};
 
-template <typename T>
-T& Asset(std::string_view name) {
-  return Engine::Game::Current().Assets().Get<T>(name);
-}
 
 void PauseButton(Interface& ui) {
   RectTransform& canvas = ui.Canvas("PauseButtonCanvas", 10);

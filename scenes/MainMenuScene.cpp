@@ -5,6 +5,7 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
 #include "scenes/Interface.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/GoldAnimationController.h"
@@ -17,11 +18,6 @@ using Engine::Widgets::RectTransform;
 namespace {
 constexpr Engine::Color Background{0.55f, 0.82f, 0.45f, 1};
 constexpr Engine::Color Coin{0.99f, 0.8f, 0.2f, 1};
-
-template <typename T>
-T& Asset(std::string_view name) {
-  return Engine::Game::Current().Assets().Get<T>(name);
-}
 }  // namespace
 
 void BuildMainMenu(Engine::Scene& scene) {

@@ -13,15 +13,12 @@
 #include "level/LevelProgress.h"
 #include "level/SceneLoader.h"
 #include "platform/engine/Game.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 
 namespace Vessik::Scenes {
 
 namespace {
-template <typename T>
-T& Asset(std::string_view name) {
-  return Engine::Game::Current().Assets().Get<T>(name);
-}
 
 void AddSceneLoader(Engine::Scene& scene) {
   auto& loader = scene.CreateObject("SceneLoader").Add<Levels::SceneLoader>();

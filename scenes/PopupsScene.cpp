@@ -9,6 +9,7 @@
 #include "platform/engine/Game.h"
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/RescuePopups.h"
 #include "scenes/WinPopups.h"
@@ -36,10 +37,6 @@ constexpr float BoosterSpacing = 380;
 constexpr glm::vec2 OfferSize{460, 140};
 constexpr Engine::Color ToggleColor{0.99f, 0.8f, 0.3f, 1};
 
-template <typename T>
-T& Asset(std::string_view name) {
-  return Engine::Game::Current().Assets().Get<T>(name);
-}
 
 UI::PopupManager& AddPopupManager(Engine::Scene& scene) {
   auto& manager = scene.CreateObject("PopupManager").Add<UI::PopupManager>();

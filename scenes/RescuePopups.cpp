@@ -10,6 +10,7 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
 #include "platform/audio/AudioSource.h"
+#include "scenes/SceneAssets.h"
 #include "ui/FailedReplayButtonController.h"
 #include "ui/PopupGoldAnimationController.h"
 #include "ui/PauseMenu.h"
@@ -24,10 +25,6 @@ using Engine::Widgets::RectTransform;
 namespace {
 constexpr glm::vec2 OfferSize{460, 140};
 
-template <typename T>
-T& Asset(std::string_view name) {
-  return Engine::Game::Current().Assets().Get<T>(name);
-}
 
 Engine::SceneObject& LoadingCircle(Interface& ui, RectTransform& parent, const std::string& name) {
   auto& circle = ui.Image(name + "LoadingCircle", parent, {160, 160}, {0, 0}, Engine::Color::White());

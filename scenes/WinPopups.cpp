@@ -9,6 +9,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/AnimatorData.h"
 #include "platform/ui/CanvasGroup.h"
+#include "scenes/SceneAssets.h"
 #include "social/RateUs.h"
 #include "ui/ClaimMultipleStars.h"
 #include "ui/ClaimStarBarData.h"
@@ -30,10 +31,6 @@ constexpr Engine::Color Fill{0.99f, 0.8f, 0.3f, 1};
 constexpr Engine::Color Pink{0.98f, 0.6f, 0.7f, 1};
 constexpr glm::vec2 WideButton{360, 140};
 
-template <typename T>
-T& Asset(std::string_view name) {
-  return Engine::Game::Current().Assets().Get<T>(name);
-}
 
 // The bar of the next kinds of toys: its fill, its finished look and its percent.
 void NextToyBar(Interface& ui, RectTransform& panel, const std::string& name) {
