@@ -403,17 +403,36 @@ void GameplayManager::ShowUnlockedToysPopup() {
       {}, PopupSortingOrder::Default);
 }
 
-// The highest piggy-bank level below the current one allows the offer once:
-// it is recorded whether or not the bank is full enough.
-bool GameplayManager::IsPiggyBankOfferAllowed() {
-  if (!showPiggyBankLevelData || !piggyBankShowedLevels) return false;
+// The highest piggy-bank level below the current one, when it has not
+// offered the piggy bank yet; 0 otherwise.
+std::int32_t GameplayManager::NewlyPassedPiggyBankLevel() const {
+  if (!showPiggyBankLevelData || !piggyBankShowedLevels) return 0;
   std::int32_t level = CurrentLevel();
   std::int32_t passed = 0;
   for (const auto& piggy : showPiggyBankLevelData->PiggyBankLevelDatas()) {
     if (piggy.level < level) passed = std::max(passed, piggy.level);
   }
-  if (passed <= 0 || piggyBankShowedLevels->IsLevelAlreadySaved(passed)) return false;
-  piggyBankShowedLevels->AddShowLevel(passed);
+  return passed > 0 && !piggyBankShowedLevels->IsLevelAlreadySaved(passed) ? passed : 0;
+}
+
+// A popup the loaded scenes do not hold would open nothing: what it offers
+// is kept for a later win, and the road goes on to the booster popup.
+bool GameplayManager::IsPopupLoaded(const Engine::ObjectRef<UI::Popup>& key) {
+  auto* popups = PopupManager::Instance();
+  if (popups && popups->GetPopupController(key.Get())) return true;
+  Engine::Log::Warning("GameplayManager: no {} is loaded; the level end goes on without it",
+                       key ? key->Name() : std::string("popup"));
+  return false;
+}
+
+// A newly passed piggy level is spent whether or not the bank holds enough
+// for the offer; true when the offer opened.
+bool GameplayManager::OfferPiggyBank(PopupManager& popups) {
+  std::int32_t piggyLevel = NewlyPassedPiggyBankLevel();
+  if (piggyLevel <= 0 || !IsPopupLoaded(popups.piggyBankPopup)) return false;
+  piggyBankShowedLevels->AddShowLevel(piggyLevel);
+  if (!piggyBankChest || piggyBankChest->Amount() < PiggyBankOfferMinimum) return false;
+  popups.Show(popups.piggyBankPopup.Get(), {}, {}, PopupSortingOrder::Default);
   return true;
 }
 
@@ -431,13 +450,12 @@ void GameplayManager::TriggerPopupAfterClaimStars() {
     }
     return;
   }
-  bool offerAllowed = IsPiggyBankOfferAllowed();
-  if (auto* popups = PopupManager::Instance()) {
-    if (offerAllowed && piggyBankChest && piggyBankChest->Amount() >= PiggyBankOfferMinimum) {
-      popups->Show(popups->piggyBankPopup.Get(), {}, {}, PopupSortingOrder::Default);
-    } else {
-      if (starChestFull) popups->Show(popups->starChestOpenPopup.Get(), {}, {}, PopupSortingOrder::Default);
-      if (levelChestFull) popups->Show(popups->levelChestOpenPopup.Get(), {}, {}, PopupSortingOrder::Default);
+  if (auto* popups = PopupManager::Instance(); popups && !OfferPiggyBank(*popups)) {
+    if (starChestFull && IsPopupLoaded(popups->starChestOpenPopup)) {
+      popups->Show(popups->starChestOpenPopup.Get(), {}, {}, PopupSortingOrder::Default);
+    }
+    if (levelChestFull && IsPopupLoaded(popups->levelChestOpenPopup)) {
+      popups->Show(popups->levelChestOpenPopup.Get(), {}, {}, PopupSortingOrder::Default);
     }
   }
   ShowLevelClearPopup();

@@ -26,6 +26,8 @@
 //   animation -> (rate-us) -> ShowLevelEndPopups: level + 1 -> claim popup
 //   (once the showcase scene has loaded when new toys come) -> unlocked
 //   toys, or piggy-bank offer / full chests -> booster popup -> next level.
+// A piggy-bank or chest popup that no loaded scene holds is skipped with a
+// warning and spends nothing: the piggy level stays unrecorded.
 // `_isWaitingForTheAd` guards the video button; `_toysForNextLevel` carries the
 // unlock list from ShowLevelEndPopups to the unlocked-toys popup.
 #include <cstdint>
@@ -59,6 +61,7 @@
 #include "ui/ClaimStarMultiplierBarManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupController.h"
+#include "ui/PopupManager.h"
 
 namespace Vessik::Levels {
 
@@ -143,7 +146,9 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   void AfterClaim();
   void ListenForShowcase();
   bool IsShowcaseLoaded() const;
-  bool IsPiggyBankOfferAllowed();
+  std::int32_t NewlyPassedPiggyBankLevel() const;
+  static bool IsPopupLoaded(const Engine::ObjectRef<UI::Popup>& key);
+  bool OfferPiggyBank(UI::PopupManager& popups);
   std::int32_t SecondsLeft() const { return timeManager ? timeManager->LevelTime() : 0; }
   std::int32_t CurrentLevel() const { return levelProgress ? levelProgress->CurrentLevel() : 1; }
 

@@ -167,6 +167,8 @@ void BuyPowerUpPopup(Interface& ui, UI::PopupManager& manager, Economy::PowerUp&
   auto& video = ui.Button(name + "VideoButton", panel, OfferSize, {0, -280}, "Watch for gold");
   std::int32_t amount = Asset<UI::VideoGoldAmounts>("VideoGoldAmounts").buyPowerUpPopup;
   video.OnClick().AddSceneListener(buy, [amount](auto& on) { on.ShowRewardedAdToAddGold(amount); });
+  // Closing is declining: the negative action then leads back to where the popup was opened.
+  popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
 }
 
 // The pause popup: its close button resumes, home leaves the level.

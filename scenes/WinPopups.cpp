@@ -118,6 +118,17 @@ UI::PopupController& OneButtonPopup(Interface& ui, UI::PopupManager& manager, co
   return popup;
 }
 
+// Both buttons close it and the win goes on (its actions); rating keeps it
+// from coming back.
+void RateUsPopup(Interface& ui, UI::PopupManager& manager) {
+  auto& popup = OneButtonPopup(ui, manager, "RateUsPopup", "Enjoying the game?", "Rate us");
+  auto& rate = *popup.positiveButton;
+  rate.OnClick().AddSceneListener(Asset<InAppReview::RateUs>("RateUs"), [](auto& on) { on.SetIsAlreadyRateUs(true); });
+  for (auto* button : {&rate, popup.negativeButton.Get()}) {
+    button->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
+  }
+}
+
 // The showcase's toys are seen through it; it grows with their rows, its
 // button staying under the last one.
 void UnlockedToysPopup(Interface& ui, UI::PopupManager& manager) {
@@ -133,7 +144,7 @@ void BuildWinPopups(Interface& ui, UI::PopupManager& manager) {
   ClaimStarPopup(ui, manager, "ClaimStarPopup");
   ClaimStarPopup(ui, manager, "OldClaimStarPopup");
   PiggyBankAnimationPopup(ui, manager);
-  OneButtonPopup(ui, manager, "RateUsPopup", "Enjoying the game?", "Rate us");
+  RateUsPopup(ui, manager);
   UnlockedToysPopup(ui, manager);
 }
 

@@ -149,17 +149,13 @@ void PowerUpButtonController::ShowBoosterPopup(PopupController::Action positive,
   auto* popups = PopupManager::Instance();
   if (!popups || !powerUp) return;
   popups->Hide(tmpPopup.Get());
-  std::int32_t goldBefore = gold ? gold->Amount() : 0;
-  std::int32_t cost = powerUp->Cost();
   Engine::ObjectRef<Popup> booster = tmpPopup;
+  // Bought or declined, the booster popup comes back, also after gold made
+  // up with the buy popup's video: it is the only way on from here.
   auto reopen = [booster, positive, negative] {
     if (auto* manager = PopupManager::Instance()) manager->Show(booster.Get(), positive, negative, PopupSortingOrder::Default);
   };
-  OpenBuyPopup(
-      [reopen, goldBefore, cost] {
-        if (goldBefore >= cost) reopen();
-      },
-      reopen);
+  OpenBuyPopup(reopen, reopen);
 }
 
 void PowerUpButtonController::BuyChoicePopupPreGamePowerUp() {

@@ -19,8 +19,7 @@
 //   three (the level's managers are heard when they exist as it is enabled).
 // - Buying: the buy popup opens at 99 with the game paused; every way out
 //   brings back the pause state found, refreshes the button and, from a
-//   booster popup, reopens that popup (after a buy only when the gold was
-//   enough when the buy popup opened).
+//   booster popup, reopens that popup, after a buy as after declining.
 #include <cstdint>
 #include <memory>
 
