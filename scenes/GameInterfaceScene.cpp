@@ -6,6 +6,7 @@
 #include "level/GameplayManager.h"
 #include "level/LevelProgress.h"
 #include "level/MascotAnimationController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Game.h"
 #include "platform/ui/Canvas.h"
@@ -36,6 +37,7 @@ void StarFlights(Interface& ui) {
   canvas.Owner().Add<Engine::Audio::AudioSource>();
   auto& flights = canvas.Owner().Add<UI::Animations::StarAnimationController>();
   flights.settings = &Asset<Core::Settings>("Settings");
+  flights.audioClip = &Asset<Engine::Audio::AudioClip>("StarFlightSound");
   flights.targetRect = &ui.Rect("StarCounter", canvas, {200, 90}, {300, 860});
   flights.timeTextRect = &ui.Rect("TimerText", canvas, {200, 90}, {0, 860});
   flights.animationParent = &ui.Rect("StarFlights", canvas, {0, 0});

@@ -173,6 +173,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
     database.Require<Engine::Audio::AudioClip>(name);
   }
   for (const char* name : {"HintSound", "FreezeSound"}) database.Require<Engine::Audio::AudioClip>(name);
+  for (const char* name : {"StarFlightSound", "CoinSound"}) database.Require<Engine::Audio::AudioClip>(name);
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {

@@ -7,6 +7,7 @@
 #include "scenes/Interface.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/GoldAnimationController.h"
 #include "ui/MainMenuManager.h"
@@ -49,6 +50,7 @@ void BuildMainMenu(Engine::Scene& scene) {
   auto& flights = flightsCanvas.Owner().Add<UI::Animations::GoldAnimationController>();
   flightsCanvas.Owner().Add<Engine::Audio::AudioSource>();
   flights.settings = &Asset<Core::Settings>("Settings");
+  flights.audioClip = &Asset<Engine::Audio::AudioClip>("CoinSound");
   flights.targetRect = &ui.Rect("GoldCounter", flightsCanvas, {200, 90}, {-300, 810});
   flights.animationParent = &ui.Rect("GoldFlights", flightsCanvas, {0, 0});
   auto& coin = ui.Image("GoldCoin", flightsCanvas, {60, 60}, {}, Coin);

@@ -9,6 +9,7 @@
 #include "foundation/Settings.h"
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "scenes/SceneAssets.h"
 #include "ui/FailedReplayButtonController.h"
@@ -68,6 +69,7 @@ void TimeIsUpPopup(Interface& ui, UI::PopupManager& manager) {
   coin.Owner().SetActive(false);  // a template
   coins.animationPrefab = &coin.Owner();
   coins.audioSource = popup.Owner().Get<Engine::Audio::AudioSource>();
+  coins.audioClip = &Asset<Engine::Audio::AudioClip>("CoinSound");
   coins.settings = &Asset<Core::Settings>("Settings");
 
   auto& gold = ui.Button("TimeIsUpPopupWatchForGold", panel, OfferSize, {0, -100}, "Watch for gold");

@@ -72,6 +72,7 @@ void ClaimStarPopup(Interface& ui, UI::PopupManager& manager, const std::string&
   bar.popupController = &popup;
   bar.claimMultipleStars = &stars;
   bar.cursorDataList = Asset<UI::ClaimStarBarData>("ClaimStarBarData").cursorDataList;
+  claim.OnClick().AddSceneListener(bar, [](auto& on) { on.NoThanks(); });  // declining the video
 
   auto& late = popup.Owner().Add<UI::ClaimStarsButtonScale>();
   late.button = RectTransform::Of(claim);

@@ -29,6 +29,7 @@ RectTransform* UIAnimation::CreateIcon() const {
     return nullptr;
   }
   rect->SetLocalScale(glm::vec3(0));
+  icon.SetActive(true);  // the template rests switched off
   return rect;
 }
 

@@ -45,8 +45,8 @@ class UIAnimation : public Core::Singleton<UIAnimation> {
 
  protected:
   bool IsSoundOn() const { return settings && settings->IsSoundOn(); }
-  // A new icon under animationParent at scale zero, or null without a
-  // rectangle transform.
+  // A new icon under animationParent, switched on at scale zero (the
+  // template may rest switched off), or null without a rectangle transform.
   Engine::Widgets::RectTransform* CreateIcon() const;
 
   Engine::ObjectRef<Engine::Widgets::RectTransform> _canvasRect;  // its own rectangle

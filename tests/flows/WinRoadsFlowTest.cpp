@@ -1,9 +1,11 @@
 // Roads around a won level that must always lead on, played through the
 // shipped scenes by taps: ten wins in a row through the rate-us popup, the
-// buy popup of the booster popup and the level end's missing popups; and the
-// buy popup's close button.
+// buy popup of the booster popup and the level end's missing popups; the buy
+// popup's close button; the claim popup's decline; and the reward flights,
+// seen and landing on their counters, with their sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,15 +13,27 @@
 
 #include "InLevelFixture.h"
 #include "economy/Chest.h"
+#include "economy/ComboManager.h"
 #include "economy/PowerUp.h"
 #include "economy/RemoteGameData.h"
 #include "economy/Resource.h"
+#include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 #include "level/PiggyBankShowedLevels.h"
+#include "platform/audio/AudioOutput.h"
 #include "social/RateUs.h"
+#include "ui/UIAnimation.h"
 #include "ui/VideoGoldAmounts.h"
 
 namespace Vessik::Testing {
 namespace {
+
+// Put on a flight's template: every copy notes where it was as it went.
+class LandingProbe : public Engine::Component {
+ public:
+  void OnDestroyed() override { landings->push_back(glm::vec2(transform().Position())); }
+
+  std::shared_ptr<std::vector<glm::vec2>> landings = std::make_shared<std::vector<glm::vec2>>();
+};
 
 class WinRoadsFlowTest : public InLevelFixture {
  protected:
@@ -200,6 +214,136 @@ TEST_F(WinRoadsFlowTest, TheBuyPopupsCloseButtonClosesItAndGoesBackToWhereItWasO
   ASSERT_FALSE(kinds.empty());
   ASSERT_TRUE(SendOne(kinds.begin()->first)) << "the board takes taps again";
   ASSERT_TRUE(harness->StepUntil([&] { return RackCount() == before + 1; }, 120));
+}
+
+// Declining the claim popup's video asks for an interstitial; the booster
+// popup's play asks for its own.
+TEST_F(WinRoadsFlowTest, DecliningTheClaimPopupsVideoAsksForAnInterstitial) {
+  Begin(7);
+  Play();
+  ClearTheBoard();
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup"); }, 900));
+  int asked = Sent("Click_Inter");
+  TapWhenShown("ClaimStarPopupClaim");
+  EXPECT_EQ(Sent("Click_Inter"), asked + 1);
+  ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(8));
+  EXPECT_EQ(Sent("Click_Inter"), asked + 2);
+}
+
+// Icons of a flight that a player sees: switched on, grown, inside the
+// screen, on the flight manager's enabled canvas.
+int VisibleIcons(const UI::Animations::UIAnimation& flights) {
+  if (!flights.Owner().Get<Engine::Widgets::Canvas>()->IsEnabled()) return 0;
+  int seen = 0;
+  const Engine::Transform& parent = *flights.animationParent;
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    const Engine::Transform& icon = parent.Child(i);
+    glm::vec3 at = icon.Position();
+    bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= Engine::Screen::Width() && at.y <= Engine::Screen::Height();
+    seen += icon.Owner().IsActive() && icon.WorldScale().x > 0.1f && onScreen ? 1 : 0;
+  }
+  return seen;
+}
+
+class RewardFlightsFlowTest : public WinRoadsFlowTest {
+ protected:
+  UI::Animations::UIAnimation& Flights() { return *UI::Animations::UIAnimation::Instance(); }
+  // Icons in flight, seen or not.
+  int InFlight() { return Flights().animationParent->ChildCount(); }
+  // Every copy of the scene's flying icon from now on notes where it went.
+  std::shared_ptr<std::vector<glm::vec2>> ProbeLandings() {
+    return Flights().animationPrefab->Add<LandingProbe>().landings;
+  }
+  // The most icons seen at once until the flight is over.
+  int MostSeenUntilLanded() {
+    int most = 0;
+    for (int frame = 0; frame < 300 && InFlight() > 0; ++frame) {
+      most = std::max(most, VisibleIcons(Flights()));
+      harness->StepFrames(1);
+    }
+    harness->StepFrames(1);
+    return most;
+  }
+  void ExpectAllOn(const std::vector<glm::vec2>& landings, const Engine::Widgets::RectTransform& counter, std::size_t count) {
+    EXPECT_EQ(landings.size(), count);
+    glm::vec2 target(counter.Position());
+    for (glm::vec2 landed : landings) EXPECT_LT(glm::distance(landed, target), 0.5f) << landed.x << ", " << landed.y;
+  }
+  int TimesPlayed(const std::string& clip) {
+    const auto& played = Engine::Audio::AudioOutput::Current().Played();
+    return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const auto& sound) { return sound.clip == clip; }));
+  }
+};
+
+// A merge's combo star, the stars of the seconds left and the claimed
+// bonus's eleven stars are each seen in flight and land on the star
+// counter; each claim flight sounds once.
+TEST_F(RewardFlightsFlowTest, TheLevelsStarFlightsAreSeenAndLandOnTheStarCounterWithTheirSound) {
+  Begin(7);
+  Play();
+  auto landings = ProbeLandings();
+  const auto& counter = *Flights().targetRect;
+  auto kinds = Toys::ToyPool::Instance()->Kinds();
+  const std::string first = kinds.begin()->first;
+  for (int toy = 0; toy < 3; ++toy) ASSERT_TRUE(SendOne(first));
+  ASSERT_TRUE(harness->StepUntil([&] { return InFlight() > 0; }, 300));
+  EXPECT_EQ(MostSeenUntilLanded(), 1) << "the first merge pays one star";
+  ExpectAllOn(*landings, counter, 1);
+
+  BoardTaps::ClearKinds(*harness, 2);  // the last kind's toys may all be on their way: two kinds left
+  ASSERT_TRUE(harness->StepUntil([&] { return InFlight() == 0; }, 300));
+  ASSERT_GT(LiveToys(), 0);
+  landings->clear();
+  Timer().SetFrozenTimeCounter(1000);
+  Timer().SetLevelTime(35);
+  Engine::Audio::AudioOutput::Current().ClearPlayed();
+  // The stars of the seconds left: those that the controller's handling of
+  // the cleared board (heard first) adds to the last merge's.
+  int comboStars = 0, timerStars = 0;
+  Engine::Object listener;
+  auto ended = Controller().LevelEnd.Subscribe(listener, [&] { comboStars = InFlight(); });
+  auto won = Toys::ToyPool::Instance()->PoolFinished.Subscribe(listener, [&] { timerStars = InFlight() - comboStars; });
+  BoardTaps::ClearKinds(*harness, 0);
+  ASSERT_TRUE(harness->StepUntil([&] { return Toys::ToyPool::Instance()->IsPoolFinished(); }, 120));
+  EXPECT_EQ(timerStars, 3) << "35 s left";
+  EXPECT_GE(MostSeenUntilLanded(), 3);
+  ExpectAllOn(*landings, counter, static_cast<std::size_t>(comboStars + timerStars));
+  EXPECT_EQ(TimesPlayed("StarFlightSound"), 1);
+
+  landings->clear();
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup"); }, 900));
+  harness->StepSeconds(0.5);
+  ASSERT_TRUE(harness->Tap("ClaimStarPopupVideo"));
+  ASSERT_TRUE(harness->StepUntil([&] { return InFlight() > 0; }, 300));
+  EXPECT_EQ(MostSeenUntilLanded(), 11);
+  ExpectAllOn(*landings, counter, 11);
+  EXPECT_EQ(TimesPlayed("StarFlightSound"), 2);
+  ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
+}
+
+// The menu's gold flight: every coin seen, landing on the gold counter, with
+// its clink; the time's-up popup's coins clink too.
+TEST_F(RewardFlightsFlowTest, GoldFlightsAreSeenLandOnTheirCounterAndClink) {
+  Begin(2);
+  auto landings = ProbeLandings();
+  Engine::Audio::AudioOutput::Current().ClearPlayed();
+  Flights().Init(12);
+  harness->StepFrames(1);
+  EXPECT_EQ(MostSeenUntilLanded(), 12);
+  ExpectAllOn(*landings, *Flights().targetRect, 12);
+  EXPECT_GT(TimesPlayed("CoinSound"), 0);
+
+  Play();
+  Asset<Economy::WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog").SetCounter(1);
+  Engine::Audio::AudioOutput::Current().ClearPlayed();
+  Timer().SetLevelTime(1);
+  ASSERT_TRUE(harness->StepUntil([&] { return Levels::LevelTimeManager::IsTimeFinished(); }, 120));
+  ASSERT_TRUE(Opened("TimeIsUpPopup"));
+  ASSERT_TRUE(harness->Tap("TimeIsUpPopupWatchForGold"));
+  ASSERT_TRUE(harness->StepUntil([&] { return Engine::FindNamed("TimeIsUpPopupCoin(Clone)") != nullptr; }, 300));
+  harness->StepFrames(1);
+  EXPECT_EQ(TimesPlayed("CoinSound"), 1);
 }
 
 }  // namespace
