@@ -276,8 +276,10 @@ int MatchObjects::ToysInSlotCount() const {
   }));
 }
 
+// A toy still flying in may complete a kind on arrival, so it fills nothing yet.
 bool MatchObjects::IsSlotsAreFull() const {
-  return !_isMatching && ToysInSlotCount() == static_cast<int>(slots.size());
+  bool anyOnItsWay = std::any_of(_flying.begin(), _flying.end(), [](const auto& toy) { return static_cast<bool>(toy); });
+  return !_isMatching && !anyOnItsWay && ToysInSlotCount() == static_cast<int>(slots.size());
 }
 
 void MatchObjects::SlotsAreFull() {

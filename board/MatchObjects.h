@@ -62,7 +62,8 @@ class MatchObjects : public Core::Singleton<MatchObjects> {
   void SendToyToSlots(ToyPicker& toy);
   // A toy of a restored board; a full rack sends it back to the board instead.
   void GameLoadSendToyToSlots(Engine::SceneObject& toy);
-  // False while a merge runs; else whether every slot holds a toy.
+  // False while a merge runs or a toy is on its way into the rack; else
+  // whether every slot holds a toy.
   bool IsSlotsAreFull() const;
   // Empties the rack list and stops what runs on it (see above).
   void ClearSlotsList();

@@ -10,6 +10,9 @@ void GameDataBaseController::OnFocusChanged(bool hasFocus) {
   if (!hasFocus) SaveData();
 }
 
+// Without this, a quit after an earlier focus loss would resume that older board.
+void GameDataBaseController::OnQuitting() { SaveData(); }
+
 void GameDataBaseController::SaveData() {
   if (!saveDataLogger || !levelTimeLogger) {
     Engine::Log::Error("The saved-level loggers are missing; nothing is saved");
@@ -22,6 +25,7 @@ void GameDataBaseController::SaveData() {
   if (rackHasRoom && timeLeft && pool && pool->ToyCount() > 0) {
     Engine::Log::Info("Saving the level in progress");
     pool->GameDataSet();
+    levelTimeLogger->SetStars(stars ? stars->Amount() : 0);
     levelTimeLogger->SetTime(timeManager->LevelTime());
     saveDataLogger->SetHaveSavedObjectData(true);
   } else {

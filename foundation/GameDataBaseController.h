@@ -1,9 +1,11 @@
 #pragma once
-// Saves the level in progress when the application loses focus: board,
-// rack and seconds left, when the rack is not full, at least 2 seconds are
-// left and toys lie on the board; otherwise it only clears the saved-level
-// flag. Without a rack (the pair board) the rack test holds; without the
-// countdown or the toy registry nothing is saved.
+// Saves the level in progress when the application loses focus or quits:
+// board, rack, seconds left and the level's stars, when the rack is not full
+// (toys on their way into it do not fill it), at least 2 seconds are left
+// and toys lie on the board; otherwise it only clears the saved-level flag.
+// Without a rack (the pair board) the rack test holds; without the countdown
+// or the toy registry nothing is saved.
+#include "economy/Resource.h"
 #include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
 #include "level/LevelTimeManager.h"
@@ -17,12 +19,14 @@ class GameDataBaseController : public Engine::Component {
   static constexpr int MinimumSecondsLeft = 2;
 
   void OnFocusChanged(bool hasFocus) override;
+  void OnQuitting() override;
 
   void SaveData();
 
   Engine::ObjectRef<Core::SaveDataLogger> saveDataLogger;         // authored: the flag
   Engine::ObjectRef<LevelTimeLogger> levelTimeLogger;       // authored: the seconds left
   Engine::ObjectRef<Levels::LevelTimeManager> timeManager;  // authored: the countdown
+  Engine::ObjectRef<Economy::Resource> stars;               // authored: the level's stars
 };
 
 }  // namespace Vessik::Data

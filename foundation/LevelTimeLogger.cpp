@@ -6,12 +6,27 @@ void LevelTimeLogger::ReadFields(Engine::AssetFields& fields) { fields("time", t
 
 void LevelTimeLogger::OnEnabled() {
   SetFilePaths();
-  Load([this](Engine::BinaryReader& reader) { time = reader.ReadInt32(); });
+  Load([this](Engine::BinaryReader& reader) {
+    time = reader.ReadInt32();
+    stars = reader.Remaining() > 0 ? reader.ReadInt32() : 0;
+  });
 }
 
 void LevelTimeLogger::SetTime(std::int32_t value) {
   time = value;
-  Save([this](Engine::BinaryWriter& writer) { writer.WriteInt32(time); });
+  SaveFields();
+}
+
+void LevelTimeLogger::SetStars(std::int32_t value) {
+  stars = value;
+  SaveFields();
+}
+
+void LevelTimeLogger::SaveFields() {
+  Save([this](Engine::BinaryWriter& writer) {
+    writer.WriteInt32(time);
+    writer.WriteInt32(stars);
+  });
 }
 
 }  // namespace Vessik::Data

@@ -143,6 +143,7 @@ void GameplayManager::SpawnToysAndSetTimer() {
     Engine::Log::Warning("GameplayManager: no toy spawner is loaded; the level has no toys");
   } else if (HasPlayableSavedBoard()) {
     if (timeManager) timeManager->SetLevelTime(levelTimeLogger->Time());
+    if (stars) stars->SetAmount(levelTimeLogger->Stars());
     toySpawner->SpawnSavedObjects([this] { BoardSpawned(false); });
     saveDataLogger->SetHaveSavedObjectData(false);
   } else {

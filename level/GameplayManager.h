@@ -77,7 +77,8 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
 
   // The current level: the level-1 layout, or SpawnToysAndSetTimer.
   void StartTheGame();
-  // A level from 2 on: the saved board resumed, or a new board with its countdown.
+  // A level from 2 on: the saved board resumed with its seconds and stars, or
+  // a new board with its countdown.
   void SpawnToysAndSetTimer();
   // The magnet half of the booster hand-off.
   void StartMagnet();
@@ -116,7 +117,7 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   Engine::ObjectRef<Engine::SceneObject> magnet;         // template placed at the origin by StartMagnet
   Engine::ObjectRef<SkillRank> currentSkillRank;         // toy kinds per level
   Engine::ObjectRef<Core::SaveDataLogger> saveDataLogger;  // the saved-board flag
-  Engine::ObjectRef<::Vessik::Data::LevelTimeLogger> levelTimeLogger;  // the saved board's seconds left
+  Engine::ObjectRef<::Vessik::Data::LevelTimeLogger> levelTimeLogger;  // the saved board's seconds left and stars
   Engine::ObjectRef<Ads::ClaimStarPopupLogger> claimStartPopupLogger;  // old or new claim popup
   Engine::ObjectRef<Toys::ToySpawner> toySpawner;        // found in the board scene
   Engine::ObjectRef<Tavolin::OutlineHint> outlineHint;   // found in the board scene, when it has one

@@ -124,6 +124,7 @@ void AddSaveOnFocusLoss(Engine::Scene& scene, Levels::LevelTimeManager& timer) {
   saver.saveDataLogger = Asset<Core::SaveDataLogger>("SaveDataLogger");
   saver.levelTimeLogger = Asset<Data::LevelTimeLogger>("LevelTimeLogger");
   saver.timeManager = &timer;
+  saver.stars = Asset<Economy::Resource>("LevelStars");
 }
 }  // namespace
 

@@ -1,9 +1,16 @@
-// The level in progress saved when the application loses focus, and the
-// saved board laid out again, faults included.
+// The level in progress saved when the application loses focus or quits,
+// and the saved board laid out again, faults included.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "../board/BoardFixture.h"
+#include "InLevelFixture.h"
 #include "board/TavolinZoneClear.h"
+#include "economy/Resource.h"
+#include "foundation/SaveDataLogger.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 
@@ -205,6 +212,148 @@ TEST_F(SavedBoardFlowTest, ALevelOneRestartReportsNoClearedBoardBeforeTheNewToys
   }
   harness.StepSeconds(1);
   EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
+
+// The same saved level played through the shipped scenes: from the menu's
+// play into a level, away (focus lost, quit, killed) and back through play.
+namespace Vessik::Testing {
+namespace {
+
+class SavedLevelFlowTest : public InLevelFixture {
+ protected:
+  // What the player sees of a board: per kind, the toys lying on it and those in the rack.
+  using Snapshot = std::map<std::string, std::pair<int, int>>;
+
+  // The same data folder once more, from start-up to the menu: after a quit,
+  // or after the app was killed in the background.
+  void Relaunch(bool quit) {
+    if (quit) {
+      harness->Restart();
+    } else {
+      harness->Kill();
+      harness->Launch();
+    }
+    Engine::Screen::State().SetSize(1080, 1920);
+    analytics = &Engine::Services::RecordingAnalytics::Install(game());
+    Scenes::StartGame(game());
+    ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
+    harness->StepSeconds(3);
+  }
+  bool Saved() { return Asset<Core::SaveDataLogger>("SaveDataLogger").HaveSavedObjectData(); }
+  int Stars() { return Asset<Economy::Resource>("LevelStars").Amount(); }
+  Snapshot Board() {
+    Snapshot board;
+    for (const auto& [id, toys] : Toys::ToyPool::Instance()->Kinds()) {
+      for (const auto& toy : toys) {
+        auto* picker = toy ? toy->Get<Tavolin::ToyPicker>() : nullptr;
+        if (picker) ++(picker->isInSlot ? board[id].second : board[id].first);
+      }
+    }
+    return board;
+  }
+  // Steps until the resumed board is `expected` and the rack is still.
+  void ExpectResumedAs(const Snapshot& expected) {
+    harness->StepUntil([&] { return Board() == expected && !Tavolin::ToyHolder::Instance()->IsAnyToyMoving(); }, 300);
+    EXPECT_EQ(Board(), expected);
+  }
+  // A kind with no toy in the rack yet.
+  std::string KindNotInRack() {
+    for (const auto& [id, counts] : Board()) {
+      if (counts.second == 0 && counts.first >= 3) return id;
+    }
+    ADD_FAILURE() << "every kind has a toy in the rack";
+    return {};
+  }
+  void CompleteAKind() {
+    std::string kind = KindNotInRack();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(SendOne(kind));
+    ASSERT_TRUE(harness->StepUntil([&] { return !Board().contains(kind); }, 120));
+  }
+};
+
+TEST_F(SavedLevelFlowTest, AQuitAfterAnEarlierFocusLossResumesTheBoardAsThePlayerLeftIt) {
+  Start(5);
+  Play();
+  ASSERT_TRUE(SendOne(KindNotInRack()));
+  harness->StepSeconds(0.5);
+  harness->LoseFocus();
+  ASSERT_TRUE(Saved());
+  harness->RegainFocus();
+
+  // Played on: a kind merged away, seconds spent.
+  CompleteAKind();
+  harness->StepSeconds(5);
+  Snapshot atQuit = Board();
+  int secondsAtQuit = Timer().LevelTime();
+  int starsAtQuit = Stars();
+  ASSERT_EQ(LiveToys(), 9 * 3 - 3);
+
+  Relaunch(true);
+  Play();
+  ExpectResumedAs(atQuit);
+  EXPECT_LE(Timer().LevelTime(), secondsAtQuit);
+  EXPECT_GE(Timer().LevelTime(), secondsAtQuit - 1);
+  EXPECT_EQ(Stars(), starsAtQuit);
+  EXPECT_FALSE(Saved());
+}
+
+TEST_F(SavedLevelFlowTest, AFocusLossWhileTheSeventhToyFliesInToCompleteAKindSavesTheBoard) {
+  Start(5);
+  Play();
+  std::string pair = KindNotInRack();
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(SendOne(pair));
+  ASSERT_TRUE(SendKinds(4));
+  harness->StepSeconds(0.5);
+  ASSERT_EQ(RackCount(), 6);
+
+  ASSERT_TRUE(SendOne(pair));
+  ASSERT_EQ(RackCount(), 7);
+  ASSERT_TRUE(Tavolin::ToyHolder::Instance()->IsAnyToyMoving()) << "the seventh toy is on its way";
+  Snapshot inFlight = Board();
+  harness->LoseFocus();
+  EXPECT_TRUE(Saved());
+
+  Relaunch(false);
+  Play();
+  inFlight.erase(pair);  // the restored kind merges once it is back in the rack
+  ExpectResumedAs(inFlight);
+  EXPECT_EQ(RackCount(), 4);
+  EXPECT_FALSE(IsOpen("OutOfBoxPopup"));
+}
+
+TEST_F(SavedLevelFlowTest, AResumedLevelKeepsTheStarsItHadEarned) {
+  Start(5);
+  Play();
+  CompleteAKind();
+  CompleteAKind();
+  int earned = Stars();
+  ASSERT_GE(earned, 2);
+  harness->LoseFocus();
+  ASSERT_TRUE(Saved());
+
+  Relaunch(false);
+  Play();
+  EXPECT_EQ(Stars(), earned);
+}
+
+TEST_F(SavedLevelFlowTest, TwoFocusLossesInARowResumeEachToyOnce) {
+  Start(5);
+  Play();
+  ASSERT_TRUE(SendKinds(2));
+  harness->StepSeconds(0.5);
+  Snapshot saved = Board();
+  harness->LoseFocus();
+  harness->RegainFocus();
+  harness->LoseFocus();
+  ASSERT_TRUE(Saved());
+
+  Relaunch(false);
+  Play();
+  ExpectResumedAs(saved);
+  EXPECT_EQ(LiveToys(), 9 * 3);
 }
 
 }  // namespace

@@ -72,12 +72,30 @@ TEST_F(ToyDataLoggerTest, AnEmptyRackIsFourZeroBytesAndTheCountIsTheRecordsRead)
   EXPECT_EQ(loaded.ToyDatas()[1].Position(), glm::vec3(4, 5, 6));
 }
 
-TEST_F(ToyDataLoggerTest, TheSecondsLeftAreStored) {
-  auto& seconds = game().Assets().Add<LevelTimeLogger>("LevelTimeLogger");
-  seconds.SetTime(75);
-  EXPECT_EQ(Payload(seconds), (Engine::Bytes{75, 0, 0, 0}));
+TEST_F(ToyDataLoggerTest, TheSecondsLeftAndTheLevelsStarsAreStored) {
+  auto& saved = game().Assets().Add<LevelTimeLogger>("LevelTimeLogger");
+  saved.SetTime(75);
+  saved.SetStars(300);
+  EXPECT_EQ(Payload(saved), (Engine::Bytes{75, 0, 0, 0, 0x2C, 0x01, 0, 0}));
   Relaunch();
-  EXPECT_EQ(game().Assets().Add<LevelTimeLogger>("LevelTimeLogger").Time(), 75);
+  auto& loaded = game().Assets().Add<LevelTimeLogger>("LevelTimeLogger");
+  EXPECT_EQ(loaded.Time(), 75);
+  EXPECT_EQ(loaded.Stars(), 300);
+}
+
+TEST_F(ToyDataLoggerTest, ASecondsFileWrittenBeforeTheStarsWereKeptLoadsWithNoStars) {
+  auto& saved = game().Assets().Add<LevelTimeLogger>("LevelTimeLogger");
+  saved.SetStars(12);
+  Engine::FileStorage::ReplaceAtomically(saved.FilePath(), saved.TempFilePath(),
+                                         Engine::Encryption::EncryptFile(Engine::Bytes{40, 0, 0, 0}, Testing::TestPassword,
+                                                                         Testing::TestTag),
+                                         false);
+  Relaunch();
+  auto& loaded = game().Assets().Add<LevelTimeLogger>("LevelTimeLogger");
+  EXPECT_EQ(loaded.Time(), 40);
+  EXPECT_EQ(loaded.Stars(), 0);
+  EXPECT_EQ(logs().Count(Engine::LogLevel::Warning), 0);
+  EXPECT_EQ(logs().Count(Engine::LogLevel::Error), 0);
 }
 
 }  // namespace
