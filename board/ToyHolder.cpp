@@ -51,7 +51,14 @@ void ToyHolder::DropBack() {
 
 void ToyHolder::SendToyToSlots() {
   ToyPicker* held = _toyPicker.Get();
-  if (_isAnyToyMoving || !held || held->isInSlot) return;
+  if (!held || held->isInSlot) return;
+  if (_isAnyToyMoving) {
+    // Another toy flies to the rack: this one lies down again until it is tapped again.
+    held->PutBack();
+    if (outlineHint) outlineHint->Stop(held);
+    _toyPicker.Reset();
+    return;
+  }
   held->CancelHoldingEffects();
   if (outlineHint) outlineHint->Stop(nullptr);
   if (auto* rack = MatchObjects::Instance()) rack->SendToyToSlots(*held);

@@ -2,8 +2,9 @@
 // The held toy of the rack board and the release of the pointer. After
 // every frame, while it holds a toy, it reads the input and sends the toy to
 // the rack (a release over the toy) or drops it back (a drag away, a held
-// still finger, the mouse still down). Nothing is sent while a toy flies
-// into the rack. It removes itself in editions without a rack.
+// still finger, the mouse still down). A release while a toy flies into
+// the rack sends nothing: the released toy drops back and is let go. It
+// removes itself in editions without a rack.
 #include "board/OutlineHint.h"
 #include "board/ToyPicker.h"
 #include "foundation/Singleton.h"

@@ -139,6 +139,12 @@ void ToyPicker::RevertPosition() {
       });
 }
 
+void ToyPicker::PutBack() {
+  isPointerOverTheToy = false;
+  CancelHoldingEffects();
+  RevertPosition();
+}
+
 void ToyPicker::CancelHoldingEffects() {
   _shouldRotate = false;
   RevertHighlight();

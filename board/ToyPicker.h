@@ -46,6 +46,8 @@ class ToyPicker : public Engine::Component,
 
   // Drops the toy back to where it was picked, unless it is in the rack or under the pointer.
   void RevertPosition();
+  // Drops it back even under the pointer: its release was refused.
+  void PutBack();
   // Stops the spin and switches the outline off.
   void CancelHoldingEffects();
   void Highlight();

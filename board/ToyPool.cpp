@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/MatchObjects.h"
+#include "board/ToyPicker.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -18,6 +19,14 @@ ToyPool::ToyList LiveOnly(const ToyPool::ToyList& toys) {
     if (toy) live.push_back(toy);
   }
   return live;
+}
+
+// Rack toys keep the board's layer: the rack's own flag tells them apart.
+bool AnyInRack(const ToyPool::ToyList& toys) {
+  return std::any_of(toys.begin(), toys.end(), [](const auto& toy) {
+    const auto* picker = toy ? toy->template Get<Tavolin::ToyPicker>() : nullptr;
+    return picker && picker->isInSlot;
+  });
 }
 }  // namespace
 
@@ -109,7 +118,7 @@ bool ToyPool::TryGetToyTransforms(std::string& toyId, ToyList& toys) const {
 bool ToyPool::TryGetFullMatch(ToyList& toys) const {
   for (const auto& [id, all] : _pool) {
     ToyList live = LiveOnly(all);
-    if (live.size() > 2 && AreAllInToysLayer(live)) {
+    if (live.size() > 2 && AreAllInToysLayer(live) && !AnyInRack(live)) {
       toys = std::move(live);
       return true;
     }

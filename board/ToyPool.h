@@ -39,7 +39,8 @@ class ToyPool : public Core::Singleton<ToyPool> {
   bool TryGetToyTransforms(const std::string& toyId, ToyList& toys) const;
   // A kind chosen uniformly among those all of whose toys rest on "Toys".
   bool TryGetToyTransforms(std::string& toyId, ToyList& toys) const;
-  // The first kind (all on "Toys") with more than two toys.
+  // The first kind with more than two toys, all lying on the board: on
+  // "Toys" and none in the rack.
   bool TryGetFullMatch(ToyList& toys) const;
   // Like TryGetToyTransforms(toyId), true only when none is on "OpponentToys".
   bool TryGetUnGrabbedByOpponentToyTransforms(const std::string& toyId, ToyList& toys) const;

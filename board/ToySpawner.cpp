@@ -65,6 +65,7 @@ void ToySpawner::OnDestroyed() {
 void ToySpawner::Spawn(const ToyMetadata& kind, glm::vec3 position, Spawned onSpawned) {
   const ModelReference& reference = kind.Toy();
   if (!AssetAddressing::Current().IsValidKey(reference)) return;
+  ++_pendingSpawns[reference];
   auto stored = _asyncOperationHandles.find(reference);
   if (stored == _asyncOperationHandles.end()) {
     LoadAndSpawn(kind, position, std::move(onSpawned));
@@ -85,6 +86,7 @@ void ToySpawner::LoadAndSpawn(const ToyMetadata& kind, glm::vec3 position, Spawn
     auto queued = std::exchange(_queuedSpawnRequests[reference], {});
     if (load.Failed() || !kindRef) {
       Engine::Log::Warning("The model {} did not load; {} of its toys are not spawned", reference.key, queued.size() + 1);
+      _pendingSpawns[reference] -= static_cast<int>(queued.size()) + 1;
       AssetAddressing::Current().Release(_asyncOperationHandles[reference]);
       _asyncOperationHandles.erase(reference);
       return;
@@ -99,6 +101,7 @@ void ToySpawner::SpawnToyFromLoadedReference(const ToyMetadata& kind, glm::vec3 
   const std::string toyId = kind.ToyId();
   auto handle = _asyncOperationHandles[reference];
   auto placed = [this, reference, toyId, onSpawned = std::move(onSpawned)](SceneObject& toy) {
+    --_pendingSpawns[reference];
     _spawnedToys[reference].emplace_back(toy);
     if (auto* pool = ToyPool::Instance()) pool->AddToy(toyId, toy);
     auto& notifier = toy.Add<NotifyOnDestroy>();
@@ -124,7 +127,8 @@ void ToySpawner::Remove(const ModelReference& reference, NotifyOnDestroy& notifi
   addressing.ReleaseInstance(notifier.Owner());
   auto& toys = _spawnedToys[reference];
   std::erase_if(toys, [](const auto& toy) { return !toy; });
-  if (!toys.empty()) return;
+  // A replay's toys of this kind may still be on their way.
+  if (!toys.empty() || _pendingSpawns[reference] > 0) return;
   auto stored = _asyncOperationHandles.find(reference);
   if (stored == _asyncOperationHandles.end()) return;
   addressing.Release(stored->second);

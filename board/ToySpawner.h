@@ -9,9 +9,11 @@
 //   SpawnSavedObjects    the restore of a saved board, completion the frame
 //                        after its requests, before any restored toy exists.
 // A kind's model is loaded once through the asset addressing, shared by its
-// toys and released when its last toy is gone; requests made while it loads
-// wait in a queue, each with its own position and completion. Toys exist
-// only once their loads and instantiations complete, in later frames.
+// toys and released when its last toy is gone and no spawn of it is on its
+// way (a replay asks for new toys before the old ones go); requests made
+// while it loads wait in a queue, each with its own position and completion.
+// Toys exist only once their loads and instantiations complete, in later
+// frames.
 // Data that can not be laid out (a kind without a model, a short list or
 // group, a saved id missing from the catalogue) is logged as a warning and
 // skipped; the rest is laid out.
@@ -130,6 +132,7 @@ class ToySpawner : public Engine::Component {
   std::map<ModelReference, Engine::Addressing::LoadHandle> _asyncOperationHandles;  // one load per kind
   std::map<ModelReference, std::deque<QueuedSpawn>> _queuedSpawnRequests;           // asked while loading
   std::map<ModelReference, ToyPool::ToyList> _spawnedToys;
+  std::map<ModelReference, int> _pendingSpawns;  // asked for, not yet placed
   Kinds _lastSelectedToys;  // kinds of the previous Palomir level spawn
 };
 

@@ -47,10 +47,20 @@ void PauseButtonController::OnFrame() {
 }
 
 void PauseButtonController::PauseGame() {
+  // The level is being set up: its waits run on game time, and the pause
+  // popup would open under the blocker, where nothing could close it.
+  if (IsTouchBlockerUp()) return;
   Levels::LevelTimeManager::PauseGame();
   if (auto* popups = PopupManager::Instance()) popups->Show(popup.Get(), nullptr, nullptr, PopupSortingOrder::Default);
   if (auto* ads = Ads::AdsManager::Instance()) ads->ShowInterAd(nullptr);
   Analytics::EventSender::Send("click_pause");
+}
+
+bool PauseButtonController::IsTouchBlockerUp() const {
+  auto* popups = PopupManager::Instance();
+  auto* blocker = popups ? popups->GetPopupController(popups->disableTouchPanel.Get()) : nullptr;
+  auto* canvas = blocker ? blocker->Owner().Get<Engine::Widgets::Canvas>() : nullptr;
+  return canvas && canvas->IsEnabled();
 }
 
 bool PauseButtonController::ShouldActivatePauseButton() const {

@@ -87,9 +87,17 @@ void Game::StepSeconds(double seconds) {
   StepFrames(static_cast<int>(std::ceil(seconds / HeadlessFrameSeconds - 1e-9)));
 }
 
-void Game::SetFocus(bool hasFocus) { world.BroadcastFocus(hasFocus); }
+void Game::SetFocus(bool focus) {
+  hasFocus = focus;
+  frame.held = !hasFocus || inBackground;
+  world.BroadcastFocus(focus);
+}
 
-void Game::SetPaused(bool paused) { world.BroadcastPause(paused); }
+void Game::SetPaused(bool paused) {
+  inBackground = paused;
+  frame.held = !hasFocus || inBackground;
+  world.BroadcastPause(paused);
+}
 
 void Game::Quit() {
   if (quitRequested) return;

@@ -7,7 +7,7 @@
 //
 // One frame (Step), in this order:
 //   1. Input phase (touches, mouse, keys, pointer events).
-//   2. For each 0.02 s of game time that passed (none at time scale 0):
+//   2. For each 0.02 s of game time that passed (none at time scale 0, or held):
 //      OnPhysicsStep, the physics phase, then waits for the next physics step.
 //   3. OnStart of new components, then OnFrame, in order of creation.
 //   4. Delayed calls and coroutines on game time, then those on real time.
@@ -132,6 +132,10 @@ class Game {
   void StepFrames(int frames);
   void StepSeconds(double seconds);  // whole headless frames covering `seconds` of real time
 
+  // The app's focus and its going to the background (or a minimised
+  // window), heard by the components' hooks. While it lacks focus or is in
+  // the background, game time stands still (see FrameClock::held): on a
+  // phone no frame runs then, a window goes on drawing.
   void SetFocus(bool hasFocus);
   void SetPaused(bool paused);
   void Quit();
@@ -156,6 +160,8 @@ class Game {
   std::unique_ptr<SceneManager> scenes;
   bool assetsLoaded = false;
   bool quitRequested = false;
+  bool hasFocus = true;
+  bool inBackground = false;
 };
 
 }  // namespace Vessik::Engine

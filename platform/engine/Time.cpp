@@ -9,7 +9,7 @@ namespace Vessik::Engine {
 void FrameClock::BeginFrame(double unscaledSeconds) {
   ++frameNumber;
   realDelta = static_cast<float>(unscaledSeconds);
-  delta = std::min(realDelta * std::max(scale, 0.0f), MaximumDelta);
+  delta = held ? 0.0f : std::min(realDelta * std::max(scale, 0.0f), MaximumDelta);
   realSeconds += unscaledSeconds;
   gameSeconds += delta;
   fixedBacklog += delta;

@@ -1,7 +1,8 @@
 #pragma once
 // Frame time of the current game. The game frame time is the real frame time
-// × the time scale, capped at MaximumDelta; inside a physics step it reads the
-// physics step.
+// × the time scale, capped at MaximumDelta, and 0 while the game is held (the
+// app without focus or in the background); inside a physics step it reads the
+// physics step. Holding leaves the time scale as it is.
 
 namespace Vessik::Engine {
 
@@ -17,6 +18,7 @@ class FrameClock {
   int TakePhysicsSteps();
 
   float scale = 1.0f;
+  bool held = false;         // game time stands still; real time goes on
   float delta = 0;           // game seconds of this frame
   float realDelta = 0;       // real seconds of this frame
   double gameSeconds = 0;    // since start
