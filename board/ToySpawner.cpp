@@ -121,6 +121,12 @@ void ToySpawner::SpawnToyFromLoadedReference(const ToyMetadata& kind, glm::vec3 
   AssetAddressing::Current().InstantiateAsync(handle, position, glm::quat(1, 0, 0, 0), nullptr, *this, std::move(placed));
 }
 
+bool ToySpawner::IsSpawning() const {
+  bool loading = std::any_of(_asyncOperationHandles.begin(), _asyncOperationHandles.end(),
+                             [](const auto& entry) { return !entry.second->IsDone(); });
+  return loading || AssetAddressing::Current().HasPendingInstances(*this);
+}
+
 void ToySpawner::Remove(const ModelReference& reference, NotifyOnDestroy& notifier, const std::string& toyId) {
   if (auto* pool = ToyPool::Instance()) pool->OnToyDestroyed(toyId, notifier.Owner());
   auto& addressing = AssetAddressing::Current();

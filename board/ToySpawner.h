@@ -84,6 +84,10 @@ class ToySpawner : public Engine::Component {
   float SpawnMainToy(const Engine::Bounds& box, const ToyMetadata& kind, float& z);
   bool SpawnPairToy(const Engine::Bounds& box, float x, float z, const ToyMetadata& kind);
 
+  // Some toy asked for is not made yet: its model still loads, or its copy
+  // waits for its frame.
+  bool IsSpawning() const;
+
   // Live toys by model; a kind's entry stays, empty, after its last toy is gone.
   const std::map<ModelReference, ToyPool::ToyList>& SpawnedToys() const { return _spawnedToys; }
 

@@ -1,9 +1,20 @@
 #include "foundation/GameDataBaseController.h"
 
+#include <utility>
+
 #include "board/MatchObjects.h"
 #include "board/ToyPool.h"
 
 namespace Vessik::Data {
+
+void GameDataBaseController::OnEnabled() {
+  if (!gameplay) return;
+  levelSetUp = gameplay->LevelSetUp.Subscribe(*this, [this] {
+    if (std::exchange(_isSaveWaiting, false)) SaveData();
+  });
+}
+
+void GameDataBaseController::OnDisabled() { levelSetUp.Disconnect(); }
 
 void GameDataBaseController::OnFocusChanged(bool hasFocus) {
   Engine::Log::Info("Application focus: {}", hasFocus);
@@ -16,6 +27,11 @@ void GameDataBaseController::OnQuitting() { SaveData(); }
 void GameDataBaseController::SaveData() {
   if (!saveDataLogger || !levelTimeLogger) {
     Engine::Log::Error("The saved-level loggers are missing; nothing is saved");
+    return;
+  }
+  if (gameplay && gameplay->IsSettingUpTheLevel()) {
+    Engine::Log::Info("The level is still being set up; its save waits until it is");
+    _isSaveWaiting = true;
     return;
   }
   auto* rack = Tavolin::MatchObjects::Instance();

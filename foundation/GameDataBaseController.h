@@ -5,11 +5,16 @@
 // and toys lie on the board; otherwise it only clears the saved-level flag.
 // Without a rack (the pair board) the rack test holds; without the countdown
 // or the toy registry nothing is saved.
+// While the level controller sets the level up, a board may lack toys or
+// kinds: nothing is written then, so an earlier save stays as it was, and the
+// save asked for is made once the set-up has ended.
 #include "economy/Resource.h"
 #include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
+#include "level/GameplayManager.h"
 #include "level/LevelTimeManager.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Vessik::Data {
@@ -18,6 +23,8 @@ class GameDataBaseController : public Engine::Component {
  public:
   static constexpr int MinimumSecondsLeft = 2;
 
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnFocusChanged(bool hasFocus) override;
   void OnQuitting() override;
 
@@ -27,6 +34,11 @@ class GameDataBaseController : public Engine::Component {
   Engine::ObjectRef<LevelTimeLogger> levelTimeLogger;       // authored: the seconds left
   Engine::ObjectRef<Levels::LevelTimeManager> timeManager;  // authored: the countdown
   Engine::ObjectRef<Economy::Resource> stars;               // authored: the level's stars
+  Engine::ObjectRef<Levels::GameplayManager> gameplay;      // authored: the level's set-up
+
+ private:
+  bool _isSaveWaiting = false;  // asked for during the set-up
+  Engine::Connection levelSetUp;
 };
 
 }  // namespace Vessik::Data

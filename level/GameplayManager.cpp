@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "board/ToyAudioController.h"
 #include "economy/AdsManager.h"
@@ -113,6 +114,7 @@ void GameplayManager::StartTheGame() {
     SpawnToysAndSetTimer();
     return;
   }
+  BeginSetUp();
   LevelStart.Invoke();
   GameType edition = userData ? userData->GameType() : GameType::Tavolin;
   void (Toys::ToySpawner::*layout)(Toys::ToySpawner::Action) = nullptr;
@@ -132,6 +134,7 @@ void GameplayManager::StartTheGame() {
 
 void GameplayManager::SpawnToysAndSetTimer() {
   HearClearedBoard();
+  BeginSetUp();
   LevelStart.Invoke();
   PlayToySpawnerSound();
   ResetStars();
@@ -145,7 +148,7 @@ void GameplayManager::SpawnToysAndSetTimer() {
     if (timeManager) timeManager->SetLevelTime(levelTimeLogger->Time());
     if (stars) stars->SetAmount(levelTimeLogger->Stars());
     toySpawner->SpawnSavedObjects([this] { BoardSpawned(false); });
-    saveDataLogger->SetHaveSavedObjectData(false);
+    _isResumingSavedBoard = true;
   } else {
     if (timeManager) timeManager->ResetTimer();
     toySpawner->SpawnToys(toyCount, [this] { BoardSpawned(true); });
@@ -177,8 +180,26 @@ void GameplayManager::BoardSpawned(bool isNewBoard) {
   }
 }
 
+void GameplayManager::BeginSetUp() {
+  _isSettingUp = true;
+  _areBoostersPending = true;
+  _isResumingSavedBoard = false;
+  StopTask(_setUpWatch);
+  _setUpWatch = StartTask(FinishSetUp());
+}
+
+Engine::Coroutine GameplayManager::FinishSetUp() {
+  co_await Engine::Until{[this] {
+    return !_areBoostersPending && !_placedMagnet && !(toySpawner && toySpawner->IsSpawning());
+  }};
+  _isSettingUp = false;
+  if (std::exchange(_isResumingSavedBoard, false) && saveDataLogger) saveDataLogger->SetHaveSavedObjectData(false);
+  LevelSetUp.Invoke();
+}
+
 void GameplayManager::StartMagnet() {
   if (extraTime && extraTime->IsInUse()) return;  // the extra-time animation calls again when it ends
+  _areBoostersPending = false;
   if (!autoMatcherPowerUp || !autoMatcherPowerUp->IsInUse()) {
     HideTouchBlocker();
     return;
@@ -189,10 +210,11 @@ void GameplayManager::StartMagnet() {
     HideTouchBlocker();
     return;
   }
-  Engine::Instantiate(*magnet, glm::vec3(0), glm::quat(1, 0, 0, 0));
+  _placedMagnet = &Engine::Instantiate(*magnet, glm::vec3(0), glm::quat(1, 0, 0, 0));
 }
 
-void GameplayManager::HideTouchBlocker() const {
+void GameplayManager::HideTouchBlocker() {
+  _areBoostersPending = false;
   if (auto* popups = UI::PopupManager::Instance()) popups->Hide(popups->disableTouchPanel.Get());
 }
 

@@ -12,6 +12,11 @@
 // - The touch blocker shown at LevelStart is lifted once the boosters are
 //   applied: at once without one, after the extra-time animation and then
 //   the magnet when chosen.
+// - The level is being set up from LevelStart until the boosters are applied
+//   (the blocker lifted, or the magnet gone) and the spawner has made every
+//   toy asked for (a restore completes before its toys exist); LevelSetUp is
+//   raised then, at most a frame later. A resumed board's saved-board flag is
+//   cleared only then, so the board stays saved while it is laid out again.
 // - The cleared board is heard whichever of the controller and the toy
 //   registry wakes first; it stops the countdown, and the win half takes
 //   the level from there.
@@ -88,6 +93,8 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   void LoadMainMenu();
   // The board was cleared: the countdown stops and the win half starts.
   void OnToyPoolFinished();
+  // See above; no board is saved meanwhile.
+  bool IsSettingUpTheLevel() const { return _isSettingUp; }
 
   // The win half.
   void OnLevelFinish();
@@ -105,6 +112,7 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   Engine::Event<> OnToysSpawned;
   Engine::Event<> LevelStart;
   Engine::Event<> LevelEnd;
+  Engine::Event<> LevelSetUp;
   Engine::Event<> WellDoneCanvasOff;
 
   Engine::ObjectRef<LevelProgress> levelProgress;        // level 1 is the tutorial
@@ -140,7 +148,9 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   bool HasPlayableSavedBoard();
   // The spawner's completion of a new (true) or resumed board.
   void BoardSpawned(bool isNewBoard);
-  void HideTouchBlocker() const;
+  void BeginSetUp();
+  Engine::Coroutine FinishSetUp();
+  void HideTouchBlocker();
   void PlayToySpawnerSound() const;
   // The win half's own steps.
   Engine::Coroutine ShowPiggyBankAnimationPopup();
@@ -163,6 +173,11 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   Engine::ObjectRef<UI::Popup> _currentClaimStarPopup;  // set when the component starts, for the win
   ClaimPopup claim;
   bool _isWaitingForTheAd = false;
+  bool _isSettingUp = false;
+  bool _areBoostersPending = false;     // until StartMagnet lifts the blocker or places the magnet
+  bool _isResumingSavedBoard = false;   // its flag is cleared when the set-up ends
+  Engine::ObjectRef<Engine::SceneObject> _placedMagnet;  // the set-up ends once it is gone
+  Engine::TaskId _setUpWatch = 0;
   std::vector<Engine::Addressing::ModelReference> _toysForNextLevel;
   Engine::Connection showcaseLoaded;     // until the unlocked-toys popup is confirmed
   Engine::Connection claimShownEnd;      // the next-toy bar fills once the claim popup is shown

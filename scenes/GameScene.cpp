@@ -119,12 +119,13 @@ void AddMagnet(Engine::Scene& scene, Levels::GameplayManager& gameplay) {
   gameplay.magnet = &magnet;
 }
 
-void AddSaveOnFocusLoss(Engine::Scene& scene, Levels::LevelTimeManager& timer) {
+void AddSaveOnFocusLoss(Engine::Scene& scene, Levels::LevelTimeManager& timer, Levels::GameplayManager& gameplay) {
   auto& saver = scene.CreateObject("GameDataBaseController").Add<Data::GameDataBaseController>();
   saver.saveDataLogger = Asset<Core::SaveDataLogger>("SaveDataLogger");
   saver.levelTimeLogger = Asset<Data::LevelTimeLogger>("LevelTimeLogger");
   saver.timeManager = &timer;
   saver.stars = Asset<Economy::Resource>("LevelStars");
+  saver.gameplay = &gameplay;
 }
 }  // namespace
 
@@ -134,7 +135,7 @@ void BuildGame(Engine::Scene& scene) {
   auto& timer = AddLevelTimeManager(scene);
   auto& gameplay = AddGameplayManager(scene, timer);
   AddMagnet(scene, gameplay);
-  AddSaveOnFocusLoss(scene, timer);
+  AddSaveOnFocusLoss(scene, timer, gameplay);
   AddToyLevelController(scene);
 }
 

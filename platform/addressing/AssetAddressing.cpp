@@ -1,5 +1,7 @@
 #include "platform/addressing/AssetAddressing.h"
 
+#include <algorithm>
+
 #include "platform/engine/Game.h"
 #include "platform/engine/Guard.h"
 
@@ -40,6 +42,11 @@ void AssetAddressing::InstantiateAsync(const LoadHandle& handle, glm::vec3 posit
   if (!handle || handle->released || !IsValidKey(handle->reference)) return;
   Hold(handle->reference.key);
   pendingInstances.push_back({handle, position, rotation, parent, parent != nullptr, owner.Token(), std::move(completed)});
+}
+
+bool AssetAddressing::HasPendingInstances(const Object& owner) const {
+  return std::any_of(pendingInstances.begin(), pendingInstances.end(),
+                     [&](const PendingInstance& request) { return request.owner == owner.Token(); });
 }
 
 void AssetAddressing::ReleaseInstance(SceneObject& instance) {

@@ -54,6 +54,8 @@ class AssetAddressing : public Object {
   // A failed or released load makes nothing and runs nothing.
   void InstantiateAsync(const LoadHandle& handle, glm::vec3 position, glm::quat rotation, Transform* parent,
                         const Object& owner, Instantiated completed);
+  // Whether an instantiation asked for by `owner` still waits for its frame.
+  bool HasPendingInstances(const Object& owner) const;
   // Destroys an instance made here (when not yet destroyed) and lets go of
   // its hold on the model; anything else is left alone.
   void ReleaseInstance(SceneObject& instance);

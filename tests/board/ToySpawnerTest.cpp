@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "BoardFixture.h"
 #include "board/ToyMovement.h"
@@ -99,6 +100,25 @@ TEST_F(ToySpawnerTest, RequestsMadeWhileAKindLoadsKeepTheirOwnPlaceAndCompletion
   EXPECT_EQ(heard[0], std::make_pair(1, glm::vec3(1, 2, 3)));
   EXPECT_EQ(heard[1], std::make_pair(2, glm::vec3(4, 5, 6)));
   EXPECT_EQ(Engine::Addressing::AssetAddressing::Current().LoadCount("teal_ball"), 1);
+}
+
+TEST_F(ToySpawnerTest, ItIsSpawningFromARequestUntilItsToyExistsOrItsModelFails) {
+  Spawner().Spawn(Kind("TealBallToy"), {0, 2, 5}, nullptr);
+  EXPECT_TRUE(Spawner().IsSpawning()) << "the model loads";
+  harness.StepFrames(1);
+  EXPECT_TRUE(Spawner().IsSpawning()) << "the copy waits for its frame";
+  harness.StepFrames(1);
+  EXPECT_EQ(ToysOf("teal_ball").size(), 1u);
+  EXPECT_FALSE(Spawner().IsSpawning());
+
+  Engine::Addressing::AssetAddressing::Current().AddModel("magenta_block", [](Engine::SceneObject&) {
+    throw std::runtime_error("broken model");
+  });
+  Spawner().Spawn(Kind("MagentaBlockToy"), {0, 2, 5}, nullptr);
+  EXPECT_TRUE(Spawner().IsSpawning());
+  harness.StepFrames(2);
+  EXPECT_FALSE(Spawner().IsSpawning()) << "a failed load leaves nothing waiting";
+  EXPECT_TRUE(ToysOf("magenta_block").empty());
 }
 
 TEST_F(ToySpawnerTest, AKindsModelGoesWithItsLastToyAndComesBackForTheNext) {

@@ -2,6 +2,7 @@
 // and the saved board laid out again, faults included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -9,8 +10,10 @@
 #include "../board/BoardFixture.h"
 #include "InLevelFixture.h"
 #include "board/TavolinZoneClear.h"
+#include "economy/PowerUp.h"
 #include "economy/Resource.h"
 #include "foundation/SaveDataLogger.h"
+#include "level/SkillRank.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 
@@ -272,6 +275,33 @@ class SavedLevelFlowTest : public InLevelFixture {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(SendOne(kind));
     ASSERT_TRUE(harness->StepUntil([&] { return !Board().contains(kind); }, 120));
   }
+  // The menu's play, up to the level's start: the touch blocker up, the
+  // board still being laid out.
+  void PlayIntoTheSetUp(bool chooseTheMagnet = false) {
+    ASSERT_TRUE(harness->Tap("PlayButton"));
+    ASSERT_TRUE(harness->StepUntil(
+        [&] { return IsOpen("PowerUpChoicePopupPreGame") || Levels::GameplayManager::InstanceExists(); }, 120));
+    if (IsOpen("PowerUpChoicePopupPreGame")) {
+      harness->StepSeconds(0.3);
+      if (chooseTheMagnet) {
+        ASSERT_TRUE(harness->Tap("PowerUpChoicePopupPreGameMagnet"));
+      }
+      ASSERT_TRUE(harness->Tap("PowerUpChoicePopupPreGamePlay"));
+    }
+    ASSERT_TRUE(harness->StepUntil(
+        [&] { return Levels::GameplayManager::InstanceExists() && IsOpen("DisableTouchPanel"); }, 300));
+  }
+  // Every kind on the board has its three toys.
+  bool EveryKindWhole() {
+    Snapshot board = Board();
+    return std::all_of(board.begin(), board.end(),
+                       [](const auto& kind) { return kind.second.first + kind.second.second == 3; });
+  }
+  // What the next play lays out when nothing was saved: every kind of the level, whole.
+  void ExpectAWholeNewLevel(int level) {
+    EXPECT_EQ(static_cast<int>(Board().size()), Asset<Levels::SkillRank>("SkillRank").GetLevelToyCount(level));
+    for (const auto& [id, counts] : Board()) EXPECT_EQ(counts, std::make_pair(3, 0)) << id;
+  }
 };
 
 TEST_F(SavedLevelFlowTest, AQuitAfterAnEarlierFocusLossResumesTheBoardAsThePlayerLeftIt) {
@@ -337,6 +367,80 @@ TEST_F(SavedLevelFlowTest, AResumedLevelKeepsTheStarsItHadEarned) {
   Relaunch(false);
   Play();
   EXPECT_EQ(Stars(), earned);
+}
+
+TEST_F(SavedLevelFlowTest, AFocusLossOrAQuitWhileTheToysStillFallSavesNoBoardAndTheNextPlayLaysOutAWholeLevel) {
+  for (bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "quit" : "focus lost, then killed");
+    Start(8);  // enough kinds to come in groups
+    PlayIntoTheSetUp();
+    ASSERT_TRUE(harness->StepUntil([&] { return LiveToys() > 0; }, 120));
+    ASSERT_LT(LiveToys(), 13 * 3) << "kinds are still to come";
+    if (!quit) harness->LoseFocus();
+
+    Relaunch(quit);
+    EXPECT_FALSE(Saved());
+    Play();
+    ExpectAWholeNewLevel(8);
+  }
+}
+
+TEST_F(SavedLevelFlowTest, AFocusLossWhileTheMagnetPullsItsKindsSavesNoBoard) {
+  Start(6);
+  Asset<Economy::PowerUp>("MagnetPowerUp").SetCount(2);
+  PlayIntoTheSetUp(true);
+  ASSERT_TRUE(Asset<Economy::PowerUp>("MagnetPowerUp").IsInUse());
+  ASSERT_TRUE(harness->StepUntil([&] { return Engine::FindNamed("Magnet(Clone)") && !EveryKindWhole(); }, 600))
+      << "a kind is partly pulled away";
+  harness->LoseFocus();
+
+  Relaunch(false);
+  EXPECT_FALSE(Saved());
+  Play();
+  EXPECT_TRUE(EveryKindWhole());
+}
+
+TEST_F(SavedLevelFlowTest, AFocusLossWhileASavedBoardIsLaidOutAgainKeepsItSavedAsItWas) {
+  Start(5);
+  Play();
+  ASSERT_TRUE(SendKinds(2));
+  harness->StepSeconds(0.5);
+  Snapshot saved = Board();
+  harness->LoseFocus();
+  ASSERT_TRUE(Saved());
+
+  // Away again while the saved toys are asked for, then once they are on their way.
+  for (int frames : {0, 1}) {
+    SCOPED_TRACE(frames);
+    Relaunch(false);
+    PlayIntoTheSetUp();
+    harness->StepFrames(frames);
+    ASSERT_EQ(LiveToys(), 0) << "the board is still being laid out";
+    harness->LoseFocus();
+    EXPECT_TRUE(Saved());
+  }
+
+  Relaunch(false);
+  Play();
+  ExpectResumedAs(saved);
+  EXPECT_FALSE(Saved());
+}
+
+TEST_F(SavedLevelFlowTest, ASaveAskedForWhileTheToysFallIsMadeOnceTheBoardIsWhole) {
+  Start(8);
+  PlayIntoTheSetUp();
+  ASSERT_TRUE(harness->StepUntil([&] { return LiveToys() > 0; }, 120));
+  harness->LoseFocus();
+  harness->RegainFocus();
+  WaitForToys();
+  harness->StepFrames(2);
+  EXPECT_TRUE(Saved());
+  Snapshot whole = Board();
+
+  Relaunch(false);
+  Play();
+  ExpectResumedAs(whole);
+  ExpectAWholeNewLevel(8);
 }
 
 TEST_F(SavedLevelFlowTest, TwoFocusLossesInARowResumeEachToyOnce) {
