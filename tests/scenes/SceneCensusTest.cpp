@@ -35,7 +35,8 @@ using Scenes = std::set<std::string>;
 const std::map<std::string, Scenes> Placement = {
     {"AdAnalytics", {"master"}},
     {"AdsManager", {"master"}},
-    {"ButtonWithJumpAnimation", {"loader", "mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
+    {"ButtonWithJumpAnimation",
+     {"loader", "mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
     {"BuyPowerUpPopupController", {"popups", "popups_Tavolin_v2"}},
     {"ClaimMultipleStars", {"popups", "popups_Tavolin_v2"}},
     {"ClaimStarMultiplierBarManager", {"popups", "popups_Tavolin_v2"}},
