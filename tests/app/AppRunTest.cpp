@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,15 +36,16 @@ class AppProcess {
  public:
   AppProcess(const std::vector<std::string>& arguments, const std::filesystem::path& out,
              const std::filesystem::path& err) {
+    // Everything the child needs is made before the fork: it only opens, redirects and runs.
+    std::vector<char*> argv{std::getenv("VESSIK_APP")};
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     pid = ::fork();
     if (pid != 0) return;
     int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(errors, STDERR_FILENO);
-    std::vector<char*> argv{const_cast<char*>(std::getenv("VESSIK_APP"))};
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
