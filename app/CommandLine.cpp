@@ -42,7 +42,7 @@ std::string Usage() {
          "[--seed N] [--screenshot FILE]\n"
          "  --edition     which game to play (default tavolin)\n"
          "  --data-dir    folder of the player's stored files\n"
-         "  --headless    no window: fixed 1/60 s frames, one each 1/60 s, silent\n"
+         "  --headless    no window, silent: fixed 1/60 s frames, kept to real time\n"
          "  --fast        headless frames as fast as they can go\n"
          "  --frames N    exit after N frames\n"
          "  --seed N      seed of the game's random source\n"
