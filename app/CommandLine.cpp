@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace Vessik::App {
 
@@ -37,11 +38,12 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 std::string Usage() {
-  return "usage: vessik [--edition quorrel|tavolin|palomir] [--data-dir DIR] [--headless] [--frames N] [--seed N] "
-         "[--screenshot FILE]\n"
+  return "usage: vessik [--edition quorrel|tavolin|palomir] [--data-dir DIR] [--headless [--fast]] [--frames N] "
+         "[--seed N] [--screenshot FILE]\n"
          "  --edition     which game to play (default tavolin)\n"
          "  --data-dir    folder of the player's stored files\n"
-         "  --headless    no window: fixed 1/60 s frames, silent\n"
+         "  --headless    no window, silent: fixed 1/60 s frames, kept to real time\n"
+         "  --fast        headless frames as fast as they can go\n"
          "  --frames N    exit after N frames\n"
          "  --seed N      seed of the game's random source\n"
          "  --screenshot  save the last frame as a PNG file when the run ends (windowed)\n";
@@ -62,6 +64,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.help = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--fast") {
+      options.fast = true;
     } else if (argument == "--edition") {
       if (!value(text)) return fail("--edition needs a value");
       if (text != "quorrel" && text != "tavolin" && text != "palomir") {
@@ -76,7 +80,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text) || !ParseNumber(text, frames) || frames < 0) return fail("--frames needs a whole number of 0 or more");
       options.frames = frames;
     } else if (argument == "--seed") {
-      if (!value(text) || !ParseNumber(text, options.seed)) return fail("--seed needs a whole number of 0 or more");
+      if (!value(text) || !ParseNumber(text, options.seed)) {
+        return fail("--seed needs a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()));
+      }
       options.seedGiven = true;
     } else if (argument == "--screenshot") {
       if (!value(text) || text.empty()) return fail("--screenshot needs a file name");
@@ -85,6 +91,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       return fail("unknown option " + Quoted(argument));
     }
   }
+  if (options.fast && !options.headless) return fail("--fast goes with --headless: a window keeps real time");
   if (options.headless && !options.screenshot.empty()) {
     return fail("--screenshot needs the window, so it can not go with --headless");
   }

@@ -11,6 +11,7 @@ struct CommandLine {
   std::string edition = "tavolin";
   std::string dataDir;  // empty: the default data folder of the edition
   bool headless = false;
+  bool fast = false;  // headless frames as fast as they can go, not one each 1/60 s
   std::optional<long> frames;  // stop after this many frames
   std::uint64_t seed = 0;
   bool seedGiven = false;

@@ -10,6 +10,7 @@
 #include "platform/audio/MixerDevice.h"
 #include "platform/engine/Game.h"
 #include "platform/render/WindowRenderer.h"
+#include "platform/storage/DataFolderLock.h"
 #include "scenes/GameSetup.h"
 
 namespace {
@@ -19,7 +20,8 @@ void RequestStop(int) { stopRequested = 1; }
 using Clock = std::chrono::steady_clock;
 
 // Windowed frames keep real time at up to 60 a second; headless ones step
-// a fixed 1/60 s as fast as they can.
+// a fixed 1/60 s, each given its 1/60 s of real time unless asked to go
+// as fast as they can.
 void Run(Vessik::Engine::Game& game, const Vessik::App::CommandLine& options) {
   const auto frameLength = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(Vessik::Engine::Game::HeadlessFrameSeconds));
@@ -28,12 +30,13 @@ void Run(Vessik::Engine::Game& game, const Vessik::App::CommandLine& options) {
   for (long frame = 0; !stopRequested && !game.IsQuitRequested() && (!options.frames || frame < *options.frames); ++frame) {
     if (options.headless) {
       game.Step();
-      continue;
+    } else {
+      auto now = Clock::now();
+      double seconds = frame == 0 ? Vessik::Engine::Game::HeadlessFrameSeconds : std::chrono::duration<double>(now - last).count();
+      last = now;
+      game.Step(seconds);
     }
-    auto now = Clock::now();
-    double seconds = frame == 0 ? Vessik::Engine::Game::HeadlessFrameSeconds : std::chrono::duration<double>(now - last).count();
-    last = now;
-    game.Step(seconds);
+    if (options.headless && options.fast) continue;
     nextFrame = std::max(nextFrame + frameLength, Clock::now() - frameLength);
     std::this_thread::sleep_until(nextFrame);
   }
@@ -53,8 +56,15 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  auto gameOptions = Scenes::MakeOptions(options.edition,
-                                         options.dataDir.empty() ? App::DefaultDataFolder(options.edition) : options.dataDir);
+  const std::string dataFolder = options.dataDir.empty() ? App::DefaultDataFolder(options.edition) : options.dataDir;
+  // Held to the end of the run: no second copy may store into the same folder.
+  std::string folderError;
+  auto folderLock = Engine::DataFolderLock::Acquire(dataFolder, folderError);
+  if (!folderLock) {
+    std::fprintf(stderr, "vessik: %s\n", folderError.c_str());
+    return 1;
+  }
+  auto gameOptions = Scenes::MakeOptions(options.edition, dataFolder);
   gameOptions.seed = options.seedGiven ? options.seed : std::random_device{}();
   gameOptions.headless = options.headless;
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/PlayerInput.h"
+#include "platform/services/VibrationService.h"
 
 namespace Vessik::Levels {
 
@@ -31,6 +32,7 @@ void SceneLoader::OnWake() {
   screen.frameRate = TargetFrameRate;
   screen.keepAwake = true;
   Engine::PlayerInput::SetMultiTouch(false);
+  Engine::Services::VibrationService::Current().Initialize();
 
   auto& scenes = Engine::Game::Current().Scenes();
   setSelfActive = scenes.loaded.Subscribe(*this, [this](Engine::Scene& scene, bool) { SetSelfActive(scene); });

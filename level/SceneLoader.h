@@ -4,10 +4,11 @@
 // the whole run and swaps the others: every additive load first starts the
 // unload of every loaded scene that is not persistent.
 // - Waking: registers, switches the engine log off, asks for 60 frames per
-//   second, keeps the screen awake, switches multi-touch off, hooks the
-//   scene-loaded notification (the new scene becomes the active scene, then
-//   SceneLoaded is raised), logs every missing scene reference as an error,
-//   and unloads every other scene when more than the master is loaded.
+//   second, keeps the screen awake, switches multi-touch off, readies the
+//   vibration motor, hooks the scene-loaded notification (the new scene
+//   becomes the active scene, then SceneLoaded is raised), logs every missing
+//   scene reference as an error, and unloads every other scene when more
+//   than the master is loaded.
 // - Starting: loads the persistent scenes not loaded yet, in list order, then
 //   the edition's loading scene; Quorrel, which has no menu, loads its game
 //   scenes.

@@ -12,6 +12,7 @@
 #include "board/OutlineHint.h"
 #include "board/SafeAreaCameraAdapter.h"
 #include "board/TavolinEffectCotroller.h"
+#include "board/TavolinGrillScaler.h"
 #include "board/TavolinScaler.h"
 #include "board/TavolinZoneClear.h"
 #include "board/ToyAudioController.h"
@@ -115,6 +116,25 @@ std::shared_ptr<const Engine::Render::Mesh> TopFace() {
   face->normals.assign(4, {0, 1, 0});
   face->indices = {0, 2, 1, 0, 3, 2};
   return face;
+}
+
+// A quad in the floor's colour far behind the board, facing the camera and
+// stretched over its whole view: a window wider than the ground still shows floor at its sides.
+void MakeBackdrop(Engine::Scene& scene) {
+  constexpr float Depth = 90;  // world units in front of the camera, inside its far plane
+  Engine::SceneObject* camera = scene.FindRoot("Main Camera");
+  auto& backdrop = scene.CreateObject("Backdrop");
+  backdrop.transform().SetPosition(camera->transform().Position() + camera->transform().Forward() * Depth);
+  backdrop.transform().SetAngles(camera->transform().Angles());
+  auto quad = std::make_shared<Engine::Render::Mesh>();
+  quad->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+  quad->normals.assign(4, {0, 0, -1});
+  quad->indices = {0, 2, 1, 0, 3, 2};
+  auto& look = backdrop.Add<Engine::Render::MeshRenderer>();
+  look.mesh = std::move(quad);
+  look.color = FloorColor;
+  look.groundShadow = false;
+  backdrop.Add<Tavolin::TavolinGrillScaler>();
 }
 
 struct PlayArea {
@@ -274,6 +294,7 @@ void MakeRack(Engine::Scene& scene, const PlayArea& area) {
 
 void BuildRackBoard(Engine::Scene& scene) {
   MakeCamera(scene);
+  MakeBackdrop(scene);
   MakeCameraFit(scene);
   PlayArea area = MakePlayArea(scene);
   MakeRack(scene, area);

@@ -187,7 +187,7 @@ Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataF
 void StartGame(Engine::Game& game) {
   game.LoadAssets();
   game.Scenes().SetTable(SceneTable());
-  if (game.Scenes().TableSize() > 0) game.Scenes().Load(0);
+  game.Scenes().Load(FirstScene);
 }
 
 }  // namespace Vessik::Scenes

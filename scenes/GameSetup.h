@@ -11,13 +11,17 @@ void RegisterAssetTypes(Engine::AssetDatabase& database);
 // error at start-up.
 void RequireAssets(Engine::AssetDatabase& database);
 
-// The scene table, in build order: every scene of every edition, the master scene at 0.
+// The scene table, in build order: every scene of every edition, the master
+// scene at 2 (where the privacy-policy first scene leads).
 std::vector<Engine::SceneDefinition> SceneTable();
 
 // Options for a game of `edition` ("quorrel", "tavolin" or "palomir").
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder);
 
-// Loads the assets and the first scene of the table.
+// The scene a run starts at.
+inline constexpr const char* FirstScene = "master";
+
+// Loads the assets and the first scene.
 void StartGame(Engine::Game& game);
 
 }  // namespace Vessik::Scenes

@@ -15,6 +15,7 @@
 #include "platform/engine/Game.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "social/NotificationControllerAndroid.h"
 
 namespace Vessik::Scenes {
 
@@ -73,6 +74,8 @@ void BuildMaster(Engine::Scene& scene) {
   AddAnalytics(scene);
   AddLifeManager(scene);
   AddAdsManager(scene);
+  // The reminders are scheduled and cancelled wherever the player is.
+  scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
 }
 
 }  // namespace Vessik::Scenes

@@ -44,8 +44,8 @@ void BuildGameHatch(Engine::Scene& scene);
 // the newly unlocked kinds turn in.
 void BuildToyShowcaseTavolin(Engine::Scene& scene);
 void BuildToyShowcasePalomir(Engine::Scene& scene);
-// The privacy-policy first scene of a build that starts with it; not in the
-// game's table, whose first scene is the master.
+// The privacy-policy first scene of a build that starts with it; the game's
+// own start is the master scene.
 void BuildLoaderScene(Engine::Scene& scene);
 
 }  // namespace Vessik::Scenes

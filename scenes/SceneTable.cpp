@@ -17,10 +17,11 @@ Engine::SceneDefinition Scene(std::string name, std::function<void(Engine::Scene
 }  // namespace
 
 std::vector<Engine::SceneDefinition> SceneTable() {
+  // A build that opens on the privacy-policy scene reaches the master at build index 2.
   return {
-      Scene("master", BuildMaster),
       Scene("popups_Tavolin_v2", BuildPopups),
       Scene("popups", BuildPopups),
+      Scene("master", BuildMaster),
       Scene("loadingSceneTavolin", BuildLoadingSceneTavolin),
       Scene("loadingScenePalomir", BuildLoadingScenePalomir),
       Scene("mainMenuTavolin", BuildMainMenu),
@@ -34,6 +35,7 @@ std::vector<Engine::SceneDefinition> SceneTable() {
       Scene("gameHatch", BuildGameHatch),
       Scene("toyShowcaseTavolin", BuildToyShowcaseTavolin),
       Scene("toyShowcasePalomir", BuildToyShowcasePalomir),
+      Scene("loader", BuildLoaderScene),
   };
 }
 

@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -21,14 +26,52 @@ struct MixerDevice::Sound {
   }
 };
 
-bool MixerDevice::PlugInto(AudioOutput& output) {
+namespace {
+// The system's sound libraries write their own complaints to the standard
+// error while a device is looked for; the game says what matters in one
+// warning instead. Standard error goes to nothing for the life of this object.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved = ::dup(STDERR_FILENO);
+    int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved < 0) return;
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved = -1;
+};
+
+// Opens the device; false with `error` set when there is none.
+bool OpenDevice(std::string& error) {
+  QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning("No sound device ({}); the game plays silent", SDL_GetError());
+    error = SDL_GetError();
     return false;
   }
   if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    Log::Warning("No sound device ({}); the game plays silent", Mix_GetError());
+    error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool MixerDevice::PlugInto(AudioOutput& output) {
+  std::string error;
+  if (!OpenDevice(error)) {
+    Log::Warning("No sound device ({}); the game plays silent", error);
     return false;
   }
   Mix_AllocateChannels(Channels);

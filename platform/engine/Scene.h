@@ -29,6 +29,7 @@ class Scene : public Object {
   // A live root object by name, or null.
   SceneObject* FindRoot(std::string_view name) const;
   const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
+  const std::vector<ObjectRef<SceneObject>>& Templates() const { return templates; }
 
  private:
   friend class World;

@@ -30,12 +30,22 @@ TEST(CommandLineTest, BadInputGivesOneLineErrors) {
                                                                      {"--seed"},
                                                                      {"--fly"},
                                                                      {"--fly\r\x1b[2J\x7f"},
-                                                                     {"--headless", "--screenshot", "shot.png"}}) {
+                                                                     {"--headless", "--screenshot", "shot.png"},
+                                                                     {"--fast"}}) {
     auto parsed = ParseCommandLine(arguments);
     EXPECT_FALSE(parsed.options) << arguments.front();
     EXPECT_FALSE(parsed.error.empty());
     for (unsigned char c : parsed.error) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << parsed.error;
   }
+}
+
+TEST(CommandLineTest, ASeedOutOfRangeIsToldTheSeedsRange) {
+  EXPECT_EQ(ParseCommandLine({"--seed", "18446744073709551615"}).options->seed, 18446744073709551615u);
+  for (const char* seed : {"18446744073709551616", "99999999999999999999999", "-1"}) {
+    EXPECT_EQ(ParseCommandLine({"--seed", seed}).error, "--seed needs a whole number from 0 to 18446744073709551615")
+        << seed;
+  }
+  EXPECT_TRUE(ParseCommandLine({"--headless", "--fast"}).options->fast);
 }
 
 TEST(CommandLineTest, QuotedArgumentsShowTheirControlCharactersEscaped) {

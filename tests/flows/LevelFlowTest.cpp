@@ -486,7 +486,7 @@ TEST_F(LevelFlowTest, TheClearedBoardIsHeardWhenTheRegistryWakesAfterTheControll
   Engine::Screen::State().SetSize(1080, 1920);
   game().LoadAssets();
   game().Scenes().SetTable(table);
-  game().Scenes().Load(0);
+  game().Scenes().Load(Scenes::FirstScene);
   ASSERT_TRUE(harness->StepUntil([&] { return IsLoaded("mainMenuTavolin"); }, 600));
   Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(2);
   harness->StepFrames(2);

@@ -37,8 +37,10 @@ class SceneLoaderTest : public ::testing::Test {
     progress = &game.Assets().Add<LevelProgress>("LevelProgress");
     analytics = &Engine::Services::RecordingAnalytics::Install(game);
     auto table = Scenes::SceneTable();
-    for (auto& scene : table) scene.build = nullptr;
-    table[0].build = [this](Scene& scene) { BuildMaster(scene); };
+    for (auto& scene : table) {
+      scene.build = nullptr;
+      if (scene.name == "master") scene.build = [this](Scene& built) { BuildMaster(built); };
+    }
     for (const char* extra : {"extraA", "extraB"}) table.push_back({extra, Scenes::ScenePath(extra), nullptr});
     game.Scenes().SetTable(table);
     Forget();

@@ -3,18 +3,19 @@
 #include <set>
 #include <string>
 
+#include "level/Loader.h"
 #include "scenes/GameSetup.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Scenes {
 namespace {
 
-TEST(SceneTableTest, EveryEditionsSceneIsInTheTableWithTheMasterFirst) {
+TEST(SceneTableTest, EveryEditionsSceneIsInTheTableWithTheMasterWhereThePolicySceneLeads) {
   auto table = SceneTable();
   const std::set<std::string> expected{
       "master",        "popups",        "popups_Tavolin_v2", "mainMenuPalomir",    "mainMenuTavolin",     "game",
       "gameUI",        "gameHatch",     "tavolinGameUI",     "gameTavolin",        "palomirGameUI",       "gamePalomir",
-      "toyShowcasePalomir", "toyShowcaseTavolin", "loadingSceneTavolin", "loadingScenePalomir"};
+      "toyShowcasePalomir", "toyShowcaseTavolin", "loadingSceneTavolin", "loadingScenePalomir", "loader"};
   std::set<std::string> names, paths;
   for (const auto& scene : table) {
     names.insert(scene.name);
@@ -23,7 +24,9 @@ TEST(SceneTableTest, EveryEditionsSceneIsInTheTableWithTheMasterFirst) {
   }
   EXPECT_EQ(names, expected);
   EXPECT_EQ(paths.size(), table.size());
-  EXPECT_EQ(table.front().name, "master");
+  ASSERT_GT(table.size(), static_cast<std::size_t>(Levels::Loader::GameBuildIndex));
+  EXPECT_EQ(table[Levels::Loader::GameBuildIndex].name, "master");
+  EXPECT_EQ(FirstScene, std::string("master"));
 }
 
 TEST(SceneTableTest, EverySceneBuildsInEveryEditionWithoutAComplaint) {

@@ -196,8 +196,8 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
   ASSERT_EQ(Toys().size(), static_cast<std::size_t>(kinds) * 3);
 
   Picture level = Save("level.png");
-  // One upload for each kind's shared mesh, the rack's tray and slot plate, and the floor.
-  EXPECT_EQ(static_cast<WindowRenderer&>(Renderer::Of(harness.game())).MeshesUploaded(), static_cast<std::size_t>(kinds) + 3);
+  // One upload for each kind's shared mesh, the rack's tray and slot plate, the floor and the backdrop.
+  EXPECT_EQ(static_cast<WindowRenderer&>(Renderer::Of(harness.game())).MeshesUploaded(), static_cast<std::size_t>(kinds) + 4);
   const Color background = Commonest(level);
   EXPECT_GT(Covered(level, 0, level.height, Camera::Main()->clearColor), 0.95f) << "the floor fills the view";
   auto rack = Tavolin::MatchObjects::Instance();
