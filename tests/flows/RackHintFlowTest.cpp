@@ -3,10 +3,13 @@
 // the hint button's pulse on game time, and the out-of-boxes rescue.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "../board/BoardFixture.h"
+#include "board/MatchHint.h"
 #include "board/PairHintTavolinController.h"
 #include "board/TavolinZoneClear.h"
 #include "board/ToyScaleDataController.h"
@@ -100,6 +103,11 @@ TEST_F(RackHintFlowTest, AHintWithNothingToMoveGivesItsUnitBackAndSendsNothing) 
   hint->UsePowerUp();
   EXPECT_EQ(hint->Count(), 5);
   EXPECT_EQ(Sent("use_hint"), 0);
+
+  constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+  hint->SetCount(Largest);  // an edited stock, given back to
+  Rack().Owner().Get<Tavolin::MatchHint>()->PairHintAutoMatch();
+  EXPECT_EQ(hint->Count(), Largest);
 }
 
 TEST_F(RackHintFlowTest, SixKindsInSevenSlotsSwitchTheHintButtonOff) {
