@@ -110,6 +110,24 @@ TEST_F(RackHintFlowTest, AHintWithNothingToMoveGivesItsUnitBackAndSendsNothing) 
   EXPECT_EQ(hint->Count(), Largest);
 }
 
+TEST_F(RackHintFlowTest, FiveKindsInSevenSlotsStillTakeTheHintThatFillsTheRack) {
+  PlaceToys({"TealBallToy", "MagentaBlockToy", "LimeDrumToy", "WhiteConeToy", "IndigoRingToy"}, 3);
+  for (const char* id : {"teal_ball", "teal_ball", "magenta_block", "lime_drum", "white_cone", "indigo_ring"}) {
+    ASSERT_TRUE(SendKind(id));
+  }
+  WaitForTheRackToRest();
+  ASSERT_EQ(RackKinds().size(), 6u);
+  EXPECT_TRUE(lastState);
+  hint->UsePowerUp();
+  EXPECT_EQ(RackKinds(), (std::vector<std::string>{"teal_ball", "teal_ball", "teal_ball", "magenta_block", "lime_drum",
+                                                   "white_cone", "indigo_ring"}))
+      << "the third ball fills the seventh slot";
+  WaitForTheRackToRest();
+  EXPECT_EQ(RackKinds(), (std::vector<std::string>{"magenta_block", "lime_drum", "white_cone", "indigo_ring"}));
+  EXPECT_EQ(Sent("use_hint"), 1);
+  EXPECT_EQ(hint->Count(), 4);
+}
+
 TEST_F(RackHintFlowTest, SixKindsInSevenSlotsSwitchTheHintButtonOff) {
   auto& relay = Engine::SceneObject::Create("HintButton").Add<Tavolin::PairHintTavolinController>();
   relay.powerUp = hint;
