@@ -21,7 +21,7 @@ void PowerUp::ReadFields(Engine::AssetFields& fields) {
   fields("userData", userData)("powerUpState", powerUpState);
   currentAmount = std::max(currentAmount, 0);  // an authored stock obeys the setter's bound
   if (!userData) {
-    Engine::Log::Error("Asset {}: no userData; its icon and repeat count, read by edition, can not be given", Name());
+    Engine::Log::Error("Asset {}: no userData; the edition that picks its icon and repeat count can not be read", Name());
   }
 }
 
