@@ -27,7 +27,7 @@ void MatchHint::PairHintAutoMatch() {
 }
 
 void MatchHint::GiveHintBack() {
-  if (pairHint) pairHint->SetCount(pairHint->Count() + 1);
+  if (pairHint) pairHint->SetCount(std::int64_t{pairHint->Count()} + 1);
 }
 
 void MatchHint::TrackUsageForAnalytics() { Analytics::EventSender::Send("use_hint"); }

@@ -57,7 +57,6 @@ void MatchObjects::OnStart() {
 void MatchObjects::OnDestroyed() {
   levelRestart.Disconnect();
   StopMotion();
-  Singleton::OnDestroyed();
 }
 
 void MatchObjects::StopMotion() {

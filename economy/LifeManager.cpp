@@ -68,7 +68,7 @@ void LifeManager::OnFrame() {
 }
 
 void LifeManager::GrantNextLife() {
-  StoreRemainingTime(static_cast<std::int64_t>(_remainingTime) + FreeLifeInterval());
+  StoreRemainingTime(_remainingTime + FreeLifeInterval());
   life->Increase(1);
 }
 
@@ -90,7 +90,7 @@ void LifeManager::OnLifeChanged(std::int32_t amount) {
 void LifeManager::SetRemainingTime() {
   MendDamagedClock();
   Engine::DateTime now = Engine::Clock::NowUtc();
-  std::int64_t interval = static_cast<std::int64_t>(FreeLifeInterval()) * TicksPerSecond;
+  std::int64_t interval = FreeLifeInterval() * TicksPerSecond;
   std::int64_t ticksLeft = (freeLifeLog->LastLifeConsumedDateTime() - now).ticks + interval;
   std::int64_t secondsLeft = ticksLeft / TicksPerSecond;  // toward zero
   if (secondsLeft < 0 && life->Amount() < life->Maximum()) {
@@ -118,7 +118,7 @@ std::int64_t LifeManager::SecondsSinceClock() const {
   return (Engine::Clock::NowUtc() - freeLifeLog->LastLifeConsumedDateTime()).ticks / TicksPerSecond;
 }
 
-std::int32_t LifeManager::FreeLifeInterval() const { return std::max(freeLifeInterval, 1) * 60; }
+std::int64_t LifeManager::FreeLifeInterval() const { return std::int64_t{std::max(freeLifeInterval, 1)} * 60; }
 
 bool LifeManager::IsFreeToPlay() {
   bool firstLevel = levelProgress && levelProgress->CurrentLevel() == 1;
@@ -150,7 +150,7 @@ void LifeManager::OnAddLifeButtonClicked() {
 }
 
 void LifeManager::ResetRemainingTime() {
-  StoreRemainingTime(static_cast<std::int64_t>(_remainingTime) + FreeLifeInterval());
+  StoreRemainingTime(_remainingTime + FreeLifeInterval());
 }
 
 void LifeManager::OnPauseChanged(bool paused) {

@@ -55,7 +55,7 @@ class LifeManager : public Core::Singleton<LifeManager> {
   void ResetRemainingTime();
 
   std::int32_t RemainingTime() const { return _remainingTime; }  // seconds
-  std::int32_t FreeLifeInterval() const;                        // seconds
+  std::int64_t FreeLifeInterval() const;                        // seconds
   std::int32_t Amount() const { return life->Amount(); }
   std::int32_t Maximum() const { return life->Maximum(); }
 

@@ -1,9 +1,11 @@
 #include "economy/PowerUp.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "economy/AuthoredNumbers.h"
+#include "platform/engine/Log.h"
 
 namespace Vessik::Economy {
 
@@ -18,6 +20,9 @@ void PowerUp::ReadFields(Engine::AssetFields& fields) {
   fields("cost", cost);
   fields("userData", userData)("powerUpState", powerUpState);
   currentAmount = std::max(currentAmount, 0);  // an authored stock obeys the setter's bound
+  if (!userData) {
+    Engine::Log::Error("Asset {}: no userData; the edition that picks its icon and repeat count can not be read", Name());
+  }
 }
 
 void PowerUp::OnEnabled() {
@@ -28,8 +33,8 @@ void PowerUp::OnEnabled() {
   });
 }
 
-void PowerUp::SetCount(std::int32_t value) {
-  currentAmount = std::max(value, 0);
+void PowerUp::SetCount(std::int64_t value) {
+  currentAmount = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
   PowerUpCountChanged.Invoke();
   Save([this](Engine::BinaryWriter& writer) { writer.WriteInt32(currentAmount); });
 }

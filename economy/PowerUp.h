@@ -1,7 +1,8 @@
 #pragma once
 // The stock of one power-up (one asset per PowerUpType) with its authored
 // price, unlock level, cooldown and per-edition icon and repeat count.
-// - Setting Count clamps to 0 or more, raises PowerUpCountChanged and saves.
+// - Setting Count clamps to [0, largest int32], raises PowerUpCountChanged
+//   and saves; it takes 64 bits, so a stock added to never wraps.
 // - UsePowerUp takes one (a stock of 0 stays 0), raises OnUse and returns the
 //   cooldown in seconds of game time.
 // - IsInUse and PowerUpCountDecrease are held in memory only: the booster
@@ -25,7 +26,7 @@ class PowerUp : public Core::StoredScriptableObject {
   void OnEnabled() override;
 
   std::int32_t Count() const { return currentAmount; }
-  void SetCount(std::int32_t value);
+  void SetCount(std::int64_t value);
   std::int32_t Cost() const { return cost; }
   std::int32_t LevelToUnlock() const { return levelToUnlock; }
   float CooldownDuration() const { return cooldownDuration; }
@@ -61,7 +62,7 @@ class PowerUp : public Core::StoredScriptableObject {
   std::int32_t levelToUnlock = 2;                          // authored: first level it can be used on
   std::int32_t currentAmount = 0;                          // stored; authored first value
   std::int32_t cost = 0;                                   // authored: gold price of a pack
-  Engine::ObjectRef<Core::UserData> userData;              // authored; read for the edition
+  Engine::ObjectRef<Core::UserData> userData;              // authored, required; read for the edition
   bool powerUpState = true;         // written by the rack's hint state; false makes the button not interactable
   bool isInUse = false;             // in memory: booster chosen for the next level
   bool powerUpCountDecrease = false;  // in memory: that booster is already paid

@@ -109,6 +109,9 @@ std::string TwoDigits(std::int64_t value) { return fmt::format("{:02}", value); 
 }  // namespace
 
 std::string Converter::NumberTextFormatter(double number, std::string_view format) {
+  // Not an amount: written as what it is, so it never passes for a zero.
+  if (std::isnan(number)) return "NaN";
+  if (std::isinf(number)) return number < 0 ? "-∞" : "∞";
   Decimal value = Decimal::FromDouble(number);
   std::string sign = number < 0 ? "-" : "";
   if (number < 1000) {

@@ -14,6 +14,7 @@ struct Converter {
   // Below 1000: the whole number. From 1000 on: the value divided by 1000 as
   // often as it stays at least 1000, written with `format` ("F2": two
   // decimals) and followed by "K", "M", "B", "T", then "aa" to "az", "ba" to "bq".
+  // Not a number gives "NaN", an infinity "∞" or "-∞".
   static std::string NumberTextFormatter(double number, std::string_view format);
   // Below 24 hours: "hh:mm:ss" with hours, else "mm:ss" (hours dropped).
   // From 24 hours on: whole hours, ':', then "mm:ss". A negative count shows

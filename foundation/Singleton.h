@@ -1,10 +1,10 @@
 #pragma once
 // Base of the game's managers: one registered Instance per manager type T.
 // The first to wake registers; a later one logs a warning and its whole
-// object is destroyed at the end of the frame. A manager unregisters when it
-// is destroyed; one whose object reads as destroyed counts as absent at once.
-// Subclasses extending OnWake call the base first; those extending OnDestroyed
-// call it last.
+// object is destroyed at the end of the frame. The registration is a
+// reference that reads empty once the manager or its object is destroyed, so
+// a destroyed manager counts as absent at once and the next to wake takes its
+// place. Subclasses extending OnWake call the base first.
 #include <typeindex>
 
 #include "platform/engine/Component.h"
@@ -26,12 +26,6 @@ class Singleton : public Engine::Component {
       return;
     }
     registered = Engine::ObjectRef<Engine::Component>(this);
-  }
-
-  void OnDestroyed() override {
-    if (!Engine::Game::HasCurrent()) return;
-    auto& registered = Slot();
-    if (registered.Get() == this) registered.Reset();
   }
 
   // The registered live manager, or null.

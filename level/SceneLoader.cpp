@@ -54,7 +54,6 @@ void SceneLoader::OnStart() {
 void SceneLoader::OnDestroyed() {
   setSelfActive.Disconnect();
   sceneLoaded.Disconnect();
-  Singleton::OnDestroyed();
 }
 
 void SceneLoader::CheckSceneReferences() const {

@@ -31,7 +31,6 @@ void ShowcaseController::OnDestroyed() {
   for (auto& [reference, handle] : _asyncOperationHandles) addressing.Release(handle);
   _asyncOperationHandles.clear();
   _queuedSpawnRequests.clear();
-  Core::Singleton<ShowcaseController>::OnDestroyed();
 }
 
 void ShowcaseController::SetSlots(const std::vector<ModelReference>& toys) {

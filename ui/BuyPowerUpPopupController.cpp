@@ -42,7 +42,7 @@ void BuyPowerUpPopupController::BuyPowerUp() {
   }
   if (_popupController) _popupController->Hide(true);
   gold->Decrease(powerUp->Cost());
-  powerUp->SetCount(powerUp->Count() + givenCount);
+  powerUp->SetCount(std::int64_t{powerUp->Count()} + givenCount);
   Analytics::EventSender::Send(event);
 }
 

@@ -16,7 +16,6 @@ constexpr float PauseSeconds = 0.5f;
 
 void HintButtonAnimationController::OnDestroyed() {
   _sequence.Kill();
-  Singleton::OnDestroyed();
 }
 
 void HintButtonAnimationController::HintButtonScaleAnimation() {

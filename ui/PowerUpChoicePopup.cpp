@@ -35,7 +35,7 @@ void PowerUpChoicePopup::Toggle(Economy::PowerUp* booster) {
     bool charged = booster->PowerUpCountDecrease();
     booster->SetIsInUse(false);
     booster->SetPowerUpCountDecrease(false);
-    if (charged) booster->SetCount(booster->Count() + 1);
+    if (charged) booster->SetCount(std::int64_t{booster->Count()} + 1);
   } else {
     if (booster->Count() <= 0) return;
     booster->SetIsInUse(true);

@@ -12,6 +12,12 @@ constexpr float ProgressPerFrame = 0.3f;  // a held load reaches 0.9 in three fr
 constexpr float HeldProgress = 0.9f;
 }  // namespace
 
+Connection SceneLoad::OnCompleted(const Object& owner, std::function<void(SceneLoad&)> handler) {
+  if (!done) return completed.Subscribe(owner, std::move(handler));
+  if (owner.IsAlive()) Guarded("a scene load's completion", [&] { handler(*this); });
+  return {};
+}
+
 SceneManager::SceneManager() : keptScene(std::make_unique<Scene>("KeepAcrossLoads", "", -1)) { keptScene->loaded = true; }
 
 SceneManager::~SceneManager() = default;

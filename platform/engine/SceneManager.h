@@ -39,14 +39,10 @@ class SceneLoad {
   Event<SceneLoad&> completed;
   ObjectRef<Scene> scene;  // set once the scene exists
 
-  // Hears `completed`, or runs at once when the operation is already done.
-  Connection OnCompleted(const Object& owner, std::function<void(SceneLoad&)> handler) {
-    if (done) {
-      handler(*this);
-      return {};
-    }
-    return completed.Subscribe(owner, std::move(handler));
-  }
+  // Hears `completed`, or runs at once when the operation is already done;
+  // either way not once `owner` reads as destroyed, and an exception escaping
+  // the handler is logged.
+  Connection OnCompleted(const Object& owner, std::function<void(SceneLoad&)> handler);
 };
 
 class SceneManager {

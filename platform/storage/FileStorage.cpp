@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include <fmt/format.h>
@@ -55,10 +56,25 @@ void WriteAll(const FileHandle& file, const fs::path& path, std::span<const std:
   }
 }
 
+std::mutex syncHookGuard;  // saves may sync off the main thread
+FileStorage::SyncHook syncHook;
+
+// fsync, after the sync hook has seen `path`.
+int Sync(int descriptor, const fs::path& path) {
+  FileStorage::SyncHook hook;
+  {
+    std::lock_guard lock(syncHookGuard);
+    hook = syncHook;
+  }
+  if (hook) hook(path);
+  return ::fsync(descriptor);
+}
+
 void SyncFolder(const fs::path& folder) {
-  FileHandle handle(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
+  fs::path opened = folder.empty() ? fs::path(".") : folder;
+  FileHandle handle(opened, O_RDONLY | O_DIRECTORY);
   if (!handle.IsOpen()) Fail("open the folder", folder, errno);
-  if (::fsync(handle.Descriptor()) != 0) Fail("sync the folder", folder, errno);
+  if (Sync(handle.Descriptor(), opened) != 0) Fail("sync the folder", folder, errno);
   handle.Close("close the folder");
 }
 
@@ -66,7 +82,7 @@ void WriteScratch(const fs::path& scratch, std::span<const std::uint8_t> bytes, 
   FileHandle file(scratch, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (!file.IsOpen()) Fail("create", scratch, errno);
   WriteAll(file, scratch, bytes);
-  if (durable && ::fsync(file.Descriptor()) != 0) Fail("sync", scratch, errno);
+  if (durable && Sync(file.Descriptor(), scratch) != 0) Fail("sync", scratch, errno);
   file.Close("close");
 }
 }  // namespace
@@ -117,6 +133,11 @@ void FileStorage::ReplaceAtomically(const fs::path& target, const fs::path& scra
   } catch (const StorageError& failure) {
     Log::Warning("Saved {} but could not sync its folder: {}", target.filename().string(), failure.what());
   }
+}
+
+void FileStorage::SetSyncHook(SyncHook hook) {
+  std::lock_guard lock(syncHookGuard);
+  syncHook = std::move(hook);
 }
 
 bool FileStorage::Remove(const fs::path& path) noexcept {

@@ -3,6 +3,7 @@
 // StorageError naming the path and the reason.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 
 #include "platform/storage/Bytes.h"
@@ -31,6 +32,13 @@ class FileStorage {
 
   // True when no file is left at `path` (also when there was none).
   static bool Remove(const std::filesystem::path& path) noexcept;
+
+  // Runs just before every sync of a file or a folder, with its path, on the
+  // thread that syncs. A seam for tests, which count the syncs with it or
+  // slow them to stand in for a slow disk; the game sets none. An empty hook
+  // removes it.
+  using SyncHook = std::function<void(const std::filesystem::path& synced)>;
+  static void SetSyncHook(SyncHook hook);
 };
 
 }  // namespace Vessik::Engine

@@ -2,7 +2,10 @@
 // drop back of a finger dragged away, and the sends the holder refuses.
 #include "board/ToyPicker.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "BoardFixture.h"
+#include "platform/engine/Time.h"
 
 namespace Vessik::Testing {
 namespace {
@@ -30,6 +33,26 @@ TEST_F(ToyPickerTest, APressLiftsTheToyOntoTheDragPlaneOutlinedAndSpinning) {
   EXPECT_NEAR(toy.transform().LocalScale().x, 1.1f * 1.5f, 1e-4f);
   EXPECT_EQ(Tavolin::ToyHolder::Instance()->SelectedObject(), &picker);
   EXPECT_TRUE(Rack().GetTavolinObjectList().empty()) << "a held finger sends nothing";
+}
+
+TEST_F(ToyPickerTest, AHeldToyTurnsByGameTimeAndStandsStillWhileTimeIsStopped) {
+  auto& toy = First("teal_ball");
+  auto point = VisiblePoint(toy);
+  ASSERT_TRUE(point);
+  Engine::PlayerInput::State().SetTouch(0, *point);
+  harness.StepSeconds(0.3);  // lifted, its pick pose reached
+  ASSERT_TRUE(toy.Get<Tavolin::ToyPicker>()->IsSpinning());
+  // Degrees about the world up axis over `seconds` of real time at `scale`.
+  auto turned = [&](float scale, double seconds) {
+    Engine::Time::SetScale(scale);
+    glm::quat before = toy.transform().Rotation();
+    harness.StepSeconds(seconds);
+    Engine::Time::SetScale(1);
+    return glm::degrees(glm::angle(toy.transform().Rotation() * glm::inverse(before)));
+  };
+  EXPECT_NEAR(turned(1, 1.0), Tavolin::ToyPicker::SpinDegreesPerSecond, 1.0f);
+  EXPECT_NEAR(turned(0.5f, 1.0), Tavolin::ToyPicker::SpinDegreesPerSecond / 2, 1.0f);
+  EXPECT_NEAR(turned(0, 1.0), 0.0f, 1e-3f);
 }
 
 TEST_F(ToyPickerTest, AFingerDraggedAwayDropsTheToyBackAtBoardSize) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "support/TestGame.h"
@@ -103,6 +105,24 @@ TEST_F(ToyPoolTest, TheFreeKindIsOneWhoseToysAllRestOnTheBoard) {
   EXPECT_TRUE(ToyPool::IsAnyInUsersGrab(ducks));
   EXPECT_FALSE(pool->TryGetToyTransforms("ball", ducks));
   EXPECT_TRUE(ducks.empty());
+}
+
+TEST_F(ToyPoolTest, TheFreeKindIsDrawnUniformlyOverEveryKindTheLastIncluded) {
+  const std::vector<std::string> kinds{"duck", "cube", "ball", "cone"};
+  for (const auto& kind : kinds) AddToy(kind);
+  AddToy("held", "Grabbed");  // not free: never drawn
+  std::map<std::string, int> drawn;
+  constexpr int Draws = 4000;
+  for (int draw = 0; draw < Draws; ++draw) {
+    std::string toyId;
+    ToyPool::ToyList toys;
+    ASSERT_TRUE(pool->TryGetToyTransforms(toyId, toys));
+    ++drawn[toyId];
+  }
+  ASSERT_EQ(drawn.size(), kinds.size());
+  for (const auto& kind : kinds) {
+    EXPECT_NEAR(drawn[kind], Draws / 4, Draws / 20) << kind;  // a quarter each, within 5 % of the draws
+  }
 }
 
 TEST_F(ToyPoolTest, AToyWithoutAColliderIsKeptInsideThePlayArea) {

@@ -24,6 +24,7 @@ class AuthoredNumbersTest : public Testing::StorageFixture {};
 
 TEST_F(AuthoredNumbersTest, BadNumbersAreErrorsNamingTheFileAndFieldAndKeepTheDefault) {
   auto& assets = game().Assets();
+  assets.Add<Core::UserData>("UserData");
   struct Case {
     const char* name;
     const char* field;
@@ -45,12 +46,15 @@ TEST_F(AuthoredNumbersTest, BadNumbersAreErrorsNamingTheFileAndFieldAndKeepTheDe
        [&] { EXPECT_EQ(assets.Add<Chest>("LevelChest", {{"target", -1e10}, {"minimum", -5}}).Target(), 0); }},
       {"HintPowerUp", "field 'powerUpType'",
        [&] {
-         auto& hint = assets.Add<PowerUp>("HintPowerUp", {{"powerUpType", 7}, {"cost", 200}});
+         auto& hint = assets.Add<PowerUp>("HintPowerUp", {{"userData", "UserData"}, {"powerUpType", 7}, {"cost", 200}});
          EXPECT_EQ(hint.PowerUpType(), Enums::PowerUpType::Hint);
          EXPECT_EQ(hint.Cost(), 200);
        }},
       {"MagnetPowerUp", "field 'levelToUnlock'",
-       [&] { EXPECT_EQ(assets.Add<PowerUp>("MagnetPowerUp", {{"levelToUnlock", 2.5}}).LevelToUnlock(), 2); }},
+       [&] {
+         auto& magnet = assets.Add<PowerUp>("MagnetPowerUp", {{"userData", "UserData"}, {"levelToUnlock", 2.5}});
+         EXPECT_EQ(magnet.LevelToUnlock(), 2);
+       }},
       {"Costs", "field 'cleanAllBoxesCost'",
        [&] { EXPECT_EQ(assets.Add<Costs>("Costs", {{"cleanAllBoxesCost", 1e300}}).CleanAllBoxesCost(), 100); }},
   };

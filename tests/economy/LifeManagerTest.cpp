@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "../foundation/StorageFixture.h"
 #include "level/LevelTimeManager.h"
@@ -301,6 +303,29 @@ TEST_F(LifeManagerTest, ClockMoreThanADayAheadIsDamagedAndRestartsNow) {
   EXPECT_EQ(log->LastLifeConsumedDateTime(), restarted);  // saved
   EXPECT_EQ(reopened.Amount(), 2);
   EXPECT_NEAR(reopened.RemainingTime(), Interval, 1);
+}
+
+TEST_F(LifeManagerTest, ClockSetBackMoreThanADayWhileRunningMendsTheLifeClockAtOnce) {
+  Store(3, 0);
+  LifeManager& manager = StartManager();
+  test.StepSeconds(10 * Minute);
+  test.MoveClock(-25 * 3600);
+  test.StepSeconds(2);
+  EXPECT_TRUE(logs().Contains(LogLevel::Warning, "more than a day ahead"));
+  EXPECT_NEAR((Engine::Clock::NowUtc() - log->LastLifeConsumedDateTime()).TotalSeconds(), 0, 2);
+  EXPECT_NEAR(manager.RemainingTime(), Interval, 2);
+  test.StepSeconds(Interval + 2);
+  EXPECT_EQ(manager.Amount(), 4) << "a life one interval after the mend, not a day later";
+}
+
+TEST_F(LifeManagerTest, AnIntervalOfMoreMinutesThanInt32SecondsHoldIsCountedIn64Bits) {
+  Store(3, 0);
+  LifeManager& manager = StartManager();
+  manager.freeLifeInterval = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(manager.FreeLifeInterval(), std::int64_t{std::numeric_limits<std::int32_t>::max()} * 60);
+  test.StepSeconds(2);
+  EXPECT_EQ(manager.Amount(), 3);
+  EXPECT_EQ(manager.RemainingTime(), std::numeric_limits<std::int32_t>::max()) << "the countdown saturates";
 }
 
 TEST_F(LifeManagerTest, NoCountdownBelowZeroOrAboveAnIntervalIsEverAnnounced) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "../foundation/StorageFixture.h"
 
 namespace Vessik::Economy {
@@ -66,6 +69,22 @@ TEST_F(PowerUpTest, IconAndRepeatCountFollowTheEdition) {
     EXPECT_EQ(magnet.IterationCount(), c.iterations) << c.edition;
   }
   EXPECT_THROW(AddMagnet(3).Sprite(), std::logic_error);
+}
+
+TEST_F(PowerUpTest, AStockAddedToPastTheLargestInt32StopsThere) {
+  PowerUp& magnet = AddMagnet(1);
+  constexpr std::int64_t Largest = std::numeric_limits<std::int32_t>::max();
+  magnet.SetCount(Largest + 3);
+  EXPECT_EQ(magnet.Count(), Largest);
+  magnet.SetCount(std::int64_t{magnet.Count()} + 1);
+  EXPECT_EQ(magnet.Count(), Largest);
+}
+
+TEST_F(PowerUpTest, APowerUpAuthoredWithoutUserDataIsAnErrorNamingItAtLoad) {
+  game().Assets().Add<PowerUp>("FreezeTimePowerUp", {{"currentAmount", 1}});
+  EXPECT_EQ(logs().Count(Engine::LogLevel::Error, "Asset FreezeTimePowerUp: no userData"), 1);
+  AddMagnet(1);
+  EXPECT_EQ(logs().Count(Engine::LogLevel::Error), 1) << "one with its user data loads quietly";
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // the hint button's pulse on game time, and the out-of-boxes rescue.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "../board/BoardFixture.h"
+#include "board/MatchHint.h"
 #include "board/PairHintTavolinController.h"
 #include "board/TavolinZoneClear.h"
 #include "board/ToyScaleDataController.h"
@@ -100,6 +103,29 @@ TEST_F(RackHintFlowTest, AHintWithNothingToMoveGivesItsUnitBackAndSendsNothing) 
   hint->UsePowerUp();
   EXPECT_EQ(hint->Count(), 5);
   EXPECT_EQ(Sent("use_hint"), 0);
+
+  constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+  hint->SetCount(Largest);  // an edited stock, given back to
+  Rack().Owner().Get<Tavolin::MatchHint>()->PairHintAutoMatch();
+  EXPECT_EQ(hint->Count(), Largest);
+}
+
+TEST_F(RackHintFlowTest, FiveKindsInSevenSlotsStillTakeTheHintThatFillsTheRack) {
+  PlaceToys({"TealBallToy", "MagentaBlockToy", "LimeDrumToy", "WhiteConeToy", "IndigoRingToy"}, 3);
+  for (const char* id : {"teal_ball", "teal_ball", "magenta_block", "lime_drum", "white_cone", "indigo_ring"}) {
+    ASSERT_TRUE(SendKind(id));
+  }
+  WaitForTheRackToRest();
+  ASSERT_EQ(RackKinds().size(), 6u);
+  EXPECT_TRUE(lastState);
+  hint->UsePowerUp();
+  EXPECT_EQ(RackKinds(), (std::vector<std::string>{"teal_ball", "teal_ball", "teal_ball", "magenta_block", "lime_drum",
+                                                   "white_cone", "indigo_ring"}))
+      << "the third ball fills the seventh slot";
+  WaitForTheRackToRest();
+  EXPECT_EQ(RackKinds(), (std::vector<std::string>{"magenta_block", "lime_drum", "white_cone", "indigo_ring"}));
+  EXPECT_EQ(Sent("use_hint"), 1);
+  EXPECT_EQ(hint->Count(), 4);
 }
 
 TEST_F(RackHintFlowTest, SixKindsInSevenSlotsSwitchTheHintButtonOff) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "foundation/Converter.h"
 #include "support/TestGame.h"
@@ -27,6 +28,13 @@ INSTANTIATE_TEST_SUITE_P(Amounts, NumberTextTest,
                                            NumberCase{999999, "1000.00K"}, NumberCase{INT_MAX, "2.15B"},
                                            NumberCase{1e12, "1.00T"}, NumberCase{1e15, "1.00aa"},
                                            NumberCase{2.5e18, "2.50ab"}, NumberCase{1e93, "1.00ba"}));
+
+// Not an amount: written as what it is, never as a zero.
+INSTANTIATE_TEST_SUITE_P(NotFinite, NumberTextTest,
+                         ::testing::Values(NumberCase{std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                           NumberCase{-std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                                           NumberCase{std::numeric_limits<double>::infinity(), "∞"},
+                                           NumberCase{-std::numeric_limits<double>::infinity(), "-∞"}));
 
 TEST(NumberTextTest, OtherDecimalCountsFollowTheFormat) {
   EXPECT_EQ(Converter::NumberTextFormatter(1234567, "F0"), "1M");

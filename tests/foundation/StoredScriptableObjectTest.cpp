@@ -11,6 +11,7 @@
 #include <random>
 
 #include "StorageFixture.h"
+#include "support/SyncRecorder.h"
 #include "platform/crypto/Encryption.h"
 #include "platform/crypto/TextEncryption.h"
 #include "platform/storage/StorageError.h"
@@ -300,6 +301,21 @@ TEST_F(StoredScriptableObjectTest, RemoveStoredFileDeletesTheFile) {
   probe.RemoveStoredFile();
   EXPECT_TRUE(FolderEntries().empty());
   probe.RemoveStoredFile();
+}
+
+TEST(StoredScriptableObjectDurableTest, EverySaveOfADurableGameSyncsItsScratchFileAndTheFolder) {
+  Testing::TestGameOptions options;
+  options.durableWrites = true;
+  Testing::TestGame test(options);
+  test.game().Assets().Add<StorageSettings>(StorageSettings::AssetName,
+                                            {{"password", Testing::TestPassword}, {"fcTag", Testing::TestTag}});
+  auto& probe = test.game().Assets().Add<Probe>("Probe", Authored);
+  Testing::SyncRecorder syncs;
+  for (int save = 1; save <= 2; ++save) {
+    probe.SetNumber(save);
+    EXPECT_EQ(syncs.Synced(), (std::vector<fs::path>{probe.TempFilePath(), probe.FilePath().parent_path()})) << save;
+    syncs.Clear();
+  }
 }
 
 // A child process saves one asset in a loop and reports every completed save;

@@ -2,6 +2,9 @@
 // the buy popup, played through the popup manager.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "PopupFixture.h"
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
@@ -184,6 +187,19 @@ TEST_F(PowerUpBuyingTest, BuyingWithShortGoldOpensTheShopAndEnoughGrantsAPack) {
   EXPECT_TRUE(Own(*levelHint).Interactable());
   game.StepSeconds(1);
   EXPECT_FALSE(IsOpen(buyKey));
+}
+
+TEST_F(PowerUpBuyingTest, AStockAtTheLargestInt32KeepsItOnABuyAndOnADeselect) {
+  constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+  extraTime->SetCount(Largest - 1);
+  buy->BuyPowerUp();  // a pack of three
+  EXPECT_EQ(extraTime->Count(), Largest);
+  EXPECT_EQ(gold->Amount(), 400);
+
+  choice->ExtraTimePowerUpButton();  // selected and charged
+  extraTime->SetCount(Largest);      // an edited stock
+  choice->ExtraTimePowerUpButton();  // the charge comes back
+  EXPECT_EQ(extraTime->Count(), Largest);
 }
 
 TEST_F(PowerUpBuyingTest, EachTypeSendsItsOwnPurchaseEvent) {

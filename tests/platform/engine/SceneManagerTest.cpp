@@ -340,5 +340,23 @@ TEST(AsyncOperationTest, LateListenerOfAFinishedLoadRunsAtOnce) {
   EXPECT_EQ(heard, 1);
 }
 
+TEST(AsyncOperationTest, AFinishedLoadRunsNoHandlerOfADestroyedOwnerAndLogsOneThatThrows) {
+  Testing::TestGame harness;
+  auto& scenes = harness.game().Scenes();
+  scenes.SetTable({{"Menu", "Scenes/Menu", nullptr}});
+  auto operation = scenes.LoadAsync("Menu");
+  harness.StepFrames(5);
+  ASSERT_TRUE(operation->done);
+  SceneObject& gone = SceneObject::Create("Gone");
+  Destroy(gone);
+  int heard = 0;
+  Connection toGone = operation->OnCompleted(gone, [&](SceneLoad&) { ++heard; });
+  EXPECT_EQ(heard, 0);
+  SceneObject& listener = SceneObject::Create("Listener");
+  EXPECT_NO_THROW(Connection throwing = operation->OnCompleted(
+                      listener, [](SceneLoad&) -> void { throw std::runtime_error("handler failed"); }));
+  EXPECT_EQ(harness.logs().Count(LogLevel::Error, "handler failed"), 1);
+}
+
 }  // namespace
 }  // namespace Vessik::Engine

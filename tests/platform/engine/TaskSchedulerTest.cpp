@@ -42,6 +42,19 @@ class Routines : public Component {
       heard.push_back("tick");
     }
   }
+  Coroutine EndsAtOnce() {
+    heard.push_back("child");
+    co_return;
+  }
+  // Notes whether the child that ends at once hands back within the frame.
+  Coroutine AwaitsAChildThatEndsAtOnce() {
+    for (int round = 0; round < 2; ++round) {  // at its start, then in a frame's task pass
+      long frame = Time::FrameNumber();
+      co_await EndsAtOnce();
+      heard.push_back(Time::FrameNumber() == frame ? "same frame" : "later frame");
+      co_await NextFrame{};
+    }
+  }
   Coroutine Throws() {
     co_await NextFrame{};
     throw std::runtime_error("routine failed");
@@ -82,6 +95,43 @@ TEST_F(TaskSchedulerTest, NestedCoroutineRunsToItsEndBeforeTheOuterGoesOn) {
   EXPECT_THAT(routines.heard, ElementsAre("inner start"));
   harness.StepFrames(3);
   EXPECT_THAT(routines.heard, ElementsAre("inner start", "inner end", "outer end"));
+}
+
+TEST_F(TaskSchedulerTest, AnAwaitedChildThatEndsAtOnceHandsBackInTheSameFrame) {
+  routines.StartTask(routines.AwaitsAChildThatEndsAtOnce());
+  EXPECT_THAT(routines.heard, ElementsAre("child", "same frame"));
+  harness.StepFrames(1);
+  EXPECT_THAT(routines.heard, ElementsAre("child", "same frame", "child", "same frame"));
+}
+
+// Counts its coroutine's steps where the count outlives it; destroys itself
+// in its next frame once doomed.
+class Stepper : public Component {
+ public:
+  void OnFrame() override {
+    if (doomed) Destroy(*this);
+  }
+  int* steps = nullptr;
+  bool doomed = false;
+  Coroutine StepEveryFrame() {
+    for (;;) {
+      co_await NextFrame{};
+      ++*steps;
+    }
+  }
+};
+
+TEST_F(TaskSchedulerTest, ADestroyedComponentsCoroutineTakesNoFurtherStep) {
+  int steps = 0;
+  auto& stepper = object.Add<Stepper>();
+  stepper.steps = &steps;
+  stepper.StartTask(stepper.StepEveryFrame());
+  harness.StepFrames(1);
+  ASSERT_EQ(steps, 1);
+  stepper.doomed = true;  // the component alone goes, in the frame's update, before its tasks run
+  harness.StepFrames(5);
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(object.IsAlive());
 }
 
 TEST_F(TaskSchedulerTest, DeactivatingTheObjectOrItsParentStopsItsCoroutines) {

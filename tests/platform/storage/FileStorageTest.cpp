@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/storage/StorageError.h"
+#include "support/SyncRecorder.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Engine {
@@ -28,6 +29,15 @@ TEST_F(FileStorageTest, ReplaceLeavesExactlyTheNewBytesAndNoScratchFile) {
     EXPECT_EQ(FileStorage::ReadAll(target), (Bytes{1, 2, 3}));
     EXPECT_FALSE(FileStorage::Exists(scratch));
   }
+}
+
+TEST_F(FileStorageTest, ADurableReplaceSyncsTheScratchFileThenTheFolderAndAQuickOneNeither) {
+  Testing::SyncRecorder syncs;
+  FileStorage::ReplaceAtomically(target, scratch, Bytes{1, 2, 3}, true);
+  EXPECT_EQ(syncs.Synced(), (std::vector<fs::path>{scratch, folder}));
+  syncs.Clear();
+  FileStorage::ReplaceAtomically(target, scratch, Bytes{4, 5}, false);
+  EXPECT_TRUE(syncs.Synced().empty());
 }
 
 TEST_F(FileStorageTest, ALongerScratchFileLeftByACrashIsEmptiedFirst) {

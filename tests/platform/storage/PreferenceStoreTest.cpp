@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/storage/FileStorage.h"
+#include "support/SyncRecorder.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Engine {
@@ -35,6 +36,22 @@ TEST_F(PreferenceStoreTest, IntegersAndTextsSurviveARestart) {
   EXPECT_FALSE(reread.HasKey("missing"));
   EXPECT_EQ(reread.GetInt("missing", 5), 5);
   EXPECT_FALSE(FileStorage::Exists(harness.dataFolder() / (std::string("temp") + PreferenceStore::FileName)));
+}
+
+TEST(DurablePreferenceStoreTest, EverySetOfADurableGameSyncsTheScratchFileAndTheFolder) {
+  Testing::TestGameOptions options;
+  options.durableWrites = true;
+  Testing::TestGame harness(options);
+  Testing::SyncRecorder syncs;
+  auto& store = PreferenceStore::Current();
+  for (int value = 1; value <= 2; ++value) {
+    store.SetInt("policy_agree", value);
+    fs::path file = harness.dataFolder() / PreferenceStore::FileName;
+    EXPECT_EQ(syncs.Synced(), (std::vector<fs::path>{file.parent_path() / ("temp" + file.filename().string()),
+                                                     file.parent_path()}))
+        << value;
+    syncs.Clear();
+  }
 }
 
 TEST_F(PreferenceStoreTest, AValueReadAsTheOtherKindGivesTheFallback) {

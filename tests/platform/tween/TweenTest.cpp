@@ -65,6 +65,28 @@ TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadAfterIt) {
   EXPECT_NEAR(X(), 7.0f, 1e-3f);
 }
 
+TEST_F(TweenTest, ADelayedTweenStartsWithinTheFrameItsDelayEnds) {
+  LocalMoveTo(transform, {10, 0, 0}, 1.0f).WithDelay(0.105f);
+  game.StepFrames(6);  // 0.1 s: still waiting
+  EXPECT_FLOAT_EQ(X(), 0.0f);
+  game.StepFrames(1);  // the delay ends 0.0117 s into this frame, which plays the rest
+  EXPECT_NEAR(X(), 10 * (7.0 / 60 - 0.105), 1e-3);
+}
+
+TEST_F(TweenTest, AZeroLengthEndlessTweenCompletesEachLoopAtOnceAndEnds) {
+  for (LoopStyle style : {LoopStyle::FromStart, LoopStyle::BackAndForth}) {
+    transform.SetLocalPosition({0, 0, 0});
+    int completions = 0;
+    Tween tween = LocalMoveTo(transform, {10, 0, 0}, 0.0f).WithLoops(-1, style).WhenComplete([&] { ++completions; });
+    game.StepFrames(1);
+    EXPECT_FLOAT_EQ(X(), 10.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tween.IsAlive()) << "not left playing for ever";
+    game.StepFrames(3);
+    EXPECT_EQ(completions, 1);
+  }
+}
+
 TEST_F(TweenTest, RestartLoopsPlayFromTheStartEachTime) {
   int completions = 0;
   LocalMoveTo(transform, {10, 0, 0}, 1.0f).WithLoops(3).WhenComplete([&] { ++completions; });
