@@ -19,6 +19,7 @@ constexpr glm::vec2 CloseSize{110, 110};
 constexpr Engine::Color Backdrop{0, 0, 0, 0.6f};
 constexpr Engine::Color PanelColor{0.98f, 0.94f, 0.86f, 1};
 constexpr Engine::Color ButtonColor{0.27f, 0.62f, 0.31f, 1};
+constexpr int GoldSprite = 1;  // the coin among the drawing table's inline sprites
 }  // namespace
 
 RectTransform& Interface::Canvas(const std::string& name, int sortingOrder) {
@@ -91,6 +92,15 @@ void Interface::Draw(Engine::Widgets::Image& image, const std::string& sprite) {
   if (!drawings) return;
   image.sprite = drawings->SpriteNamed(sprite);
   image.nineSlice = image.sprite->border != glm::vec4(0.0f);
+}
+
+void Interface::Pin(RectTransform& rect, glm::vec2 anchor, glm::vec2 offset) {
+  rect.SetAnchors(anchor, anchor);
+  rect.SetAnchoredPosition(offset);
+}
+
+std::string Interface::Gold(std::int32_t amount) {
+  return std::to_string(amount) + " <sprite=" + std::to_string(GoldSprite) + ">";
 }
 
 UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, std::string title,

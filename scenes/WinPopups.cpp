@@ -28,13 +28,13 @@ namespace {
 constexpr Engine::Color Track{0.25f, 0.2f, 0.45f, 1};
 constexpr Engine::Color Cursor{1, 1, 1, 1};
 constexpr Engine::Color Fill{0.99f, 0.8f, 0.3f, 1};
-constexpr Engine::Color Pink{0.98f, 0.6f, 0.7f, 1};
 constexpr glm::vec2 WideButton{360, 140};
 
 
 // The bar of the next kinds of toys: its fill, its finished look and its percent.
 void NextToyBar(Interface& ui, RectTransform& panel, const std::string& name) {
   auto& fill = ui.Image(name + "NextToyBar", panel, {600, 40}, {0, -120}, Fill);
+  Interface::Draw(fill, "bar");
   fill.fillStyle = Engine::Widgets::Image::Fill::Horizontal;
   fill.SetFillAmount(0);
   auto& finish = ui.Label(name + "NextToyBarFinish", panel, {600, 60}, {0, -120}, "New toys!");
@@ -54,7 +54,9 @@ void ClaimStarPopup(Interface& ui, UI::PopupManager& manager, const std::string&
   RectTransform::Of(*popup.negativeButton)->Owner().SetActive(false);  // the claim button closes it
 
   auto& track = ui.Image(name + "Bar", panel, {760, 90}, {0, 220}, Track);
-  auto& cursor = ui.Image(name + "Cursor", *track.Rectangle(), {24, 120}, {0, 0}, Cursor);
+  Interface::Draw(track, "bar");
+  auto& cursor = ui.Image(name + "Cursor", *track.Rectangle(), {30, 130}, {0, 0}, Cursor);
+  Interface::Draw(cursor, "bar_cursor");
   auto& stars = popup.Owner().Add<UI::ClaimMultipleStars>();
   stars.multiplierText = &ui.Label(name + "Multiplier", panel, {300, 90}, {0, 90}, "x1", 72);
   stars.loadingCircle = &ui.Rect(name + "Loading", panel, {120, 120}, {0, -300}).Owner();
@@ -86,7 +88,8 @@ void PiggyBankAnimationPopup(Interface& ui, UI::PopupManager& manager) {
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), "Piggy bank", manager);
   RectTransform& panel = *popup.panel;
   RectTransform::Of(*popup.negativeButton)->Owner().SetActive(false);
-  auto& pig = ui.Image(name + "Pig", panel, {420, 420}, {0, 120}, Pink);
+  auto& pig = ui.Image(name + "Pig", panel, {500, 400}, {0, 120}, Engine::Color::White());
+  Interface::Draw(pig, "piggy_bank");
   auto& animator = pig.Owner().Add<Engine::Widgets::Animator>();
   Asset<Engine::Widgets::AnimatorData>("PiggyAnimator").ApplyTo(animator);
   animator.timeBase = Engine::TimeBase::Real;
@@ -104,6 +107,7 @@ void PiggyBankAnimationPopup(Interface& ui, UI::PopupManager& manager) {
   piggy.piggyBankChest = &Asset<Economy::Chest>("PiggyBank");
   piggy.piggyAnimator = &animator;
   auto& fill = ui.Image(name + "Fill", panel, {600, 50}, {0, -200}, Fill);
+  Interface::Draw(fill, "bar");
   fill.fillStyle = Engine::Widgets::Image::Fill::Horizontal;
   fill.SetFillAmount(0);
   piggy.slicedImage = &fill;
