@@ -79,6 +79,7 @@ UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const 
   toggle = &ui.Image(name + "Toggle", panel, ToggleSize, {x, 40}, ToggleColor);
   Interface::Draw(*toggle, "booster_toggle_off");
   auto& button = ui.Button(name, *toggle->Rectangle(), BoosterSize, {0, 20}, "");
+  ui.Label(name + "Description", *toggle->Rectangle(), {320, 80}, {0, -172}, powerUp.Description(), 28);
   RectTransform& rect = *RectTransform::Of(button);
   auto& icon = ui.Image(name + "Icon", rect, {200, 200}, {0, 10}, Engine::Color::White());
   icon.sprite = Interface::MakeSprite(powerUp.Sprite(), {200, 200});
@@ -165,6 +166,7 @@ void BuyPowerUpPopup(Interface& ui, UI::PopupManager& manager, Economy::PowerUp&
   auto& icon = ui.Image(name + "Icon", panel, {280, 280}, {0, 190}, Engine::Color::White());
   Interface::Draw(icon, powerUp.Sprite());
   icon.takesPointer = false;
+  ui.Label(name + "Description", panel, {760, 90}, {0, -10}, powerUp.Description(), 40);
   auto& badge = ui.Image(name + "CountBadge", *icon.Rectangle(), {120, 120}, {110, -100}, Engine::Color::White());
   Interface::Draw(badge, "badge");
   buy.powerUpCountText = &ui.Label(name + "Count", *badge.Rectangle(), {110, 90}, {0, 2}, "", 56);
