@@ -117,8 +117,9 @@ UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, s
   controller.popup = &key;
   controller.panel = &panel;
   controller.settings = Engine::Game::Current().Assets().Find<Core::Settings>("Settings");
-  controller.negativeButton = &Button(name + "Close", panel, CloseSize,
-                                      {PanelSize.x / 2 - CloseSize.x / 2 - 20, PanelSize.y / 2 - CloseSize.y / 2 - 20}, "X");
+  controller.negativeButton = &IconButton(name + "Close", panel, CloseSize,
+                                          {PanelSize.x / 2 - CloseSize.x / 2 - 20, PanelSize.y / 2 - CloseSize.y / 2 - 20},
+                                          "icon_close");
   manager.popupControllers.emplace_back(controller);
   return controller;
 }
