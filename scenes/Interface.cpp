@@ -20,6 +20,7 @@ constexpr Engine::Color Backdrop{0, 0, 0, 0.6f};
 constexpr Engine::Color PanelColor{0.98f, 0.94f, 0.86f, 1};
 constexpr Engine::Color ButtonColor{0.27f, 0.62f, 0.31f, 1};
 constexpr int GoldSprite = 1;  // the coin among the drawing table's inline sprites
+constexpr int LifeSprite = 2;  // the heart
 }  // namespace
 
 RectTransform& Interface::Canvas(const std::string& name, int sortingOrder) {
@@ -101,6 +102,10 @@ void Interface::Pin(RectTransform& rect, glm::vec2 anchor, glm::vec2 offset) {
 
 std::string Interface::Gold(std::int32_t amount) {
   return std::to_string(amount) + " <sprite=" + std::to_string(GoldSprite) + ">";
+}
+
+std::string Interface::Lives(std::int32_t amount) {
+  return std::to_string(amount) + " <sprite=" + std::to_string(LifeSprite) + ">";
 }
 
 UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, std::string title,

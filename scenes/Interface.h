@@ -49,8 +49,10 @@ class Interface {
   // top-left corner), its centre `offset` canvas units from there, so it
   // keeps its place from that edge at every screen shape.
   static void Pin(RectTransform& rect, glm::vec2 anchor, glm::vec2 offset);
-  // An amount of gold as a label says it: the number and a coin drawn inline.
+  // An amount of gold (or of lives) as a label says it: the number and a
+  // coin (a heart) drawn inline.
   static std::string Gold(std::int32_t amount);
+  static std::string Lives(std::int32_t amount);
   // A popup under `key` registered with `manager`: its own canvas, a dimmed
   // backdrop that takes the pointer, a panel with a title, and a close
   // button "<name>Close" that is its negative button.

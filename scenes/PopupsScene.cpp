@@ -199,7 +199,7 @@ void PausePopup(Interface& ui, UI::PopupManager& manager) {
   popup.negativeButton->OnClick().AddSceneListener(menu, [](auto& on) { on.Close(); });
   auto& home = ui.Button("PausePopupHome", *popup.panel, OfferSize, {0, -120}, "Home");
   home.OnClick().AddSceneListener(menu, [](auto& on) { on.MainMenu(); });
-  auto& replay = ui.Button("PausePopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay");
+  auto& replay = ui.Button("PausePopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay for " + Interface::Lives(1));
   replay.OnClick().AddSceneListener(menu, [](auto& on) { on.Replay(); });
 }
 

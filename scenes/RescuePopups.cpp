@@ -90,7 +90,7 @@ void FailedPopup(Interface& ui, UI::PopupManager& manager) {
   replay.lifePopupExtended = &Asset<UI::Popup>("LifePopupExtended");
   replay.popupController = &popup;
   replay.unlimitedLives = &Asset<Economy::UnlimitedLives>("UnlimitedLives");
-  auto& again = ui.Button("FailedPopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay");
+  auto& again = ui.Button("FailedPopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay for " + Interface::Lives(1));
   again.OnClick().AddSceneListener(replay, [](auto& on) { on.ReplayButtonClick(); });
   auto& home = ui.Button("FailedPopupHome", *popup.panel, OfferSize, {0, -120}, "Home");
   home.OnClick().AddSceneListener(menu, [](auto& on) { on.MainMenu(); });

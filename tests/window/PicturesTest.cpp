@@ -186,7 +186,8 @@ TEST_F(WindowSizeTest, ThePopupsOfALevelSayWhatTheyGiveAndCost) {
     EXPECT_NE(label, nullptr) << name;
     return label ? label->text : std::string();
   };
-  for (const char* key : {"BuyHintPowerUpPopup", "OutOfBoxPopup", "TimeIsUpPopup", "PiggyBankAnimationPopup", "ClaimStarPopup"}) {
+  for (const char* key : {"BuyHintPowerUpPopup", "OutOfBoxPopup", "TimeIsUpPopup", "PiggyBankAnimationPopup", "ClaimStarPopup",
+                          "PausePopup", "FailedPopup"}) {
     auto& popup = harness.game().Assets().Get<UI::Popup>(key);
     popups->Show(&popup, {}, {}, 50);
     harness.StepSeconds(1);
@@ -200,6 +201,7 @@ TEST_F(WindowSizeTest, ThePopupsOfALevelSayWhatTheyGiveAndCost) {
   EXPECT_EQ(text("BuyHintPowerUpPopupVideoButtonLabel"), "+10 <sprite=1> for a video");
   EXPECT_EQ(text("OutOfBoxPopupGoldFocusedLabel"), "Clear for 100 <sprite=1>");
   EXPECT_EQ(text("TimeIsUpPopupBuyTimeLabel"), "+60 s for 100 <sprite=1>");
+  EXPECT_EQ(text("FailedPopupReplayLabel"), "Replay for 1 <sprite=2>");
 
   // Right after a rack cleared by video, gold comes first, and the video
   // offer says when it comes first again.
