@@ -27,8 +27,6 @@ namespace Vessik::Scenes {
 using Engine::Widgets::RectTransform;
 
 namespace {
-constexpr Engine::Color Star{1, 0.85f, 0.2f, 1};
-constexpr Engine::Color Banner{0.98f, 0.55f, 0.2f, 1};
 
 
 // Star flights to the star counter, from merges and from the timer.
@@ -38,10 +36,13 @@ void StarFlights(Interface& ui) {
   auto& flights = canvas.Owner().Add<UI::Animations::StarAnimationController>();
   flights.settings = &Asset<Core::Settings>("Settings");
   flights.audioClip = &Asset<Engine::Audio::AudioClip>("StarFlightSound");
-  flights.targetRect = &ui.Rect("StarCounter", canvas, {200, 90}, {300, 860});
-  flights.timeTextRect = &ui.Rect("TimerText", canvas, {200, 90}, {0, 860});
+  flights.targetRect = &ui.Rect("StarCounter", canvas, {200, 90});
+  Interface::Pin(*flights.targetRect, {0.5f, 1}, {300, -100});
+  flights.timeTextRect = &ui.Rect("TimerText", canvas, {200, 90});
+  Interface::Pin(*flights.timeTextRect, {0.5f, 1}, {0, -100});
   flights.animationParent = &ui.Rect("StarFlights", canvas, {0, 0});
-  auto& star = ui.Image("FlyingStar", canvas, {70, 70}, {}, Star);
+  auto& star = ui.Image("FlyingStar", canvas, {70, 70}, {}, Engine::Color::White());
+  Interface::Draw(star, "icon_star");
   star.takesPointer = false;
   star.Owner().SetActive(false);  // a template
   flights.animationPrefab = &star.Owner();
@@ -52,9 +53,11 @@ void WellDoneBanner(Interface& ui) {
   RectTransform& canvas = ui.Canvas("WellDoneCanvas", 30);
   canvas.Owner().Add<Engine::Widgets::CanvasGroup>().alpha = 0;
   auto& banner = canvas.Owner().Add<UI::WellDoneCanvasController>();
-  auto& wellDone = ui.Image("WellDone", canvas, {800, 260}, {0, 200}, Banner);
-  ui.Label("WellDoneLabel", *wellDone.Rectangle(), {760, 200}, {}, "Well done!", 96);
+  auto& wellDone = ui.Image("WellDone", canvas, {800, 260}, {0, 200}, Engine::Color::White());
+  Interface::Draw(wellDone, "ribbon");
+  ui.Label("WellDoneLabel", *wellDone.Rectangle(), {560, 200}, {0, 20}, "Well done!", 96).color = Engine::Color::White();
   auto& hand = ui.Image("WellDoneHand", canvas, {220, 220}, {260, 0}, Engine::Color::White());
+  Interface::Draw(hand, "hand_thumbs_up");
   banner.wellDone = wellDone.Rectangle();
   banner.hand = hand.Rectangle();
   banner.wellDone->SetLocalScale(glm::vec3(0));
@@ -95,10 +98,13 @@ void TutorialHand(Interface& ui) {
   std::vector<Engine::ObjectRef<RectTransform>> ripples;
   for (int i = 0; i < 3; ++i) {
     auto& ripple = ui.Image("TutorialRipple" + std::to_string(i), canvas, {400, 400}, {}, Ripple);
+    Interface::Draw(ripple, "ring");
     ripple.takesPointer = false;
     ripples.emplace_back(ripple.Rectangle());
   }
   auto& hand = ui.Image("TutorialHand", canvas, {120, 160}, {}, Engine::Color::White());
+  Interface::Draw(hand, "hand");
+  hand.Rectangle()->SetPivot({0.5f, 1});  // its fingertip is where it points
   hand.takesPointer = false;
   auto& controller = hand.Owner().Add<Tavolin::TavolinTutorialImageController>();
   controller.rippleImageRects = std::move(ripples);

@@ -26,8 +26,8 @@ namespace Vessik::Scenes {
 using Engine::Widgets::RectTransform;
 
 namespace {
-constexpr float TopRow = 860;
-constexpr float ButtonRow = -845;  // below the rack, clear of the heap
+constexpr float TopRow = -100;    // from the screen's top edge
+constexpr float ButtonRow = 115;  // from the bottom edge: below the rack, clear of the heap
 constexpr glm::vec2 PowerUpSize{150, 150};
 constexpr Engine::Color Plate{0.15f, 0.2f, 0.35f, 0.85f};
 constexpr Engine::Color ComboFill{1, 0.6f, 0.1f, 1};
@@ -37,7 +37,8 @@ constexpr Engine::Color Loading{0.96f, 0.92f, 0.84f, 1};
 
 void PauseButton(Interface& ui) {
   RectTransform& canvas = ui.Canvas("PauseButtonCanvas", 10);
-  auto& button = ui.IconButton("PauseButton", canvas, {140, 140}, {-440, TopRow}, "icon_pause");
+  auto& button = ui.IconButton("PauseButton", canvas, {140, 140}, {}, "icon_pause");
+  Interface::Pin(*RectTransform::Of(button), {0, 1}, {100, TopRow});
   auto& pause = canvas.Owner().Add<UI::PauseButtonController>();
   pause.popup = &Asset<UI::Popup>("PausePopup");
   pause.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
@@ -48,7 +49,8 @@ void PauseButton(Interface& ui) {
 
 // The countdown; returns its clock icon, the extra-time flight's target.
 RectTransform& Countdown(Interface& ui, RectTransform& canvas) {
-  auto& background = ui.Image("LevelTimerBackground", canvas, {320, 110}, {0, TopRow}, Plate);
+  auto& background = ui.Image("LevelTimerBackground", canvas, {320, 110}, {}, Plate);
+  Interface::Pin(*background.Rectangle(), {0.5f, 1}, {0, TopRow});
   Interface::Draw(background, "button_round");
   background.takesPointer = false;  // a display: the toys under it stay tappable
   auto& icon = ui.Image("LevelTimerIcon", *background.Rectangle(), {90, 90}, {-110, 0}, Engine::Color::White());
@@ -63,9 +65,12 @@ RectTransform& Countdown(Interface& ui, RectTransform& canvas) {
 }
 
 void ComboBar(Interface& ui, RectTransform& canvas) {
-  auto& plate = ui.Image("ComboBar", canvas, {300, 60}, {0, TopRow - 110}, Plate);
+  auto& plate = ui.Image("ComboBar", canvas, {300, 60}, {}, Plate);
+  Interface::Pin(*plate.Rectangle(), {0.5f, 1}, {0, TopRow - 110});
+  Interface::Draw(plate, "bar");
   plate.takesPointer = false;
   auto& fill = ui.Image("ComboBarFill", *plate.Rectangle(), {290, 50}, {}, ComboFill);
+  Interface::Draw(fill, "bar");
   fill.takesPointer = false;
   fill.fillStyle = Engine::Widgets::Image::Fill::Horizontal;
   auto& label = ui.Label("ComboText", *plate.Rectangle(), {200, 60}, {}, "X1", 44);
@@ -77,8 +82,9 @@ void ComboBar(Interface& ui, RectTransform& canvas) {
 
 UI::PowerUpButtonController& PowerUpButton(Interface& ui, RectTransform& canvas, Economy::PowerUp& powerUp, float x) {
   const std::string name = powerUp.Name() + "Button";
-  auto& button = ui.Button(name, canvas, PowerUpSize, {x, ButtonRow}, "");
+  auto& button = ui.Button(name, canvas, PowerUpSize, {}, "");
   RectTransform& rect = *RectTransform::Of(button);
+  Interface::Pin(rect, {0.5f, 0}, {x, ButtonRow});
   auto& icon = ui.Image(name + "Icon", rect, {110, 110}, {0, 6}, Engine::Color::White());
   icon.sprite = Interface::MakeSprite(powerUp.Sprite(), {110, 110});
   icon.takesPointer = false;
@@ -88,7 +94,8 @@ UI::PowerUpButtonController& PowerUpButton(Interface& ui, RectTransform& canvas,
   controller.powerUpIcon = &icon;
   controller.lockedIcon = Interface::MakeSprite("powerup_locked", {110, 110});
   controller.powerUpCountText = &ui.Label(name + "Count", rect, {70, 50}, {52, -52}, "");
-  controller.powerUpLevelText = &ui.Label(name + "Level", rect, {200, 140}, {}, "");
+  // Under the lock of the locked icon, not over it.
+  controller.powerUpLevelText = &ui.Label(name + "Level", rect, {140, 80}, {0, -22}, "", 30);
   auto& buy = ui.Button(name + "Buy", rect, {60, 60}, {-55, -55}, "+");
   buy.OnClick().AddSceneListener(controller, [](auto& on) { on.BuyInGamePowerUp(); });
   controller.buyPowerUpButton = &RectTransform::Of(buy)->Owner();

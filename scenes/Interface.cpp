@@ -19,6 +19,8 @@ constexpr glm::vec2 CloseSize{110, 110};
 constexpr Engine::Color Backdrop{0, 0, 0, 0.6f};
 constexpr Engine::Color PanelColor{0.98f, 0.94f, 0.86f, 1};
 constexpr Engine::Color ButtonColor{0.27f, 0.62f, 0.31f, 1};
+constexpr int GoldSprite = 1;  // the coin among the drawing table's inline sprites
+constexpr int LifeSprite = 2;  // the heart
 }  // namespace
 
 RectTransform& Interface::Canvas(const std::string& name, int sortingOrder) {
@@ -93,6 +95,19 @@ void Interface::Draw(Engine::Widgets::Image& image, const std::string& sprite) {
   image.nineSlice = image.sprite->border != glm::vec4(0.0f);
 }
 
+void Interface::Pin(RectTransform& rect, glm::vec2 anchor, glm::vec2 offset) {
+  rect.SetAnchors(anchor, anchor);
+  rect.SetAnchoredPosition(offset);
+}
+
+std::string Interface::Gold(std::int32_t amount) {
+  return std::to_string(amount) + " <sprite=" + std::to_string(GoldSprite) + ">";
+}
+
+std::string Interface::Lives(std::int32_t amount) {
+  return std::to_string(amount) + " <sprite=" + std::to_string(LifeSprite) + ">";
+}
+
 UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, std::string title,
                                       UI::PopupManager& manager) {
   RectTransform& root = Canvas(name);
@@ -107,8 +122,9 @@ UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, s
   controller.popup = &key;
   controller.panel = &panel;
   controller.settings = Engine::Game::Current().Assets().Find<Core::Settings>("Settings");
-  controller.negativeButton = &Button(name + "Close", panel, CloseSize,
-                                      {PanelSize.x / 2 - CloseSize.x / 2 - 20, PanelSize.y / 2 - CloseSize.y / 2 - 20}, "X");
+  controller.negativeButton = &IconButton(name + "Close", panel, CloseSize,
+                                          {PanelSize.x / 2 - CloseSize.x / 2 - 20, PanelSize.y / 2 - CloseSize.y / 2 - 20},
+                                          "icon_close");
   manager.popupControllers.emplace_back(controller);
   return controller;
 }

@@ -3,6 +3,7 @@
 // scene: a root canvas scaled from the phone reference, rectangles, images,
 // labels, jump buttons and plain popups. Sizes and positions are canvas
 // units; a position is the anchored position from the parent's centre.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,14 @@ class Interface {
                                           glm::vec2 position, const std::string& icon);
   // Shows the drawing named `sprite` (see SpriteDrawings), nine-sliced when it has borders.
   static void Draw(Engine::Widgets::Image& image, const std::string& sprite);
+  // Holds `rect` at a point of its parent (0 to 1 each way: {0, 1} is the
+  // top-left corner), its centre `offset` canvas units from there, so it
+  // keeps its place from that edge at every screen shape.
+  static void Pin(RectTransform& rect, glm::vec2 anchor, glm::vec2 offset);
+  // An amount of gold (or of lives) as a label says it: the number and a
+  // coin (a heart) drawn inline.
+  static std::string Gold(std::int32_t amount);
+  static std::string Lives(std::int32_t amount);
   // A popup under `key` registered with `manager`: its own canvas, a dimmed
   // backdrop that takes the pointer, a panel with a title, and a close
   // button "<name>Close" that is its negative button.

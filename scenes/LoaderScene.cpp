@@ -21,7 +21,9 @@ void BuildLoaderScene(Engine::Scene& scene) {
   auto& loader = scene.CreateObject("Loader").Add<Levels::Loader>();
   loader.loadingText = &ui.Label("LoadingText", canvas, {600, 90}, {0, -500}, "Loading", 64);
 
-  RectTransform& policy = *ui.Image("PolicyArea", canvas, {940, 1200}, {}, PanelColor).Rectangle();
+  auto& policyPanel = ui.Image("PolicyArea", canvas, {940, 1200}, {}, PanelColor);
+  Interface::Draw(policyPanel, "panel");
+  RectTransform& policy = *policyPanel.Rectangle();
   const auto& text = Engine::Game::Current().Assets().Get<Levels::PolicyText>(Levels::PolicyText::AssetName);
   loader.policyText = &ui.Label("PolicyText", policy, {860, 900}, {0, 100}, text.text, 40);
   auto& agree = ui.Button("PolicyAgreeButton", policy, {420, 150}, {0, -470}, "Agree");

@@ -42,7 +42,9 @@ void BuildLoadingSceneTavolin(Engine::Scene& scene) {
   Interface ui(scene);
   LoadingScene::LoadingSceneController* controller = nullptr;
   RectTransform& canvas = LoadingCanvas(scene, ui, controller);
-  RectTransform& track = *ui.Image("LoadingBarTrack", canvas, BarSize, {0, -400}, BarTrack).Rectangle();
+  auto& trackImage = ui.Image("LoadingBarTrack", canvas, BarSize, {0, -400}, BarTrack);
+  Interface::Draw(trackImage, "loading_bar_fill");
+  RectTransform& track = *trackImage.Rectangle();
   auto& fill = ui.Fill("LoadingBarFill", track).Owner().Add<Engine::Widgets::Image>();
   fill.color = BarFill;
   fill.sprite = Interface::MakeSprite("loading_bar_fill", {64, 64}, {24, 24, 24, 24});

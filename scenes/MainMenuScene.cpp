@@ -18,7 +18,6 @@ using Engine::Widgets::RectTransform;
 
 namespace {
 constexpr Engine::Color Background{0.55f, 0.82f, 0.45f, 1};
-constexpr Engine::Color Coin{0.99f, 0.8f, 0.2f, 1};
 }  // namespace
 
 void BuildMainMenu(Engine::Scene& scene) {
@@ -39,10 +38,12 @@ void BuildMainMenu(Engine::Scene& scene) {
   ui.Fill("MainMenuBackground", canvas).Owner().Add<Engine::Widgets::Image>().color = Background;
   auto& play = ui.Button("PlayButton", canvas, {520, 180}, {0, -450}, "Play");
   play.OnClick().AddSceneListener(menu, [](auto& on) { on.PlayTavolinProgressive(); });
-  auto& settings = ui.IconButton("SettingsButton", canvas, {140, 140}, {440, 810}, "icon_settings");
+  auto& settings = ui.IconButton("SettingsButton", canvas, {140, 140}, {}, "icon_settings");
+  Interface::Pin(*RectTransform::Of(settings), {1, 1}, {-100, -150});
   settings.OnClick().AddSceneListener(menu, [](auto& on) { on.ShowSettings(); });
   menu.settingsPopupButtonWithJumpAnimation = &settings;
-  auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {-440, 810}, "icon_avatar");
+  auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {}, "icon_avatar");
+  Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
@@ -51,9 +52,11 @@ void BuildMainMenu(Engine::Scene& scene) {
   flightsCanvas.Owner().Add<Engine::Audio::AudioSource>();
   flights.settings = &Asset<Core::Settings>("Settings");
   flights.audioClip = &Asset<Engine::Audio::AudioClip>("CoinSound");
-  flights.targetRect = &ui.Rect("GoldCounter", flightsCanvas, {200, 90}, {-300, 810});
+  flights.targetRect = &ui.Rect("GoldCounter", flightsCanvas, {200, 90});
+  Interface::Pin(*flights.targetRect, {0.5f, 1}, {-300, -150});
   flights.animationParent = &ui.Rect("GoldFlights", flightsCanvas, {0, 0});
-  auto& coin = ui.Image("GoldCoin", flightsCanvas, {60, 60}, {}, Coin);
+  auto& coin = ui.Image("GoldCoin", flightsCanvas, {60, 60}, {}, Engine::Color::White());
+  Interface::Draw(coin, "icon_gold");
   coin.takesPointer = false;
   coin.Owner().SetActive(false);
   flights.animationPrefab = &coin.Owner();

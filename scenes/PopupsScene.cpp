@@ -77,7 +77,9 @@ UI::Popup& BuyPopupKey(const Economy::PowerUp& powerUp) { return Asset<UI::Popup
 UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const std::string& name,
                                      Economy::PowerUp& powerUp, float x, bool preGame, Engine::Widgets::Image*& toggle) {
   toggle = &ui.Image(name + "Toggle", panel, ToggleSize, {x, 40}, ToggleColor);
+  Interface::Draw(*toggle, "booster_toggle_off");
   auto& button = ui.Button(name, *toggle->Rectangle(), BoosterSize, {0, 20}, "");
+  ui.Label(name + "Description", *toggle->Rectangle(), {320, 80}, {0, -172}, powerUp.Description(), 28);
   RectTransform& rect = *RectTransform::Of(button);
   auto& icon = ui.Image(name + "Icon", rect, {200, 200}, {0, 10}, Engine::Color::White());
   icon.sprite = Interface::MakeSprite(powerUp.Sprite(), {200, 200});
@@ -89,7 +91,8 @@ UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const 
   controller.powerUpIcon = &icon;
   controller.lockedIcon = Interface::MakeSprite("powerup_locked", {200, 200});
   controller.powerUpCountText = &ui.Label(name + "Count", rect, {100, 70}, {110, -110}, "");
-  controller.powerUpLevelText = &ui.Label(name + "Level", rect, {200, 140}, {0, 0}, "");
+  // Under the lock of the locked icon, not over it.
+  controller.powerUpLevelText = &ui.Label(name + "Level", rect, {200, 120}, {0, -40}, "", 44);
   auto& buy = ui.Button(name + "Buy", rect, {80, 80}, {-110, -110}, "+");
   if (preGame) {
     buy.OnClick().AddSceneListener(controller, [](auto& on) { on.BuyChoicePopupPreGamePowerUp(); });
@@ -142,9 +145,10 @@ void BoosterPopup(Interface& ui, UI::PopupManager& manager, bool preGame) {
 }
 // A loading circle over `parent`, hidden until a video is asked for.
 Engine::SceneObject& LoadingCircle(Interface& ui, RectTransform& parent, const std::string& name) {
-  auto& circle = ui.Image(name + "LoadingCircle", parent, {160, 160}, {0, 0}, Engine::Color::White()).Owner();
-  circle.SetActive(false);
-  return circle;
+  auto& circle = ui.Image(name + "LoadingCircle", parent, {160, 160}, {0, 0}, Engine::Color::White());
+  Interface::Draw(circle, "spinner");
+  circle.Owner().SetActive(false);
+  return circle.Owner();
 }
 
 // The popup that sells a pack of `powerUp` for gold, or gold for a video.
@@ -158,14 +162,29 @@ void BuyPowerUpPopup(Interface& ui, UI::PopupManager& manager, Economy::PowerUp&
   buy.powerUp = &powerUp;
   buy.gold = &Asset<Economy::Resource>("Gold");
   buy.rewardedAdsLog = &Asset<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
-  buy.powerUpCountText = &ui.Label(name + "Count", panel, {300, 80}, {0, 120}, "");
-  buy.powerUpCostText = &ui.Label(name + "Cost", panel, {300, 80}, {0, 20}, "");
+  // The pack: the power-up's picture with its count on a badge.
+  auto& icon = ui.Image(name + "Icon", panel, {280, 280}, {0, 190}, Engine::Color::White());
+  Interface::Draw(icon, powerUp.Sprite());
+  icon.takesPointer = false;
+  ui.Label(name + "Description", panel, {760, 90}, {0, -10}, powerUp.Description(), 40);
+  auto& badge = ui.Image(name + "CountBadge", *icon.Rectangle(), {120, 120}, {110, -100}, Engine::Color::White());
+  Interface::Draw(badge, "badge");
+  buy.powerUpCountText = &ui.Label(name + "Count", *badge.Rectangle(), {110, 90}, {0, 2}, "", 56);
+  buy.powerUpCountText->color = Engine::Color::White();
   buy.loadingCircle = &LoadingCircle(ui, panel, name);
+  // Its price in the buy button: "Buy" and the cost in gold.
   auto& pay = ui.Button(name + "BuyButton", panel, OfferSize, {0, -120}, "Buy");
+  RectTransform& payRect = *RectTransform::Of(pay);
+  RectTransform::Of(*pay.notInteractableText)->SetAnchoredPosition({-100, 4});
+  auto& coin = ui.Image(name + "CostIcon", payRect, {76, 76}, {40, 4}, Engine::Color::White());
+  Interface::Draw(coin, "icon_gold");
+  coin.takesPointer = false;
+  buy.powerUpCostText = &ui.Label(name + "Cost", payRect, {140, 90}, {140, 4}, "");
+  buy.powerUpCostText->color = Engine::Color::White();
   pay.OnClick().AddSceneListener(buy, [](auto& on) { on.BuyPowerUp(); });
   popup.positiveButton = &pay;
-  auto& video = ui.Button(name + "VideoButton", panel, OfferSize, {0, -280}, "Watch for gold");
   std::int32_t amount = Asset<UI::VideoGoldAmounts>("VideoGoldAmounts").buyPowerUpPopup;
+  auto& video = ui.Button(name + "VideoButton", panel, OfferSize, {0, -280}, "+" + Interface::Gold(amount) + " for a video");
   video.OnClick().AddSceneListener(buy, [amount](auto& on) { on.ShowRewardedAdToAddGold(amount); });
   // Closing is declining: the negative action then leads back to where the popup was opened.
   popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
@@ -182,7 +201,7 @@ void PausePopup(Interface& ui, UI::PopupManager& manager) {
   popup.negativeButton->OnClick().AddSceneListener(menu, [](auto& on) { on.Close(); });
   auto& home = ui.Button("PausePopupHome", *popup.panel, OfferSize, {0, -120}, "Home");
   home.OnClick().AddSceneListener(menu, [](auto& on) { on.MainMenu(); });
-  auto& replay = ui.Button("PausePopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay");
+  auto& replay = ui.Button("PausePopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay for " + Interface::Lives(1));
   replay.OnClick().AddSceneListener(menu, [](auto& on) { on.Replay(); });
 }
 
@@ -207,23 +226,31 @@ void OutOfBoxPopup(Interface& ui, UI::PopupManager& manager) {
   auto& adLog = Asset<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   auto& layout = popup.Owner().Add<UI::OutOfBoxesPopupLayoutController>();
   layout.rewardedAdLog = &adLog;
-  auto offer = [&](const std::string& suffix, glm::vec2 at, const char* text) -> Engine::SceneObject& {
+  auto offer = [&](const std::string& suffix, glm::vec2 at, const std::string& text) -> Engine::SceneObject& {
     return ui.Button("OutOfBoxPopup" + suffix, panel, OfferSize, at, text).Owner();
   };
+  const std::string forGold = "Clear for " + Interface::Gold(Asset<Economy::Costs>("Costs").CleanAllBoxesCost());
   layout.continueWithAdFocusedButton = &offer("AdFocused", {0, 60}, "Clear for a video");
-  layout.continueWithGoldUnfocusedButton = &offer("GoldUnfocused", {0, -100}, "Clear for gold");
+  layout.continueWithGoldUnfocusedButton = &offer("GoldUnfocused", {0, -100}, forGold);
   layout.continueWithAdUnfocusedButton = &offer("AdUnfocused", {0, -100}, "Clear for a video");
-  layout.continueWithGoldFocusedButton = &offer("GoldFocused", {0, 60}, "Clear for gold");
-  layout.continueWithAdFocusedButtonNotificationIcon =
-      &ui.Image("OutOfBoxPopupAdMark", *RectTransform::Of(*layout.continueWithAdFocusedButton->Get<UI::ButtonWithJumpAnimation>()),
-                {50, 50}, {210, 50}, Engine::Color{0.9f, 0.1f, 0.1f, 1})
-           .Owner();
+  layout.continueWithGoldFocusedButton = &offer("GoldFocused", {0, 60}, forGold);
+  auto& adMark = ui.Image("OutOfBoxPopupAdMark",
+                          *RectTransform::Of(*layout.continueWithAdFocusedButton->Get<UI::ButtonWithJumpAnimation>()),
+                          {70, 70}, {230, 70}, Engine::Color::White());
+  Interface::Draw(adMark, "icon_video");
+  adMark.takesPointer = false;
+  layout.continueWithAdFocusedButtonNotificationIcon = &adMark.Owner();
   for (auto* gold : {layout.continueWithGoldFocusedButton.Get(), layout.continueWithGoldUnfocusedButton.Get()}) {
     auto& gate = gold->Add<UI::OutOfBoxPopupButtonController>();
     gate.costs = &Asset<Economy::Costs>("Costs");
     gate.gold = &Asset<Economy::Resource>("Gold");
   }
-  auto& countdown = ui.Label("OutOfBoxPopupCountdown", panel, {400, 70}, {0, -200}, "");
+  // Under the unfocused video offer: how long until the video is favoured again.
+  RectTransform& adUnfocused = *RectTransform::Of(*layout.continueWithAdUnfocusedButton->Get<UI::ButtonWithJumpAnimation>());
+  auto& clock = ui.Image("OutOfBoxPopupCountdownIcon", adUnfocused, {60, 60}, {-135, -100}, Engine::Color::White());
+  Interface::Draw(clock, "icon_clock");
+  clock.takesPointer = false;
+  auto& countdown = ui.Label("OutOfBoxPopupCountdown", adUnfocused, {220, 70}, {20, -100}, "");
   auto& timer = countdown.Owner().Add<UI::OutOfBoxesRewardedAdCountDownTimer>();
   timer.adLog = &adLog;
   timer.popupController = &popup;
@@ -241,8 +268,8 @@ void OutOfBoxPopup(Interface& ui, UI::PopupManager& manager) {
     video->Get<UI::ButtonWithJumpAnimation>()->OnClick().AddSceneListener(
         shop, [](auto& on) { on.ShowRewardedAdToCleanAllBoxes(); });
   }
-  auto& goldVideo = ui.Button("OutOfBoxPopupWatchForGold", panel, OfferSize, {0, -340}, "Watch for gold");
   std::int32_t amount = Asset<UI::VideoGoldAmounts>("VideoGoldAmounts").outOfBoxPopup;
+  auto& goldVideo = ui.Button("OutOfBoxPopupWatchForGold", panel, OfferSize, {0, -340}, "+" + Interface::Gold(amount) + " for a video");
   goldVideo.OnClick().AddSceneListener(shop, [amount](auto& on) { on.ShowRewardedAdToAddGold(amount); });
   popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
 }

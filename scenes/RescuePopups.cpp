@@ -29,7 +29,7 @@ constexpr glm::vec2 OfferSize{460, 140};
 
 Engine::SceneObject& LoadingCircle(Interface& ui, RectTransform& parent, const std::string& name) {
   auto& circle = ui.Image(name + "LoadingCircle", parent, {160, 160}, {0, 0}, Engine::Color::White());
-  Interface::Draw(circle, "ring");
+  Interface::Draw(circle, "spinner");
   circle.Owner().SetActive(false);
   return circle.Owner();
 }
@@ -47,7 +47,8 @@ void TimeIsUpPopup(Interface& ui, UI::PopupManager& manager) {
   shop.gold = &Asset<Economy::Resource>("Gold");
   shop.costs = &Asset<Economy::Costs>("Costs");
 
-  auto& buy = ui.Button("TimeIsUpPopupBuyTime", panel, OfferSize, {0, 60}, "+60 s for gold");
+  auto& buy = ui.Button("TimeIsUpPopupBuyTime", panel, OfferSize, {0, 60},
+                        "+60 s for " + Interface::Gold(Asset<Economy::Costs>("Costs").ExtraOneMinuteCost()));
   buy.OnClick().AddSceneListener(shop, [](auto& on) { on.BuySixtySeconds(); });
   auto& gate = buy.Owner().Add<UI::TimeIsUpPopupButtonController>();
   gate.gold = shop.gold;
@@ -72,8 +73,8 @@ void TimeIsUpPopup(Interface& ui, UI::PopupManager& manager) {
   coins.audioClip = &Asset<Engine::Audio::AudioClip>("CoinSound");
   coins.settings = &Asset<Core::Settings>("Settings");
 
-  auto& gold = ui.Button("TimeIsUpPopupWatchForGold", panel, OfferSize, {0, -100}, "Watch for gold");
   std::int32_t amount = Asset<UI::VideoGoldAmounts>("VideoGoldAmounts").timeIsUpPopup;
+  auto& gold = ui.Button("TimeIsUpPopupWatchForGold", panel, OfferSize, {0, -100}, "+" + Interface::Gold(amount) + " for a video");
   gold.OnClick().AddSceneListener(shop, [amount](auto& on) { on.ShowRewardedAdToAddGold(amount); });
   shop.watchAdEarnTenGoldButton = &gold;
 }
@@ -91,7 +92,7 @@ void FailedPopup(Interface& ui, UI::PopupManager& manager) {
   replay.lifePopupExtended = &Asset<UI::Popup>("LifePopupExtended");
   replay.popupController = &popup;
   replay.unlimitedLives = &Asset<Economy::UnlimitedLives>("UnlimitedLives");
-  auto& again = ui.Button("FailedPopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay");
+  auto& again = ui.Button("FailedPopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay for " + Interface::Lives(1));
   again.OnClick().AddSceneListener(replay, [](auto& on) { on.ReplayButtonClick(); });
   auto& home = ui.Button("FailedPopupHome", *popup.panel, OfferSize, {0, -120}, "Home");
   home.OnClick().AddSceneListener(menu, [](auto& on) { on.MainMenu(); });

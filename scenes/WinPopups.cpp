@@ -1,5 +1,9 @@
 #include "scenes/WinPopups.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "economy/Chest.h"
 #include "economy/RemoteGameData.h"
 #include "foundation/Settings.h"
@@ -28,13 +32,15 @@ namespace {
 constexpr Engine::Color Track{0.25f, 0.2f, 0.45f, 1};
 constexpr Engine::Color Cursor{1, 1, 1, 1};
 constexpr Engine::Color Fill{0.99f, 0.8f, 0.3f, 1};
-constexpr Engine::Color Pink{0.98f, 0.6f, 0.7f, 1};
 constexpr glm::vec2 WideButton{360, 140};
+constexpr Engine::Color RangeLow{0.35f, 0.45f, 0.85f, 1};  // the widest range of the claim bar
+constexpr Engine::Color RangeHigh{1, 0.75f, 0.15f, 1};     // the narrowest, the best
 
 
 // The bar of the next kinds of toys: its fill, its finished look and its percent.
 void NextToyBar(Interface& ui, RectTransform& panel, const std::string& name) {
   auto& fill = ui.Image(name + "NextToyBar", panel, {600, 40}, {0, -120}, Fill);
+  Interface::Draw(fill, "bar");
   fill.fillStyle = Engine::Widgets::Image::Fill::Horizontal;
   fill.SetFillAmount(0);
   auto& finish = ui.Label(name + "NextToyBarFinish", panel, {600, 60}, {0, -120}, "New toys!");
@@ -46,6 +52,26 @@ void NextToyBar(Interface& ui, RectTransform& panel, const std::string& name) {
   finish.Owner().SetActive(false);
 }
 
+// The multiplier ranges drawn on the claim bar, widest first, each band
+// named by its multiplier on either side of the centre.
+void BarRanges(Interface& ui, RectTransform& track, const std::string& name) {
+  const auto& ranges = Asset<UI::ClaimStarBarData>("ClaimStarBarData").cursorDataList;
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    const float outer = ranges[i].maxDistance;
+    const float inner = i + 1 < ranges.size() ? ranges[i + 1].maxDistance : 0;
+    const std::string band = name + "BarRange" + std::to_string(ranges[i].multiplier);
+    float shade = static_cast<float>(i + 1) / static_cast<float>(ranges.size());
+    auto& image = ui.Image(band, track, {outer * 2, 70}, {}, Engine::Color::Lerp(RangeLow, RangeHigh, shade));
+    Interface::Draw(image, "bar");
+    image.takesPointer = false;
+    const std::string text = "x" + std::to_string(ranges[i].multiplier);
+    for (float side : inner > 0 ? std::vector<float>{-1, 1} : std::vector<float>{0}) {
+      ui.Label(band + "Label" + (side < 0 ? "Left" : "Right"), track, {std::max(outer - inner, 50.0f), 60},
+               {side * (outer + inner) / 2, 0}, text, 30).color = Engine::Color::White();
+    }
+  }
+}
+
 // A claim-stars popup: the video button over the sweeping multiplier bar,
 // the claim button that comes in late, and the next-toy bar.
 void ClaimStarPopup(Interface& ui, UI::PopupManager& manager, const std::string& name) {
@@ -54,13 +80,20 @@ void ClaimStarPopup(Interface& ui, UI::PopupManager& manager, const std::string&
   RectTransform::Of(*popup.negativeButton)->Owner().SetActive(false);  // the claim button closes it
 
   auto& track = ui.Image(name + "Bar", panel, {760, 90}, {0, 220}, Track);
-  auto& cursor = ui.Image(name + "Cursor", *track.Rectangle(), {24, 120}, {0, 0}, Cursor);
+  Interface::Draw(track, "bar");
+  BarRanges(ui, *track.Rectangle(), name);
+  auto& cursor = ui.Image(name + "Cursor", *track.Rectangle(), {30, 130}, {0, 0}, Cursor);
+  Interface::Draw(cursor, "bar_cursor");
   auto& stars = popup.Owner().Add<UI::ClaimMultipleStars>();
   stars.multiplierText = &ui.Label(name + "Multiplier", panel, {300, 90}, {0, 90}, "x1", 72);
   stars.loadingCircle = &ui.Rect(name + "Loading", panel, {120, 120}, {0, -300}).Owner();
   stars.loadingCircle->SetActive(false);
 
   auto& video = ui.Button(name + "Video", panel, WideButton, {0, -300}, "Claim more");
+  auto& videoMark = ui.Image(name + "VideoMark", *RectTransform::Of(video), {70, 70}, {WideButton.x / 2, 70},
+                             Engine::Color::White());
+  Interface::Draw(videoMark, "icon_video");
+  videoMark.takesPointer = false;
   auto& claim = ui.Button(name + "Claim", panel, WideButton, {0, -460}, "Claim");
   popup.positiveButton = &video;
   popup.negativeButton = &claim;
@@ -87,7 +120,8 @@ void PiggyBankAnimationPopup(Interface& ui, UI::PopupManager& manager) {
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), "Piggy bank", manager);
   RectTransform& panel = *popup.panel;
   RectTransform::Of(*popup.negativeButton)->Owner().SetActive(false);
-  auto& pig = ui.Image(name + "Pig", panel, {420, 420}, {0, 120}, Pink);
+  auto& pig = ui.Image(name + "Pig", panel, {500, 400}, {0, 120}, Engine::Color::White());
+  Interface::Draw(pig, "piggy_bank");
   auto& animator = pig.Owner().Add<Engine::Widgets::Animator>();
   Asset<Engine::Widgets::AnimatorData>("PiggyAnimator").ApplyTo(animator);
   animator.timeBase = Engine::TimeBase::Real;
@@ -105,6 +139,7 @@ void PiggyBankAnimationPopup(Interface& ui, UI::PopupManager& manager) {
   piggy.piggyBankChest = &Asset<Economy::Chest>("PiggyBank");
   piggy.piggyAnimator = &animator;
   auto& fill = ui.Image(name + "Fill", panel, {600, 50}, {0, -200}, Fill);
+  Interface::Draw(fill, "bar");
   fill.fillStyle = Engine::Widgets::Image::Fill::Horizontal;
   fill.SetFillAmount(0);
   piggy.slicedImage = &fill;

@@ -11,10 +11,16 @@ void OutOfBoxesRewardedAdCountDownTimer::OnStart() {
   Restart();
 }
 
+void OutOfBoxesRewardedAdCountDownTimer::OnEnabled() {
+  if (_text) Restart();  // started before: shown again
+}
+
 void OutOfBoxesRewardedAdCountDownTimer::OnDestroyed() { shown.Disconnect(); }
 
 void OutOfBoxesRewardedAdCountDownTimer::Restart() {
   if (task) StopTask(*task);
+  task.reset();
+  if (!Owner().IsActive()) return;  // hidden: it starts again when shown
   task = StartTask(Refresh());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The out-of-boxes popup's label of the time left until the video is
 // favoured again, written every 0.5 s of real time while the popup's canvas
-// is on; each opening of the popup starts it again.
+// is on; each opening of the popup starts it again, and so does the label
+// coming back into view (the layout may show it only with one offer).
 #include <optional>
 
 #include "platform/engine/Component.h"
@@ -20,6 +21,7 @@ class OutOfBoxesRewardedAdCountDownTimer : public Engine::Component {
   static constexpr float RefreshSeconds = 0.5f;  // real time
 
   void OnStart() override;
+  void OnEnabled() override;
   void OnDestroyed() override;
 
   Engine::ObjectRef<OutOfBoxesRewardedAdLog> adLog;

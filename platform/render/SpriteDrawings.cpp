@@ -28,6 +28,12 @@ const Drawing* SpriteDrawings::Find(std::string_view name) const {
   return it == drawings.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> SpriteDrawings::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, drawing] : drawings) names.push_back(name);
+  return names;
+}
+
 std::shared_ptr<const Widgets::Sprite> SpriteDrawings::SpriteNamed(const std::string& name) {
   auto& sprite = sprites[name];
   if (!sprite) {

@@ -29,6 +29,8 @@ class SpriteDrawings : public DataAsset {
   void ReadFields(AssetFields& fields) override;
 
   const Drawing* Find(std::string_view name) const;
+  // Every sprite name with a drawing, in alphabetical order.
+  std::vector<std::string> Names() const;
   // A shared sprite of `name`, sized and bordered as its drawing; an unknown
   // name gives a sprite of that name with no size (drawn as a plain rectangle).
   std::shared_ptr<const Widgets::Sprite> SpriteNamed(const std::string& name);

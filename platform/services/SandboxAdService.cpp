@@ -1,13 +1,16 @@
 #include "platform/services/SandboxAdService.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
 
 namespace Vessik::Engine::Services {
 
-SandboxAdService::SandboxAdService(Game& game) : game(game), fillDraws(game.Options().seed) {
+SandboxAdService::SandboxAdService(Game& game) : game(game), fillDraws(game.Options().seed), panel(game) {
   inputPhase = game.Phases().input.Subscribe(*this, [this] { Deliver(); });
 }
 
@@ -89,13 +92,54 @@ void SandboxAdService::Show(AdFormat format, const std::string& unit, const std:
     Events(format).Displayed.Invoke(unit);
     ImpressionReported.Invoke(AdImpression{NetworkName, unit, std::string(ToString(format)), placement, ImpressionRevenue});
   });
-  After(Settings().showSeconds, [this, format, unit] { Close(format, unit); });
+  const int number = ++shows;
+  const double seconds = Settings().showSeconds;
+  showNumbers[static_cast<int>(format)][unit] = number;
+  onScreen = OnScreen{format, unit, placement, game.Frame().realSeconds + seconds, number};
+  After(seconds, [this, format, unit, number] {
+    if (IsStillShowing(format, unit, number)) Close(format, unit, Settings().videoWatchedToEnd);
+  });
+  // Drawn at once, so no touch of this frame's end or the next reaches the game.
+  if (!game.Options().headless) ShowPanel();
 }
 
-void SandboxAdService::Close(AdFormat format, const std::string& unit) {
+void SandboxAdService::ShowPanel() {
+  const bool video = onScreen->format == AdFormat::Rewarded;
+  const AdFormat format = onScreen->format;
+  const std::string unit = onScreen->unit;
+  const int number = onScreen->number;
+  panel.Show(video ? "Sandbox rewarded video" : "Sandbox interstitial ad", PanelLines(),
+             {{video ? "Close without reward" : "Close", [this, format, unit, number] {
+                 if (IsStillShowing(format, unit, number)) Close(format, unit, false);
+               }}});
+}
+
+std::vector<std::string> SandboxAdService::PanelLines() const {
+  double left = std::max(0.0, onScreen->closesAt - game.Frame().realSeconds);
+  std::vector<std::string> lines;
+  if (!onScreen->placement.empty()) lines.push_back("Placement: " + onScreen->placement);
+  lines.push_back("Ad unit: " + onScreen->unit);
+  lines.push_back(fmt::format("{} s left", static_cast<int>(std::ceil(left))));
+  if (onScreen->format == AdFormat::Rewarded) {
+    lines.push_back(Settings().videoWatchedToEnd ? "Pays its reward at the end" : "Closed before its reward, as set");
+  }
+  return lines;
+}
+
+bool SandboxAdService::IsStillShowing(AdFormat format, const std::string& unit, int number) const {
+  const auto& numbers = showNumbers[static_cast<int>(format)];
+  auto it = numbers.find(unit);
+  return StateOf(format, unit) == UnitState::Showing && it != numbers.end() && it->second == number;
+}
+
+void SandboxAdService::Close(AdFormat format, const std::string& unit, bool watchedToEnd) {
   StateOf(format, unit) = UnitState::Empty;
+  if (onScreen && onScreen->format == format && onScreen->unit == unit) {
+    onScreen.reset();
+    panel.Hide();
+  }
   const auto& settings = Settings();
-  bool rewarded = format == AdFormat::Rewarded && settings.videoWatchedToEnd;
+  bool rewarded = format == AdFormat::Rewarded && watchedToEnd;
   if (rewarded && !settings.rewardAfterHidden) Events(format).RewardReceived.Invoke(unit);
   Events(format).Hidden.Invoke(unit);
   if (rewarded && settings.rewardAfterHidden) {
@@ -149,6 +193,7 @@ void SandboxAdService::Deliver() {
   std::move(split, pending.end(), std::back_inserter(due));
   pending.erase(split, pending.end());
   for (auto& event : due) event.deliver();
+  if (onScreen && panel.IsShown()) panel.SetLines(PanelLines());
 }
 
 }  // namespace Vessik::Engine::Services

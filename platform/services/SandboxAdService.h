@@ -6,9 +6,13 @@
 // that take their latency and then fill or fail; shows that are displayed
 // in the next frame and close on their own after the authored time. Every
 // event is delivered in the input phase of a later frame, on real time, so
-// stopped game time does not hold an ad on screen.
+// stopped game time does not hold an ad on screen. In a windowed run an ad
+// on screen is drawn as a sandbox panel (what plays, the seconds left, and a
+// close button that ends it at once: a video closed early pays nothing);
+// headless runs show nothing and answer as authored.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "platform/engine/Random.h"
 #include "platform/services/AdService.h"
 #include "platform/services/SandboxAdSettings.h"
+#include "platform/services/SandboxPanel.h"
 
 namespace Vessik::Engine {
 class Game;
@@ -48,6 +53,7 @@ class SandboxAdService : public AdService, public Object {
   const std::string& ServiceKey() const { return serviceKey; }
   bool IsBannerShown(const std::string& unit) const;
   bool IsShowing() const;  // a video or interstitial is on screen
+  const SandboxPanel& Panel() const { return panel; }
   int LoadCount(AdFormat format) const { return loads[static_cast<int>(format)]; }
 
  private:
@@ -55,6 +61,13 @@ class SandboxAdService : public AdService, public Object {
   struct Banner {
     bool shown = false;
     Color background = Color::White();
+  };
+  struct OnScreen {
+    AdFormat format;
+    std::string unit;
+    std::string placement;
+    double closesAt;  // real seconds since start
+    int number;       // which show it is
   };
   struct Pending {
     double due;  // real seconds since start
@@ -67,7 +80,11 @@ class SandboxAdService : public AdService, public Object {
   void After(double seconds, std::function<void()> deliver);
   void Deliver();
   void FinishLoad(AdFormat format, const std::string& unit);
-  void Close(AdFormat format, const std::string& unit);
+  void Close(AdFormat format, const std::string& unit, bool watchedToEnd);
+  // The show `number` of the unit has not closed yet (closed early, it has).
+  bool IsStillShowing(AdFormat format, const std::string& unit, int number) const;
+  void ShowPanel();
+  std::vector<std::string> PanelLines() const;
 
   Game& game;
   SandboxAdSettings defaults;
@@ -79,6 +96,10 @@ class SandboxAdService : public AdService, public Object {
   std::map<std::string, Banner> banners;
   std::vector<Pending> pending;
   int loads[2] = {0, 0};
+  int shows = 0;
+  std::map<std::string, int> showNumbers[2];  // the latest show of each unit
+  std::optional<OnScreen> onScreen;  // the ad the panel draws
+  SandboxPanel panel;
   Connection inputPhase;
 };
 

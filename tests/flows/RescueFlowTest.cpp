@@ -158,7 +158,7 @@ TEST_F(RescueFlowTest, TheOutOfBoxesPopupFavoursTheVideoThenGoldForEightHoursAft
   EXPECT_TRUE(Shown("OutOfBoxPopupAdMark"));
   EXPECT_TRUE(Shown("OutOfBoxPopupGoldUnfocused"));
   EXPECT_FALSE(Shown("OutOfBoxPopupGoldFocused"));
-  EXPECT_EQ(TextOf("OutOfBoxPopupCountdown"), "00:00:00");
+  EXPECT_FALSE(Shown("OutOfBoxPopupCountdown")) << "with the video first there is nothing to count down to";
 
   circle = "OutOfBoxPopupLoadingCircle";
   ASSERT_TRUE(harness->Tap("OutOfBoxPopupAdFocused"));

@@ -11,6 +11,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/SpriteDrawings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestGame.h"
 #include "ui/ButtonWithJumpAnimation.h"
 #include "ui/PowerUpButtonController.h"
@@ -59,6 +60,31 @@ TEST_P(SpriteNamesTest, EveryNamedSpriteHasADrawing) {
   std::string list;
   for (const auto& entry : missing) list += "\n  " + entry;
   EXPECT_TRUE(missing.empty()) << "sprite names without a drawing:" << list;
+}
+
+// A picture is a drawing: an image with no sprite is only a plain fill that
+// stretches over its parent (a backdrop, a dimmed screen, an overlay).
+TEST_P(SpriteNamesTest, EveryImageBesidesAStretchedFillShowsADrawing) {
+  TestGameOptions options;
+  options.edition = GetParam();
+  options.startGame = true;
+  TestGame harness(options);
+  std::set<std::string> bare;
+  auto& scenes = harness.game().Scenes();
+  for (int index = 0; index < scenes.TableSize(); ++index) {
+    Engine::Scene* scene = scenes.Load(index);
+    ASSERT_TRUE(scene) << scenes.NameOf(index);
+    for (const auto& object : scene->Objects()) {
+      for (auto* image : object->GetAll<Engine::Widgets::Image>()) {
+        auto* rect = image->Rectangle();
+        bool stretched = rect && rect->AnchorMin() == glm::vec2(0) && rect->AnchorMax() == glm::vec2(1);
+        if (!image->sprite && !stretched) bare.insert(scene->Name() + "/" + object->Name());
+      }
+    }
+  }
+  std::string list;
+  for (const auto& entry : bare) list += "\n  " + entry;
+  EXPECT_TRUE(bare.empty()) << "images drawn as plain rectangles:" << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SpriteNamesTest, ::testing::Values("quorrel", "tavolin", "palomir"),

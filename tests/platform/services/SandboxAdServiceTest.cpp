@@ -73,6 +73,8 @@ TEST_F(SandboxAdServiceTest, ALoadTakesItsLatencyAndAVideoPaysBeforeItCloses) {
   EXPECT_EQ(impressions[0].adFormat, "Video");
   EXPECT_EQ(impressions[0].placement, "shop_earn_gold_rewarded");
   EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, Unit));
+  EXPECT_FALSE(ads.Panel().IsShown()) << "headless runs draw no panel";
+  EXPECT_EQ(test.game().Scenes().KeptScene().FindRoot(SandboxPanel::RootName), nullptr);
 
   // Stopped game time does not hold the ad: it closes on real time.
   Time::SetScale(0);
