@@ -68,18 +68,6 @@ class SetUpBackKeyFlowTest : public InLevelFixture {
     harness->StepSeconds(0.3);
     EXPECT_FALSE(IsOpen("PausePopup"));
   }
-  // Taps the object `name` once it is on screen and whole.
-  void TapWhenShown(const std::string& name, int frameLimit = 900) {
-    ASSERT_TRUE(harness->StepUntil(
-        [&] {
-          auto* object = Engine::FindNamed(name);
-          return object && object->IsActive() && object->transform().WorldScale().x > 0.99f;
-        },
-        frameLimit))
-        << name;
-    harness->StepSeconds(0.3);  // a popup's opening animation
-    ASSERT_TRUE(harness->Tap(name)) << name;
-  }
 };
 
 TEST_F(SetUpBackKeyFlowTest, TheBackKeyDuringTheSetUpDoesNothingAndTheLevelPlaysOn) {
@@ -114,9 +102,9 @@ TEST_F(SetUpBackKeyFlowTest, TenWonLevelsInARowWithTheBackKeyPressedThroughEachS
     ClearTheBoard();
     // No chest or piggy-bank offer between the claim and the booster popup.
     for (const char* chest : {"StarChest", "LevelChest", "PiggyBank"}) Asset<Economy::Chest>(chest).SetAmount(0);
-    TapWhenShown("ClaimStarPopupClaim", 1200);
+    ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim", 1200));
     Choose(BoosterRounds[(won + 1) % 4]);
-    TapWhenShown("PowerUpChoicePopupInGamePlay");
+    ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
     if (HasFailure()) return;
   }
   EXPECT_EQ(Asset<Levels::LevelProgress>("LevelProgress").CurrentLevel(), FirstLevel + 10);

@@ -168,18 +168,6 @@ class WinFlowTest : public ::testing::Test {
     ClearKinds(true);
     ASSERT_TRUE(harness->StepUntil([&] { return Toys::ToyPool::Instance()->IsPoolFinished(); }, 600));
   }
-  // Taps the object `name` once it is on screen and whole.
-  void TapWhenShown(const std::string& name, int frameLimit = 600) {
-    ASSERT_TRUE(harness->StepUntil(
-        [&] {
-          auto* object = Engine::FindNamed(name);
-          return object && object->IsActive() && object->transform().WorldScale().x > 0.99f;
-        },
-        frameLimit))
-        << name;
-    harness->StepSeconds(0.3);  // a popup's opening animation
-    ASSERT_TRUE(harness->Tap(name)) << name;
-  }
   // The board cleared with `left` seconds, up to the claim popup fully shown.
   void ToClaimPopup(int left) {
     WinWith(left);
@@ -314,8 +302,8 @@ TEST_F(WinFlowTest, ASecondWinInTheSameScenesFillsThePiggyBankAgain) {
     EXPECT_NEAR(fill->FillAmount(), piggy.Amount() / 1500.0f, 1e-4) << "win " << win;
     EXPECT_GT(fill->FillAmount(), before);
     for (const char* chest : {"StarChest", "LevelChest"}) Asset<Economy::Chest>(chest).SetAmount(0);  // no chest popup
-    TapWhenShown("ClaimStarPopupClaim", 900);
-    TapWhenShown("PowerUpChoicePopupInGamePlay");
+    ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim", 900));
+    ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
     WaitForToys();
   }
   EXPECT_EQ(Level(), 19);
@@ -373,7 +361,7 @@ TEST_F(WinFlowTest, AFailedVideoRestartsTheSweepWithBothButtonsAndTheClaimKeepsT
   EXPECT_EQ(stars.Amount(), 12);
   EXPECT_EQ(Sent("rew_x3_star"), 0);
   EXPECT_TRUE(IsOpen("PowerUpChoicePopupInGame"));
-  TapWhenShown("PowerUpChoicePopupInGamePlay");
+  ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
   EXPECT_FALSE(IsPaused());
   EXPECT_EQ(Level(), 8);
   WaitForToys();
@@ -396,7 +384,7 @@ TEST_F(WinFlowTest, NewToysShowInTheShowcaseAfterTheClaimThenTheBoosterPopupWith
   EXPECT_TRUE(showcaseLoaded());
   EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Info, "ShowLevelEndPopups2"));
   EXPECT_EQ(Level(), 7);
-  TapWhenShown("ClaimStarPopupClaim");
+  ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim"));
 
   EXPECT_TRUE(IsOpen("UnlockedToysPopup"));
   EXPECT_TRUE(IsPaused());
@@ -417,14 +405,14 @@ TEST_F(WinFlowTest, NewToysShowInTheShowcaseAfterTheClaimThenTheBoosterPopupWith
   harness->StepSeconds(0.5);
   EXPECT_LT(std::abs(glm::dot(turned, showcase->slots[0]->Rotation())), 0.9999f) << "turns while paused";
 
-  TapWhenShown("UnlockedToysPopupContinue");
+  ASSERT_TRUE(harness->TapWhenShown("UnlockedToysPopupContinue"));
   ASSERT_TRUE(harness->StepUntil([&] { return !showcaseLoaded(); }, 120));
   EXPECT_TRUE(IsOpen("PowerUpChoicePopupInGame"));
   EXPECT_EQ(SortingOrder("PowerUpChoicePopupInGame"), 98);
   EXPECT_FALSE(IsOpen("PiggyBankPopup"));
   EXPECT_FALSE(IsOpen("StarChestOpenPopup"));
   EXPECT_FALSE(IsOpen("LevelChestOpenPopup"));
-  TapWhenShown("PowerUpChoicePopupInGamePlay");
+  ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
   WaitForToys();
   EXPECT_EQ(Level(), 7);
 }
@@ -446,7 +434,7 @@ TEST_F(WinFlowTest, APassedPiggyLevelWithAFullEnoughBankOpensTheOfferOnceAndIsSt
   Asset<Economy::Chest>("PiggyBank").SetAmount(550);
   Play();
   WinWith(30);
-  TapWhenShown("ClaimStarPopupClaim", 1200);
+  ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim", 1200));
   EXPECT_EQ(Level(), 11);
   EXPECT_TRUE(IsOpen("PiggyBankPopup"));
   EXPECT_TRUE(IsOpen("PowerUpChoicePopupInGame"));
@@ -467,7 +455,7 @@ TEST_F(WinFlowTest, ABankShortOfFiveHundredRecordsThePiggyLevelAndTheFullChestsO
   starChest.SetAmount(starChest.Target());
   levelChest.SetAmount(levelChest.Target());
   WinWith(30);
-  TapWhenShown("ClaimStarPopupClaim", 1200);
+  ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim", 1200));
   EXPECT_EQ(Level(), 12);
   EXPECT_EQ(Asset<Economy::Chest>("PiggyBank").Amount(), 499);
   EXPECT_EQ(Asset<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels").ShowedLevels(), std::vector<int>{10});
@@ -497,7 +485,7 @@ TEST_F(WinFlowTest, RateUsComesBeforeTheClaimPopupOnEveryEighthLevelUntilRated) 
     EXPECT_EQ(IsOpen("RateUsPopup"), c.rateUs) << c.level << (c.rated ? " rated" : "");
     if (c.rateUs) {
       EXPECT_EQ(Level(), c.level);
-      TapWhenShown("RateUsPopupContinue");
+      ASSERT_TRUE(harness->TapWhenShown("RateUsPopupContinue"));
       ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup"); }, 60));
     }
     EXPECT_EQ(Level(), c.level + 1);
@@ -513,7 +501,7 @@ TEST_F(WinFlowTest, WithTheChestSwitchOffAFullStarChestGivesALifeAndSendsThePlay
   auto& lives = Asset<Economy::Resource>("Lives");
   int before = lives.Amount();
   WinWith(30);
-  TapWhenShown("ClaimStarPopupClaim", 900);
+  ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim", 900));
   ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
   EXPECT_EQ(lives.Amount(), before + 1);
   EXPECT_FALSE(Ads::AdsManager::Instance()->isBannerShowed());

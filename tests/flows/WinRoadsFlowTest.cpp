@@ -46,18 +46,6 @@ class WinRoadsFlowTest : public InLevelFixture {
   int SortingOrder(const std::string& key) { return PopupOf(key)->Owner().Get<Engine::Widgets::Canvas>()->SortingOrder(); }
   int PopupErrors() { return harness->logs().Count(Engine::LogLevel::Error, "Can not find pop up"); }
 
-  // Taps `name` once it is on screen and whole, its popup done opening.
-  void TapWhenShown(const std::string& name, int frameLimit = 900) {
-    ASSERT_TRUE(harness->StepUntil(
-        [&] {
-          auto* object = Engine::FindNamed(name);
-          return object && object->IsActive() && object->transform().WorldScale().x > 0.99f;
-        },
-        frameLimit))
-        << name << " never showed";
-    harness->StepSeconds(0.3);
-    ASSERT_TRUE(harness->Tap(name)) << name << " can not be tapped";
-  }
 
   // The board cleared by taps, then on through what the win opens: the
   // rate-us popup answered with `rateUsButton`, the claim popup's claim and
@@ -69,12 +57,14 @@ class WinRoadsFlowTest : public InLevelFixture {
     rateUsAsked = IsOpen("RateUsPopup");
     if (rateUsAsked) {
       if (whileAsked) whileAsked();
-      TapWhenShown(rateUsButton);
+      ASSERT_TRUE(harness->TapWhenShown(rateUsButton));
       ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup"); }, 120));
     }
-    TapWhenShown("ClaimStarPopupClaim");
+    ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim"));
     ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("UnlockedToysPopup") || IsOpen("PowerUpChoicePopupInGame"); }, 120));
-    if (IsOpen("UnlockedToysPopup")) TapWhenShown("UnlockedToysPopupContinue");
+    if (IsOpen("UnlockedToysPopup")) {
+      ASSERT_TRUE(harness->TapWhenShown("UnlockedToysPopupContinue"));
+    }
     ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
     EXPECT_EQ(SortingOrder("PowerUpChoicePopupInGame"), 98);
     for (const char* over : {"RateUsPopup", "ClaimStarPopup", "UnlockedToysPopup"}) EXPECT_FALSE(IsOpen(over)) << over;
@@ -82,7 +72,7 @@ class WinRoadsFlowTest : public InLevelFixture {
   }
   // The booster popup's play, to the toys of level `level` armed and free to touch.
   void PlayLevel(int level) {
-    TapWhenShown("PowerUpChoicePopupInGamePlay");
+    ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
     WaitForToys();
     EXPECT_EQ(Level(), level);
     EXPECT_TRUE(Toys::ToyPool::Instance()->IsArmed());
@@ -138,7 +128,7 @@ TEST_F(WinRoadsFlowTest, TenWinsInARowEachBuyOrDeclineAfterAGoldVideoReopensTheB
     ASSERT_NO_FATAL_FAILURE(WinToTheBoosterPopup("RateUsPopupContinue"));
     magnet.SetCount(0);
     gold.SetAmount(magnet.Cost() - video);
-    TapWhenShown("PowerUpChoicePopupInGameMagnetBuy");
+    ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGameMagnetBuy"));
     ASSERT_TRUE(Opened("BuyMagnetPowerUpPopup"));
     EXPECT_FALSE(IsOpen("PowerUpChoicePopupInGame"));
     ASSERT_TRUE(harness->Tap("BuyMagnetPowerUpPopupVideoButton"));
@@ -224,7 +214,7 @@ TEST_F(WinRoadsFlowTest, DecliningTheClaimPopupsVideoAsksForAnInterstitial) {
   ClearTheBoard();
   ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup"); }, 900));
   int asked = Sent("Click_Inter");
-  TapWhenShown("ClaimStarPopupClaim");
+  ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim"));
   EXPECT_EQ(Sent("Click_Inter"), asked + 1);
   ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
   ASSERT_NO_FATAL_FAILURE(PlayLevel(8));

@@ -120,6 +120,18 @@ std::optional<glm::vec2> TapPoint(Engine::SceneObject& object, std::string& why)
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult TestGame::TapWhenShown(std::string_view name, int frameLimit) {
+  auto shown = StepUntil(
+      [&] {
+        auto* object = Engine::FindNamed(name);
+        return object && object->IsActive() && object->transform().WorldScale().x > 0.99f;
+      },
+      frameLimit);
+  if (!shown) return ::testing::AssertionFailure() << name << " never showed whole";
+  StepSeconds(0.3);
+  return Tap(name);
+}
+
 ::testing::AssertionResult TestGame::StepUntil(const std::function<bool()>& condition, int frameLimit) {
   for (int frame = 0; frame < frameLimit; ++frame) {
     if (condition()) return ::testing::AssertionSuccess();

@@ -61,6 +61,9 @@ class TestGame {
   // touching, when there is no such object or the top hit there is not it or
   // one of its children.
   ::testing::AssertionResult Tap(std::string_view name);
+  // Taps `name` once it is active and whole (a popup's opening scale done),
+  // waiting at most `frameLimit` frames for it and 0.3 s more for the popup's animation.
+  ::testing::AssertionResult TapWhenShown(std::string_view name, int frameLimit = 900);
   // Steps frames until `condition` holds (checked before each), at most `frameLimit`.
   ::testing::AssertionResult StepUntil(const std::function<bool()>& condition, int frameLimit = 600);
 
