@@ -34,6 +34,7 @@ bool PreferenceStore::HasKey(std::string_view key) const { return values.contain
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
   auto it = values.find(key);
   if (it == values.end() || !it->is_number_integer()) return fallback;
+  if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) return fallback;
   auto value = it->get<std::int64_t>();
   bool fits = value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
   return fits ? static_cast<std::int32_t>(value) : fallback;
