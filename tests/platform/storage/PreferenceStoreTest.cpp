@@ -72,6 +72,20 @@ TEST_F(PreferenceStoreTest, AnIntegerOutsideThirtyTwoBitsGivesTheFallback) {
   for (const char* key : {"huge", "over", "under"}) EXPECT_EQ(store.GetInt(key, 5), 5) << key;
 }
 
+TEST_F(PreferenceStoreTest, AFileNestedTooDeepIsReadAsEmptyAndTheNextSetIsStored) {
+  harness.Kill();
+  constexpr int depth = 100000;
+  WriteFile("{\"policy_agree\": 1, \"deep\": " + std::string(depth, '[') + std::string(depth, ']') + "}");
+  harness.Launch();
+  auto& store = PreferenceStore::Current();
+  EXPECT_FALSE(store.HasKey("policy_agree"));
+  EXPECT_EQ(harness.logs().Count(LogLevel::Warning, "deeper than 64 levels"), 1);
+
+  store.SetInt("policy_agree", 2);
+  harness.Restart();
+  EXPECT_EQ(PreferenceStore::Current().GetInt("policy_agree"), 2);
+}
+
 TEST_F(PreferenceStoreTest, AFailedWriteIsAnErrorAndTheValueStaysForTheRun) {
   auto& store = PreferenceStore::Current();
   fs::create_directories(File() / "in-the-way");
