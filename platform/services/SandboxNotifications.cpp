@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 
 #include <fmt/format.h>
@@ -136,8 +135,8 @@ void SandboxNotifications::Read() {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
   try {
-    std::ifstream in(path);
-    json file = json::parse(in);
+    Bytes content = FileStorage::ReadAll(path);  // refuses a named pipe or a device without waiting
+    json file = json::parse(content.begin(), content.end());
     for (const auto& channel : file.at("channels")) channels.push_back(ChannelFromJson(channel));
     for (const auto& item : file.at("notifications")) {
       Notification notification;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -81,6 +83,16 @@ TEST_F(SandboxNotificationsTest, TheScheduleOutlivesTheRunAndADamagedOneStartsEm
   auto& damaged = SandboxNotifications::Install(test.game());
   EXPECT_TRUE(damaged.Scheduled().empty());
   EXPECT_TRUE(test.logs().Contains(LogLevel::Warning, "can not be read"));
+}
+
+TEST_F(SandboxNotificationsTest, ANamedPipeInPlaceOfTheScheduleIsSetAsideWithoutWaiting) {
+  test.Restart();
+  auto file = test.dataFolder() / SandboxNotifications::FileName;
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  auto& reopened = SandboxNotifications::Install(test.game());
+  EXPECT_TRUE(test.logs().Contains(LogLevel::Warning, "not a regular file"));
+  reopened.Schedule(In(5, "new"));
+  EXPECT_EQ(File()["notifications"].size(), 1u);
 }
 
 // One stored notification of the given id, on a channel with the given extra members.
