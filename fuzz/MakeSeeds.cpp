@@ -124,6 +124,10 @@ int main(int argc, char** argv) {
   CommandLines(out / "fuzz_command_line");
   LevelTables(out / "fuzz_level_tables");
   AuthoredAssets(out / "fuzz_authored_assets");
+  const auto drawings = Authored("render/SpriteDrawings.json")["drawings"];
+  for (const auto& [name, drawing] : drawings.items()) {
+    Seed(out / "fuzz_sprite_drawing", name, drawing.dump());
+  }
   Seed(out / "fuzz_font", "DejaVuSans.ttf", Read("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
   DataFolder(run, out);
   return 0;
