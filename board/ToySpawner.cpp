@@ -1,6 +1,7 @@
 #include "board/ToySpawner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 #include <variant>
@@ -436,15 +437,27 @@ void ToySpawner::SpawnSavedObjects(Action completion) {
   auto sendToRack = [](SceneObject& toy) {
     if (auto* rack = Tavolin::MatchObjects::Instance()) rack->GameLoadSendToyToSlots(toy);
   };
+  // A saved position that is not finite, or lies outside the play area, would
+  // leave a toy no finger can reach: it is put back inside.
+  int misplaced = 0;
+  auto placed = [&](glm::vec3 saved) {
+    if (!gameZone || gameZone->bounds.Contains(saved)) return saved;  // NaN is contained nowhere
+    ++misplaced;
+    bool finite = std::isfinite(saved.x) && std::isfinite(saved.y) && std::isfinite(saved.z);
+    return finite ? gameZone->bounds.ClosestPoint(saved) : GetRandomPositionInBounds();
+  };
   if (toyDataInSlotLogger) {
     for (const auto& record : toyDataInSlotLogger->ToyDatas()) {
-      if (const ToyMetadata* kind = kindOf(record.toyId)) Spawn(*kind, record.Position(), sendToRack);
+      if (const ToyMetadata* kind = kindOf(record.toyId)) Spawn(*kind, placed(record.Position()), sendToRack);
     }
   }
   if (toyDataLogger) {
     for (const auto& record : toyDataLogger->ToyDatas()) {
-      if (const ToyMetadata* kind = kindOf(record.toyId)) Spawn(*kind, record.Position(), nullptr);
+      if (const ToyMetadata* kind = kindOf(record.toyId)) Spawn(*kind, placed(record.Position()), nullptr);
     }
+  }
+  if (misplaced > 0) {
+    Engine::Log::Warning("{} saved toys lay outside the play area or nowhere; they are put back inside", misplaced);
   }
   StartTask(FinishRestore(std::move(completion)));
 }

@@ -27,10 +27,10 @@ std::pair<std::string, std::string> LogHelper::CallerNames(std::string_view sign
   return {std::string(owner), std::string(method)};
 }
 
-LogHelper::CustomLog* LogHelper::Init(std::string preface, std::source_location caller) {
+LogHelper::CustomLog* LogHelper::Init(std::string preface, const char* caller) {
   SharedState& shared = Shared();
   if (!shared.isActive) return nullptr;
-  auto [className, tag] = CallerNames(caller.function_name());
+  auto [className, tag] = CallerNames(caller);
   shared.customLog.Reset(std::move(className), std::move(tag), std::move(preface));
   return &shared.customLog;
 }

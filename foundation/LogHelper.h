@@ -5,9 +5,17 @@
 // and " : " stands only when both the preface and the message are non-empty.
 // One shared line record per run: finish a line before the next Init.
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
+
+// The calling function's signature. Clang 14 has no std::source_location; there
+// only the function's bare name is known, so lines name no class.
+#if __has_builtin(__builtin_source_location)
+#include <source_location>
+#define VESSIK_CALLER_SIGNATURE std::source_location::current().function_name()
+#else
+#define VESSIK_CALLER_SIGNATURE __builtin_FUNCTION()
+#endif
 
 namespace Vessik::Core {
 
@@ -48,7 +56,7 @@ class LogHelper {
   static SharedState& Shared();
 
   // The shared line, reset for the caller's class and method; null while inactive.
-  static CustomLog* Init(std::string preface, std::source_location caller = std::source_location::current());
+  static CustomLog* Init(std::string preface, const char* caller = VESSIK_CALLER_SIGNATURE);
 
   // Class and method of a compiler function signature ("void A::B::C(int)" gives B and C).
   static std::pair<std::string, std::string> CallerNames(std::string_view signature);

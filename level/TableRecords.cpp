@@ -1,8 +1,14 @@
 #include "level/TableRecords.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/NumberMisfit.h"
 
 namespace Vessik::Levels {
+namespace {
+// Copying and printing a value recurse once per level; no table needs more than a few.
+constexpr int MaxNesting = 64;
+}  // namespace
 
 RecordFields::RecordFields(const nlohmann::json& record) : record(record) {
   if (!record.is_object()) problem = "is no record";
@@ -60,7 +66,18 @@ RecordFields& RecordFields::operator()(const char* member, std::optional<std::ve
 }
 
 std::optional<nlohmann::json> TableArray(std::string_view text, const char* member, std::string& why) {
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  bool tooDeep = false;
+  nlohmann::json root = nlohmann::json::parse(
+      text,
+      [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        tooDeep = tooDeep || depth > MaxNesting;
+        return !tooDeep;  // nothing deeper is built
+      },
+      false);
+  if (tooDeep) {
+    why = fmt::format("is nested deeper than {} levels", MaxNesting);
+    return std::nullopt;
+  }
   if (root.is_discarded()) {
     why = "is not JSON";
     return std::nullopt;

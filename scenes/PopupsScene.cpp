@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "economy/Costs.h"
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
@@ -7,6 +9,7 @@
 #include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
 #include "platform/engine/Game.h"
+#include "platform/engine/Guard.h"
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneAssets.h"
@@ -278,21 +281,26 @@ void OutOfBoxPopup(Interface& ui, UI::PopupManager& manager) {
 void BuildPopups(Engine::Scene& scene) {
   Interface ui(scene);
   auto& manager = AddPopupManager(scene);
-  BoosterPopup(ui, manager, true);
-  BoosterPopup(ui, manager, false);
-  PlainPopup(ui, manager, "ShopPopup", "Shop");
-  PlainPopup(ui, manager, "SettingsPopup", "Settings");
-  PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar");
-  LivesPopup(ui, manager, "LifePopup", "Lives");
-  LivesPopup(ui, manager, "LifePopupExtended", "Out of lives");
+  // A popup whose assets are damaged (an override of the wrong type) is an
+  // error naming it; the popups after it are still built.
+  auto build = [](const std::string& popup, const std::function<void()>& make) {
+    Engine::Guarded([&] { return "building the popup " + popup; }, make);
+  };
+  build("PowerUpChoicePopupPreGame", [&] { BoosterPopup(ui, manager, true); });
+  build("PowerUpChoicePopupInGame", [&] { BoosterPopup(ui, manager, false); });
+  build("ShopPopup", [&] { PlainPopup(ui, manager, "ShopPopup", "Shop"); });
+  build("SettingsPopup", [&] { PlainPopup(ui, manager, "SettingsPopup", "Settings"); });
+  build("AvatarSelectionPopup", [&] { PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar"); });
+  build("LifePopup", [&] { LivesPopup(ui, manager, "LifePopup", "Lives"); });
+  build("LifePopupExtended", [&] { LivesPopup(ui, manager, "LifePopupExtended", "Out of lives"); });
   for (const char* powerUp : {"HintPowerUp", "FreezeTimePowerUp", "MagnetPowerUp", "ExtraTimePowerUp"}) {
-    BuyPowerUpPopup(ui, manager, Asset<Economy::PowerUp>(powerUp));
+    build(std::string("Buy") + powerUp + "Popup", [&] { BuyPowerUpPopup(ui, manager, Asset<Economy::PowerUp>(powerUp)); });
   }
-  PausePopup(ui, manager);
-  SecondThoughtPopup(ui, manager);
-  OutOfBoxPopup(ui, manager);
-  BuildRescuePopups(ui, manager);
-  BuildWinPopups(ui, manager);
+  build("PausePopup", [&] { PausePopup(ui, manager); });
+  build("SecondThoughtPopup", [&] { SecondThoughtPopup(ui, manager); });
+  build("OutOfBoxPopup", [&] { OutOfBoxPopup(ui, manager); });
+  build("TimeIsUpPopup and the other rescue popups", [&] { BuildRescuePopups(ui, manager); });
+  build("LevelClearPopup and the other win popups", [&] { BuildWinPopups(ui, manager); });
 }
 
 }  // namespace Vessik::Scenes

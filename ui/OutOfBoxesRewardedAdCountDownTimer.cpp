@@ -27,7 +27,7 @@ void OutOfBoxesRewardedAdCountDownTimer::Restart() {
 Engine::Coroutine OutOfBoxesRewardedAdCountDownTimer::Refresh() {
   while (_popupCanvas && _popupCanvas->IsEnabled()) {
     if (_text && adLog) _text->text = adLog->GetRemainingTime();
-    co_await Engine::RealSeconds(RefreshSeconds);
+    co_await Engine::RealSeconds{RefreshSeconds};
   }
 }
 

@@ -108,7 +108,7 @@ void AssetDatabase::LoadFolder(const fs::path& root, const std::string& edition)
   }
   CheckRequired(edition);
   for (auto& [asset, authoredAsset] : made) Read(*asset, authoredAsset->values, authoredAsset->source);
-  for (auto& [asset, authoredAsset] : made) Guarded("enabling asset " + asset->Name(), [&] { asset->OnEnabled(); });
+  for (auto& entry : made) Guarded("enabling asset " + entry.first->Name(), [&] { entry.first->OnEnabled(); });
 }
 
 void AssetDatabase::CheckRequired(const std::string& edition) const {

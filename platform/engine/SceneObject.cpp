@@ -77,8 +77,9 @@ struct ObjectCopy {
 
 void CheckCopyable(const SceneObject& original) {
   for (const auto& component : original.Components()) {
-    if (component->IsAlive() && component.get() != &original.transform() && !component->IsCopyable()) {
-      throw std::logic_error("Instantiate: component " + TypeName(typeid(*component)) + " on '" + original.Name() +
+    const Component& copied = *component;
+    if (copied.IsAlive() && &copied != &original.transform() && !copied.IsCopyable()) {
+      throw std::logic_error("Instantiate: component " + TypeName(typeid(copied)) + " on '" + original.Name() +
                              "' can not be copied; nothing was made");
     }
   }

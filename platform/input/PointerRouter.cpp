@@ -46,7 +46,7 @@ void Send(SceneObject* object, PointerEvent& data, void (Handler::*hook)(Pointer
     if (!component || !component->IsEnabledAndActive()) continue;
     auto* handler = dynamic_cast<Handler*>(component.Get());
     if (!handler) continue;
-    Guarded([&] { return "the pointer handler " + TypeName(typeid(*component)) + " on " + object->Name(); },
+    Guarded([&] { return "the pointer handler " + TypeName(typeid(*handler)) + " on " + object->Name(); },
             [&] { (handler->*hook)(data); });
   }
 }

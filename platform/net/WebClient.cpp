@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Game.h"
@@ -41,12 +43,13 @@ curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* address) {
   return socket(address->family, address->socktype, address->protocol);
 }
 
-// The URL names this machine; no name lookup is needed to tell.
-bool NamesLoopbackHost(const std::string& url) {
+// The URL (relative to `base`, when given) names this machine; no name lookup is needed to tell.
+bool NamesLoopbackHost(const std::string& url, const char* base = nullptr) {
   CURLU* parsed = curl_url();
   char* host = nullptr;
   bool loopback = false;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+  bool baseSet = !base || curl_url_set(parsed, CURLUPART_URL, base, 0) == CURLUE_OK;
+  if (baseSet && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
       curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
     std::string name = host;
     loopback = name == "localhost" || name == "[::1]" || name.starts_with("127.");
@@ -66,6 +69,7 @@ struct WebClient::Transfers {
     char errorText[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
     bool refused = false;  // off this machine in a loopback-only run
+    bool redirectRefused = false;  // a redirect off this machine in a loopback-only run
   };
 
   Transfers() : multi(curl_multi_init()) {
@@ -90,6 +94,29 @@ struct WebClient::Transfers {
     return bytes;
   }
 
+  // Ends the transfer at a redirect off this machine, before it is followed and its host looked up.
+  static std::size_t CheckRedirect(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    std::string_view line(data, size * count);
+    constexpr std::string_view name = "location:";
+    long status = 0;
+    curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
+    auto sameLetter = [](char lower, char any) { return lower == std::tolower(static_cast<unsigned char>(any)); };
+    if (status < 300 || status > 399 || line.size() <= name.size() ||
+        !std::equal(name.begin(), name.end(), line.begin(), sameLetter)) {
+      return line.size();
+    }
+    std::string_view target = line.substr(name.size());
+    auto first = target.find_first_not_of(" \t");
+    auto last = target.find_last_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return line.size();
+    char* current = nullptr;
+    curl_easy_getinfo(transfer.handle, CURLINFO_EFFECTIVE_URL, &current);
+    if (NamesLoopbackHost(std::string(target.substr(first, last - first + 1)), current)) return line.size();
+    transfer.redirectRefused = true;
+    return 0;  // ends the transfer with a write error
+  }
+
   void Start(std::unique_ptr<Transfer> transfer, double timeoutSeconds, bool loopbackOnly) {
     CURL* handle = curl_easy_init();
     if (!handle) throw std::runtime_error("libcurl could not make a transfer");
@@ -110,6 +137,8 @@ struct WebClient::Transfers {
     curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
     if (loopbackOnly) {
       curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &OpenLoopbackSocket);
+      curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CheckRedirect);
+      curl_easy_setopt(handle, CURLOPT_HEADERDATA, transfer.get());
       // Not even looked up: it fails on the next advance.
       transfer->refused = !NamesLoopbackHost(transfer->request->url);
     }
@@ -152,7 +181,7 @@ struct WebClient::Transfers {
     TextRequest& request = *transfer.request;
     curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &request.status);
     request.done = true;
-    if (transfer.refused) {
+    if (transfer.refused || transfer.redirectRefused) {
       request.error = "this run reaches only this machine";
     } else if (transfer.tooLarge) {
       request.error = "the reply is larger than " + std::to_string(MaximumReplyBytes) + " bytes";

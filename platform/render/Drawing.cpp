@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -208,15 +212,44 @@ std::optional<Color> ReadColor(const nlohmann::json& json, const char* key, std:
   return color;
 }
 
+// Bounds of authored numbers: a picture is at most 1024 pixels a side, so no
+// sensible coordinate, length or angle comes near them, and every conversion
+// to a pixel index and every loop over corners stays small.
+constexpr double MaxNumber = 4096;
+constexpr int MaxStarPoints = 64;
+constexpr std::size_t MaxPathPoints = 1024;
+
+// A finite number within MaxNumber of 0; anything else throws, naming `key`.
+float Number(const nlohmann::json& value, const char* key) {
+  double number = value.get<double>();
+  if (!std::isfinite(number) || std::abs(number) > MaxNumber) {
+    throw std::out_of_range(fmt::format("'{}' is {}, outside -{} to {}", key, value.dump(), MaxNumber, MaxNumber));
+  }
+  return static_cast<float>(number);
+}
+
 template <typename T>
 void ReadNumber(const nlohmann::json& json, const char* key, T& field) {
-  if (auto it = json.find(key); it != json.end()) field = it->get<T>();
+  auto it = json.find(key);
+  if (it == json.end()) return;
+  if constexpr (std::is_same_v<T, float>) {
+    field = Number(*it, key);
+  } else if constexpr (std::is_same_v<T, int>) {
+    float number = Number(*it, key);
+    if (number != std::trunc(number) || number < 2 || number > MaxStarPoints) {
+      throw std::out_of_range(fmt::format("'{}' is {}, not a whole number from 2 to {}", key, it->dump(), MaxStarPoints));
+    }
+    field = static_cast<int>(number);
+  } else {
+    field = it->get<T>();
+  }
 }
 
 std::vector<glm::vec2> ReadPoints(const nlohmann::json& json) {
   std::vector<glm::vec2> points;
   if (auto it = json.find("points"); it != json.end() && it->is_array()) {
-    for (const auto& point : *it) points.emplace_back(point.at(0).get<float>(), point.at(1).get<float>());
+    if (it->size() > MaxPathPoints) throw std::out_of_range(fmt::format("more than {} 'points'", MaxPathPoints));
+    for (const auto& point : *it) points.emplace_back(Number(point.at(0), "points"), Number(point.at(1), "points"));
   }
   return points;
 }
@@ -230,9 +263,9 @@ std::optional<Shape> ReadShape(const nlohmann::json& json, std::string& error) {
   }
   shape.kind = kind->second;
   if (auto it = json.find("box"); it != json.end()) {
-    shape.box = {it->at(0).get<float>(), it->at(1).get<float>(), it->at(2).get<float>(), it->at(3).get<float>()};
+    shape.box = {Number(it->at(0), "box"), Number(it->at(1), "box"), Number(it->at(2), "box"), Number(it->at(3), "box")};
   }
-  if (auto it = json.find("center"); it != json.end()) shape.center = {it->at(0).get<float>(), it->at(1).get<float>()};
+  if (auto it = json.find("center"); it != json.end()) shape.center = {Number(it->at(0), "center"), Number(it->at(1), "center")};
   ReadNumber(json, "radius", shape.radius);
   ReadNumber(json, "width", shape.width);
   ReadNumber(json, "inner", shape.inner);
@@ -258,13 +291,16 @@ std::optional<Drawing> Drawing::FromJson(const nlohmann::json& json, std::string
   try {
     Drawing drawing;
     const auto& size = json.at("size");
-    drawing.size = {size.at(0).get<int>(), size.at(1).get<int>()};
-    if (drawing.size.x <= 0 || drawing.size.y <= 0 || drawing.size.x > 1024 || drawing.size.y > 1024) {
+    float width = Number(size.at(0), "size"), height = Number(size.at(1), "size");
+    if (width < 1 || height < 1 || width > 1024 || height > 1024 || width != std::trunc(width) ||
+        height != std::trunc(height)) {
       error = "its size must be 1 to 1024 pixels each way";
       return std::nullopt;
     }
+    drawing.size = {static_cast<int>(width), static_cast<int>(height)};
     if (auto it = json.find("border"); it != json.end()) {
-      drawing.border = {it->at(0).get<float>(), it->at(1).get<float>(), it->at(2).get<float>(), it->at(3).get<float>()};
+      drawing.border = {Number(it->at(0), "border"), Number(it->at(1), "border"), Number(it->at(2), "border"),
+                        Number(it->at(3), "border")};
     }
     for (const auto& item : json.at("shapes")) {
       auto shape = ReadShape(item, error);
@@ -274,6 +310,9 @@ std::optional<Drawing> Drawing::FromJson(const nlohmann::json& json, std::string
     return drawing;
   } catch (const nlohmann::json::exception& e) {
     error = std::string("it is not written as a drawing (") + e.what() + ")";
+    return std::nullopt;
+  } catch (const std::out_of_range& e) {
+    error = e.what();
     return std::nullopt;
   }
 }

@@ -1,11 +1,11 @@
 #include "platform/services/SandboxAnalytics.h"
 
-#include <fstream>
-
 #include "platform/crypto/Digest.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
+#include "platform/storage/FileStorage.h"
+#include "platform/storage/StorageError.h"
 
 namespace Vessik::Engine::Services {
 
@@ -62,8 +62,13 @@ void SandboxAnalytics::Append(const nlohmann::json& line) {
     Log::Warning("An analytics {} event holds text that is not valid UTF-8; its bad bytes are written as U+FFFD",
                  line.value("event", ""));
   }
-  std::ofstream out(path, std::ios::app);
-  out << text << '\n';
+  text += '\n';
+  try {
+    FileStorage::Append(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  } catch (const StorageError& failure) {
+    if (!writeFailed) Log::Warning("Analytics events are not kept: {}", failure.what());
+    writeFailed = true;
+  }
 }
 
 }  // namespace Vessik::Engine::Services

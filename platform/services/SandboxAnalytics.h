@@ -3,7 +3,9 @@
 // line ({"time": UTC, "event": kind, ...}) to "analytics.jsonl" in the data
 // folder. A receipt is written only as its SHA-256 (hex), and so is the
 // signature. Text that is not valid UTF-8 is written with its bad bytes
-// replaced by U+FFFD, with one warning for the event.
+// replaced by U+FFFD, with one warning for the event. Events that can not be
+// written (the file is a named pipe, the folder is read-only) are dropped with
+// one warning for the run.
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,7 @@ class SandboxAnalytics : public AnalyticsService {
   void Append(const nlohmann::json& line);
 
   std::filesystem::path path;  // empty: no data folder, events are dropped
+  bool writeFailed = false;     // warned once; later events are dropped silently
 };
 
 }  // namespace Vessik::Engine::Services

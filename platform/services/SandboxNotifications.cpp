@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Game.h"
+#include "platform/engine/NumberMisfit.h"
 #include "platform/storage/FileStorage.h"
 #include "platform/storage/StorageError.h"
 
@@ -39,17 +41,28 @@ json ToJson(const NotificationChannel& channel) {
               {"lockScreenVisibility", channel.lockScreenVisibility}};
 }
 
+// A whole-number member that fits an int; a missing one gives `fallback`.
+int IntegerOf(const json& value, const char* member, int fallback) {
+  auto it = value.find(member);
+  if (it == value.end()) return fallback;
+  if (!it->is_number()) throw std::runtime_error(fmt::format("'{}' is {}, not a number", member, it->dump()));
+  if (std::string misfit = NumberMisfit<int>(*it); !misfit.empty()) {
+    throw std::runtime_error(fmt::format("'{}' {}", member, misfit));
+  }
+  return it->get<int>();
+}
+
 NotificationChannel ChannelFromJson(const json& value) {
   NotificationChannel channel;
   channel.id = value.at("id").get<std::string>();
   channel.name = value.value("name", "");
   channel.description = value.value("description", "");
-  channel.importance = value.value("importance", channel.importance);
+  channel.importance = IntegerOf(value, "importance", channel.importance);
   channel.canBypassDoNotDisturb = value.value("canBypassDoNotDisturb", false);
   channel.canShowBadge = value.value("canShowBadge", true);
   channel.enableLights = value.value("enableLights", false);
   channel.enableVibration = value.value("enableVibration", false);
-  channel.lockScreenVisibility = value.value("lockScreenVisibility", 0);
+  channel.lockScreenVisibility = IntegerOf(value, "lockScreenVisibility", 0);
   return channel;
 }
 }  // namespace
@@ -76,7 +89,12 @@ void SandboxNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 int SandboxNotifications::Schedule(const Notification& notification) {
-  int id = nextId++;
+  if (nextId > std::numeric_limits<int>::max()) {
+    // Every id up to the largest has been given: the lowest one no notification holds is free again.
+    nextId = 1;
+    while (std::any_of(entries.begin(), entries.end(), [this](const Entry& e) { return e.id == nextId; })) ++nextId;
+  }
+  int id = static_cast<int>(nextId++);
   entries.push_back(Entry{id, notification});
   Write();
   return id;
@@ -117,8 +135,8 @@ void SandboxNotifications::Read() {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
   try {
-    std::ifstream in(path);
-    json file = json::parse(in);
+    Bytes content = FileStorage::ReadAll(path);  // refuses a named pipe or a device without waiting
+    json file = json::parse(content.begin(), content.end());
     for (const auto& channel : file.at("channels")) channels.push_back(ChannelFromJson(channel));
     for (const auto& item : file.at("notifications")) {
       Notification notification;
@@ -131,12 +149,19 @@ void SandboxNotifications::Read() {
       notification.smallIcon = item.value("smallIcon", "");
       notification.bigTextStyle = item.value("bigTextStyle", false);
       notification.showTimestamp = item.value("showTimestamp", false);
-      int id = item.at("id").get<int>();
+      if (!item.contains("id")) throw std::runtime_error("a notification has no 'id'");
+      int id = IntegerOf(item, "id", 0);
+      if (id < 1) throw std::runtime_error(fmt::format("'id' is {}, not a positive number", id));
       entries.push_back(Entry{id, notification});
-      nextId = std::max(nextId, id + 1);
+      nextId = std::max<std::int64_t>(nextId, std::int64_t{id} + 1);
     }
   } catch (const std::exception& failure) {
-    Log::Warning("The notification schedule {} can not be read ({}); it starts empty", path.string(), failure.what());
+    // Kept beside the schedule for a person to look at, not overwritten by the next change.
+    auto aside = path;
+    aside += ".damaged";
+    std::filesystem::rename(path, aside, error);
+    Log::Warning("The notification schedule {} can not be read ({}); it is set aside as {} and starts empty",
+                 path.string(), failure.what(), aside.filename().string());
     channels.clear();
     entries.clear();
     nextId = 1;

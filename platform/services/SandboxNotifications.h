@@ -4,8 +4,10 @@
 // folder, human-readable and rewritten whole on every change, so a person
 // can see what the game asked for; like a device, it keeps them across runs.
 // A notification whose fire time (local wall time) has come counts as shown,
-// in the tray; the others are scheduled. A damaged file is set aside with a
-// warning and the schedule starts empty.
+// in the tray; the others are scheduled. A damaged file (also a number out of
+// range) is set aside as "notifications.json.damaged" with a warning and the
+// schedule starts empty.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -54,7 +56,7 @@ class SandboxNotifications : public NotificationService {
   bool durableWrites;
   std::vector<NotificationChannel> channels;
   std::vector<Entry> entries;
-  int nextId = 1;
+  std::int64_t nextId = 1;  // past the largest int once every id has been given
 };
 
 }  // namespace Vessik::Engine::Services

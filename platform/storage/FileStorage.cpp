@@ -116,6 +116,17 @@ Bytes FileStorage::ReadAll(const fs::path& path) {
   return content;
 }
 
+void FileStorage::Append(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  // Not blocking: opening a named pipe must not wait for a reader.
+  FileHandle file(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0600);
+  if (!file.IsOpen()) Fail("open", path, errno);
+  struct stat entry {};
+  if (::fstat(file.Descriptor(), &entry) != 0) Fail("write", path, errno);
+  if (!S_ISREG(entry.st_mode)) throw StorageError(fmt::format("Can not write {}: not a regular file", path.string()));
+  WriteAll(file, path, bytes);
+  file.Close("close");
+}
+
 void FileStorage::ReplaceAtomically(const fs::path& target, const fs::path& scratch, std::span<const std::uint8_t> bytes,
                                     bool durable) {
   try {

@@ -19,6 +19,10 @@ class FileStorage {
   // pipe, a device) throws at once, without waiting for a writer.
   static Bytes ReadAll(const std::filesystem::path& path);
 
+  // Adds `bytes` at the end of a regular file, made if missing. Anything else
+  // at `path` (a named pipe, a device) throws at once, without waiting.
+  static void Append(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
   // Crash-safe replace: `bytes` are written to `scratch` (emptied first),
   // which is flushed and synced, then renamed over `target`, and the folder
   // is synced. Whatever stops the process meanwhile (a kill, a full disk, a

@@ -1,5 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "platform/engine/Game.h"
@@ -8,6 +10,10 @@
 #include "platform/storage/StorageError.h"
 
 namespace Vessik::Engine {
+namespace {
+// Writing a value recurses once per level; no preference needs more than a few.
+constexpr int MaxNesting = 64;
+}  // namespace
 
 PreferenceStore& PreferenceStore::Current() { return Game::Current().Module<PreferenceStore>(); }
 
@@ -21,7 +27,13 @@ void PreferenceStore::Read() {
   if (!FileStorage::Exists(file)) return;
   try {
     Bytes content = FileStorage::ReadAll(file);
-    auto parsed = nlohmann::json::parse(content.begin(), content.end());
+    bool tooDeep = false;
+    auto parsed = nlohmann::json::parse(content.begin(), content.end(),
+                                        [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+                                          tooDeep = tooDeep || depth > MaxNesting;
+                                          return !tooDeep;  // nothing deeper is built
+                                        });
+    if (tooDeep) throw std::runtime_error(fmt::format("it nests deeper than {} levels", MaxNesting));
     if (!parsed.is_object()) throw std::runtime_error("the file holds no table of keys");
     values = std::move(parsed);
   } catch (const std::exception& failure) {
@@ -34,6 +46,7 @@ bool PreferenceStore::HasKey(std::string_view key) const { return values.contain
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
   auto it = values.find(key);
   if (it == values.end() || !it->is_number_integer()) return fallback;
+  if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) return fallback;
   auto value = it->get<std::int64_t>();
   bool fits = value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
   return fits ? static_cast<std::int32_t>(value) : fallback;

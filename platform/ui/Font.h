@@ -1,6 +1,8 @@
 #pragma once
-// A TrueType font read with stb_truetype, for measuring text. Sizes are in
-// pixels per em; every metric is in pixels at the size asked for.
+// An outline font read with FreeType, for measuring text and drawing its
+// glyphs. Sizes are in pixels per em; every metric is in pixels at the size
+// asked for. A damaged file is refused when it is loaded, never read out of
+// its bounds later.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,8 +21,8 @@ class Font {
   };
   static constexpr float FieldSpread = 16;
 
-  // Null, with the reason logged, when the file is missing or no font.
-  static std::shared_ptr<Font> Load(const std::filesystem::path& path);
+  // Null, with the reason in `why`, when the file is missing, not a regular file or no usable font.
+  static std::shared_ptr<Font> Load(const std::filesystem::path& path, std::string& why);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

@@ -1,8 +1,9 @@
 #pragma once
 // The fonts of a game (a module: Game::Module<Fonts>()). The default font is
-// DejaVu Sans, read from the file named by the VESSIK_FONT environment
-// variable, else from the usual system font folders (Debian's package
-// fonts-dejavu-core puts it there). Without it, one error is logged and
+// the font file named by the VESSIK_FONT environment variable, else DejaVu
+// Sans from the usual system font folders (Debian's package fonts-dejavu-core
+// puts it there); a named file that is no usable font gives one warning naming
+// it, and DejaVu Sans stands in. Without DejaVu Sans, one error is logged and
 // texts measure as empty.
 #include <memory>
 

@@ -70,7 +70,10 @@ TEST_F(LevelTablesTest, DamagedStoredTablesLeaveTheAuthoredListsWithAWarning) {
                              "stored cycle entry 0: 'objectCount' is \"five\", not a number"},
                         Case{"{\"difficultyPattern\":[]}", "{\"difficultyPattern\":[]}", "stored cycle is empty"},
                         Case{"{\"difficultyPattern\":[{\"objectCount\":9,\"time\":90}]}", "[1, 2]",
-                             "stored starter patterns has no list 'difficultyPattern'"}}) {
+                             "stored starter patterns has no list 'difficultyPattern'"},
+                        Case{"{\"difficultyPattern\":[{\"objectCount\":" + std::string(100000, '[') +
+                                 std::string(100000, ']') + "}]}",
+                             "{\"difficultyPattern\":[]}", "stored cycle is nested deeper than 64 levels"}}) {
     StoreRaw("DifficultyPatternData", {c.cycle, c.starters});
     auto& patterns = game().Assets().Add<DifficultyPatternData>(
         "DifficultyPatternData", {{"starterDifficultyPatterns", authoredStarters}, {"difficultyPatterns", authoredCycle}});

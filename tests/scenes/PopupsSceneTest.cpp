@@ -2,7 +2,10 @@
 // opens, so no road of a level finds none.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "scenes/GameSetup.h"
@@ -32,6 +35,32 @@ TEST(PopupsSceneTest, NoKeyHasTwoPopupsAndEveryPopupOfALevelIsThere) {
                           "LifePopupExtended"}) {
     EXPECT_EQ(popups[key], 1) << key;
   }
+}
+
+TEST(PopupsSceneTest, APopupOverriddenWithTheWrongTypeIsAnErrorNamingItAndTheOthersAreBuilt) {
+  auto assets = Testing::MakeTempFolder("vessik-assets");
+  std::filesystem::copy(VESSIK_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "tavolin/PausePopup.json") << R"({"type": "VideoGoldAmounts"})";
+  Testing::TestGameOptions options;
+  options.assetsFolder = assets;
+  Testing::TestGame harness(options);
+  harness.game().LoadAssets();
+  harness.game().Scenes().SetTable(SceneTable());
+  harness.game().Scenes().Load(ScenePath("popups_Tavolin_v2"));
+  harness.StepFrames(1);
+
+  EXPECT_EQ(harness.logs().Count(Engine::LogLevel::Error, "the popup PausePopup"), 1);
+  auto* manager = UI::PopupManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  std::set<std::string> popups;
+  for (const auto& controller : manager->popupControllers) {
+    if (controller && controller->Popup()) popups.insert(controller->Popup()->Name());
+  }
+  EXPECT_FALSE(popups.contains("PausePopup"));
+  for (const char* key : {"SecondThoughtPopup", "OutOfBoxPopup", "TimeIsUpPopup", "FailedPopup", "ClaimStarPopup"}) {
+    EXPECT_TRUE(popups.contains(key)) << key;
+  }
+  std::filesystem::remove_all(assets);
 }
 
 }  // namespace

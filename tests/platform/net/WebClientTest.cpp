@@ -32,6 +32,9 @@ class WebClientTest : public ::testing::Test {
     server.Routes().Get("/away", [](const httplib::Request&, httplib::Response& reply) {
       reply.set_redirect("http://192.0.2.1/hello");  // a documentation address, never this machine
     });
+    server.Routes().Get("/away-by-name", [](const httplib::Request&, httplib::Response& reply) {
+      reply.set_redirect("http://vessik-elsewhere.invalid/hello");  // a name that a lookup would fail on
+    });
     server.Start();
   }
 
@@ -90,6 +93,18 @@ TEST_F(WebClientTest, ALoopbackOnlyRunNeverReachesAnotherMachine) {
   EXPECT_FALSE(redirected->succeeded);
   EXPECT_EQ(redirected->text, "");
   EXPECT_EQ(client.RunningCount(), 0u);
+}
+
+TEST_F(WebClientTest, ARedirectOffThisMachineIsRefusedBeforeItsHostIsLookedUp) {
+  for (const char* path : {"/away", "/away-by-name"}) {
+    auto redirected = client.Get(server.Url(path));
+    StepUntilDone(redirected);
+    EXPECT_FALSE(redirected->succeeded) << path;
+    EXPECT_EQ(redirected->error, "this run reaches only this machine") << path;
+  }
+  auto moved = client.Get(server.Url("/moved"));
+  StepUntilDone(moved);
+  EXPECT_EQ(moved->text, "hello there");
 }
 
 TEST_F(WebClientTest, FailuresCarryAReasonAndNoText) {

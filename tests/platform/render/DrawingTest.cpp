@@ -87,5 +87,33 @@ TEST(DrawingTest, BadDrawingsSayWhatIsWrong) {
   }
 }
 
+TEST(DrawingTest, NumbersOutOfTheirRangeNameTheirFieldAndLeaveTheDrawingOut) {
+  std::string manyCorners = "[";
+  for (int i = 0; i < 2000; ++i) manyCorners += (i ? ",[" : "[") + std::to_string(i % 90) + ", 5]";
+  manyCorners += "]";
+  struct Case {
+    std::string shape, field;
+  };
+  for (const Case& bad : {Case{R"("shape": "star", "center": [5, 5], "radius": 4, "points": 1000000)", "'points'"},
+                          Case{R"("shape": "star", "center": [5, 5], "radius": 4, "points": 2147483647)", "'points'"},
+                          Case{R"("shape": "star", "center": [5, 5], "radius": 4, "points": 2.5)", "'points'"},
+                          Case{R"("shape": "polygon", "points": [[0, 0], [1e39, 0], [5, 9]])", "'points'"},
+                          Case{R"("shape": "polygon", "points": )" + manyCorners, "'points'"},
+                          Case{R"("shape": "box", "box": [0, 0, 1e39, 10])", "'box'"},
+                          Case{R"("shape": "circle", "center": [-3e9, 0], "radius": 4)", "'center'"},
+                          Case{R"("shape": "ring", "center": [5, 5], "radius": 1e300, "width": 2)", "'radius'"}}) {
+    std::string text = R"({"size": [10, 10], "shapes": [{)" + bad.shape + R"(, "color": "FFFFFF"}]})";
+    std::string error;
+    EXPECT_FALSE(Drawing::FromJson(nlohmann::json::parse(text), error)) << bad.shape;
+    EXPECT_NE(error.find(bad.field), std::string::npos) << error;
+  }
+  for (const char* size : {"[1e30, 10]", "[10, -1e30]", "[10.5, 10]"}) {
+    std::string error;
+    EXPECT_FALSE(Drawing::FromJson(nlohmann::json::parse(std::string(R"({"size": )") + size + R"(, "shapes": []})"), error))
+        << size;
+  }
+  Read(R"({"size": [10, 10], "shapes": [{"shape": "star", "center": [5, 5], "radius": 4, "points": 64}]})");
+}
+
 }  // namespace
 }  // namespace Vessik::Engine::Render

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -67,6 +69,17 @@ TEST(SandboxAnalyticsTest, TextThatIsNotUtf8IsWrittenWithItsBadBytesReplacedAndO
   EXPECT_EQ(lines[0]["value"], 2.0);
   EXPECT_EQ(lines[1]["progression"], "level_\uFFFD");
   EXPECT_EQ(test.logs().Count(LogLevel::Warning, "not valid UTF-8"), 2);
+}
+
+TEST(SandboxAnalyticsTest, ANamedPipeInPlaceOfTheFileDropsEventsWithOneWarningAndNeverBlocks) {
+  Testing::TestGame test;
+  auto file = test.dataFolder() / SandboxAnalytics::FileName;
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  auto& analytics = AnalyticsService::Current();
+  analytics.Initialize();
+  analytics.NewDesignEvent("rew_coin");
+  EXPECT_EQ(test.logs().Count(LogLevel::Warning, "Analytics events are not kept"), 1);
+  EXPECT_EQ(test.logs().Count(LogLevel::Warning, SandboxAnalytics::FileName), 1);
 }
 
 TEST(SandboxAnalyticsTest, AnInstalledServiceReplacesTheSandbox) {

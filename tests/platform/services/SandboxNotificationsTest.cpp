@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -81,6 +83,50 @@ TEST_F(SandboxNotificationsTest, TheScheduleOutlivesTheRunAndADamagedOneStartsEm
   auto& damaged = SandboxNotifications::Install(test.game());
   EXPECT_TRUE(damaged.Scheduled().empty());
   EXPECT_TRUE(test.logs().Contains(LogLevel::Warning, "can not be read"));
+}
+
+TEST_F(SandboxNotificationsTest, ANamedPipeInPlaceOfTheScheduleIsSetAsideWithoutWaiting) {
+  test.Restart();
+  auto file = test.dataFolder() / SandboxNotifications::FileName;
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  auto& reopened = SandboxNotifications::Install(test.game());
+  EXPECT_TRUE(test.logs().Contains(LogLevel::Warning, "not a regular file"));
+  reopened.Schedule(In(5, "new"));
+  EXPECT_EQ(File()["notifications"].size(), 1u);
+}
+
+// One stored notification of the given id, on a channel with the given extra members.
+std::string ScheduleFile(const std::string& id, const std::string& channelMembers = "") {
+  return R"({"channels": [{"id": "id_notif")" + channelMembers + R"(}], "notifications": [{"id": )" + id +
+         R"(, "channel": "id_notif", "title": "t", "text": "x", "fireTime": "2099-01-01T10:00:00"}]})";
+}
+
+TEST_F(SandboxNotificationsTest, TheLargestIdIsKeptAndTheNextOneIsAFreeId) {
+  test.Restart();
+  std::ofstream(test.dataFolder() / SandboxNotifications::FileName) << ScheduleFile("2147483647");
+  auto& reopened = SandboxNotifications::Install(test.game());
+  ASSERT_EQ(reopened.Scheduled().size(), 1u);
+  EXPECT_EQ(reopened.Scheduled()[0].id, 2147483647);
+  EXPECT_EQ(reopened.Schedule(In(5, "next")), 1);
+  EXPECT_EQ(reopened.Schedule(In(5, "after")), 2);
+}
+
+TEST_F(SandboxNotificationsTest, NumbersOutOfRangeSetTheDamagedScheduleAside) {
+  for (const std::string& file :
+       {ScheduleFile("2147483648"), ScheduleFile("3000000000"), ScheduleFile("-1"), ScheduleFile("1.5"),
+        ScheduleFile("1", R"(, "importance": 1e30)"), ScheduleFile("1", R"(, "lockScreenVisibility": -1e20)")}) {
+    test.Restart();
+    std::filesystem::remove(test.dataFolder() / "notifications.json.damaged");
+    std::ofstream(test.dataFolder() / SandboxNotifications::FileName) << file;
+    auto& damaged = SandboxNotifications::Install(test.game());
+    EXPECT_TRUE(damaged.Scheduled().empty()) << file;
+    EXPECT_EQ(test.logs().Count(LogLevel::Warning, "it is set aside as notifications.json.damaged"), 1) << file;
+
+    damaged.Schedule(In(5, "new"));
+    std::ifstream aside(test.dataFolder() / "notifications.json.damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), file);
+    EXPECT_EQ(File()["notifications"].size(), 1u) << file;
+  }
 }
 
 }  // namespace

@@ -78,6 +78,31 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsLoggedReadAsEmptyAndReplacedByTheNextS
   }
 }
 
+TEST_F(PreferenceStoreTest, AnIntegerOutsideThirtyTwoBitsGivesTheFallback) {
+  harness.Kill();
+  WriteFile(R"({"max": 2147483647, "min": -2147483648, "huge": 18446744073709551615,
+                "over": 2147483648, "under": -2147483649})");
+  harness.Launch();
+  auto& store = PreferenceStore::Current();
+  EXPECT_EQ(store.GetInt("max", 5), 2147483647);
+  EXPECT_EQ(store.GetInt("min", 5), -2147483647 - 1);
+  for (const char* key : {"huge", "over", "under"}) EXPECT_EQ(store.GetInt(key, 5), 5) << key;
+}
+
+TEST_F(PreferenceStoreTest, AFileNestedTooDeepIsReadAsEmptyAndTheNextSetIsStored) {
+  harness.Kill();
+  constexpr int depth = 100000;
+  WriteFile("{\"policy_agree\": 1, \"deep\": " + std::string(depth, '[') + std::string(depth, ']') + "}");
+  harness.Launch();
+  auto& store = PreferenceStore::Current();
+  EXPECT_FALSE(store.HasKey("policy_agree"));
+  EXPECT_EQ(harness.logs().Count(LogLevel::Warning, "deeper than 64 levels"), 1);
+
+  store.SetInt("policy_agree", 2);
+  harness.Restart();
+  EXPECT_EQ(PreferenceStore::Current().GetInt("policy_agree"), 2);
+}
+
 TEST_F(PreferenceStoreTest, AFailedWriteIsAnErrorAndTheValueStaysForTheRun) {
   auto& store = PreferenceStore::Current();
   fs::create_directories(File() / "in-the-way");
