@@ -43,10 +43,12 @@
 #include "platform/render/SpriteDrawings.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/SandboxAdSettings.h"
+#include "platform/services/SandboxReviewSettings.h"
 #include "platform/ui/AnimatorData.h"
 #include "platform/ui/SkeletonData.h"
 #include "social/NotificationContent.h"
 #include "social/RateUs.h"
+#include "social/SocialShareSettings.h"
 #include "ui/ClaimStarBarData.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
@@ -93,6 +95,8 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");
   database.RegisterType<InAppReview::RateUs>("RateUs");
+  database.RegisterType<Social::SocialShareSettings>(Social::SocialShareSettings::AssetName);
+  database.RegisterType<Engine::Services::SandboxReviewSettings>(Engine::Services::SandboxReviewSettings::AssetName);
   database.RegisterType<UI::ClaimStarBarData>("ClaimStarBarData");
   database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
   database.RegisterType<Engine::Widgets::SkeletonData>("SkeletonData");
@@ -154,6 +158,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Notifications::NotificationContent>(Notifications::NotificationContent::AssetName);
   database.Require<Engine::Services::AppInfo>(Engine::Services::AppInfo::AssetName);
   database.Require<InAppReview::RateUs>("RateUs");
+  database.Require<Social::SocialShareSettings>(Social::SocialShareSettings::AssetName);
   database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
   database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
   database.Require<Engine::Widgets::SkeletonData>("MascotSkeleton");

@@ -5,6 +5,7 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
 #include "scenes/Interface.h"
+#include "scenes/InviteButton.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "platform/audio/AudioClip.h"
@@ -45,6 +46,7 @@ void BuildMainMenu(Engine::Scene& scene) {
   auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {}, "icon_avatar");
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
+  AddInviteButton(ui, canvas);  // until the leaderboard page holds it
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

@@ -14,6 +14,7 @@
 #include "platform/ui/AnimatorData.h"
 #include "platform/ui/CanvasGroup.h"
 #include "scenes/SceneAssets.h"
+#include "social/InAppReviewManager.h"
 #include "social/RateUs.h"
 #include "ui/ClaimMultipleStars.h"
 #include "ui/ClaimStarBarData.h"
@@ -155,11 +156,13 @@ UI::PopupController& OneButtonPopup(Interface& ui, UI::PopupManager& manager, co
 }
 
 // Both buttons close it and the win goes on (its actions); rating keeps it
-// from coming back.
+// from coming back and starts the store's review.
 void RateUsPopup(Interface& ui, UI::PopupManager& manager) {
   auto& popup = OneButtonPopup(ui, manager, "RateUsPopup", "Enjoying the game?", "Rate us");
   auto& rate = *popup.positiveButton;
+  auto& review = popup.Owner().Add<InAppReview::InAppReviewManager>();
   rate.OnClick().AddSceneListener(Asset<InAppReview::RateUs>("RateUs"), [](auto& on) { on.SetIsAlreadyRateUs(true); });
+  rate.OnClick().AddSceneListener(review, [](auto& on) { on.TriggerInAppReview(); });
   for (auto* button : {&rate, popup.negativeButton.Get()}) {
     button->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
   }

@@ -55,6 +55,7 @@ const std::map<std::string, Scenes> Placement = {
     {"GoldAnimationController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"HintButtonAnimationController", {"palomirGameUI", "tavolinGameUI"}},
     {"HintEffectController", {"palomirGameUI", "tavolinGameUI"}},
+    {"InAppReviewManager", {"popups", "popups_Tavolin_v2"}},
     {"LevelTimeManager", {"game"}},
     {"LevelTimerController", {"palomirGameUI", "tavolinGameUI"}},
     {"LifeManager", {"master"}},
@@ -91,6 +92,7 @@ const std::map<std::string, Scenes> Placement = {
     {"SecondThoughtPopup", {"popups", "popups_Tavolin_v2"}},
     {"ShowcaseController", {"toyShowcasePalomir", "toyShowcaseTavolin"}},
     {"ShowcaseRotator", {"toyShowcasePalomir", "toyShowcaseTavolin"}},
+    {"SocialShare", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"StarAnimationController", {"palomirGameUI", "tavolinGameUI"}},
     {"TavolinEffectCotroller", {"gamePalomir", "gameTavolin"}},
     {"TavolinGrillScaler", {"gamePalomir", "gameTavolin"}},
@@ -134,6 +136,13 @@ const std::map<std::string, std::string> NotInAnyScene = {
     {"SafeArea", "no interface of the shipped scenes is fitted to the safe area by it"},
     {"ParticleAutoDestroy", "no particle effect of the shipped scenes removes its object by it"},
     {"TriggerDestroyer", "no animation or button of the shipped scenes asks an object to remove itself"},
+};
+
+// Tasks of placed components that no road of the shipped scenes starts: unit
+// tests show them, named here with the test and the reason.
+const std::map<std::string, std::string> StartedByNoRoad = {
+    {"SocialShare::Prize", "SocialShareTest: the prize of an accepted invite, which nothing reports yet"},
+    {"SocialShare::GetRequest", "GetRequestTest: a GET whose outcome is only logged"},
 };
 
 // The game's own folders, and the folders whose types they may derive from.
@@ -315,6 +324,9 @@ TEST(SceneCensusTest, EveryComponentTypeOfTheGameStandsWhereTheTableSays) {
   for (const auto& [type, scenes] : Placement) {
     EXPECT_TRUE(types.contains(type)) << "the table places " << type << ", which is no component type of the game";
     EXPECT_FALSE(NotInAnyScene.contains(type)) << type << " is both placed and on the list of types no scene holds";
+  }
+  for (const auto& [task, reason] : StartedByNoRoad) {
+    EXPECT_TRUE(Placement.contains(task.substr(0, task.find("::")))) << task << " belongs to no placed component type";
   }
   for (const auto& [type, reason] : NotInAnyScene) {
     EXPECT_TRUE(types.contains(type)) << "the list names " << type << ", which is no component type of the game";
