@@ -1,8 +1,7 @@
 // The bot plays each rack edition from a fresh install through the shipped
 // scenes, by taps, keys and the phone's own doings, and fails at a stuck
 // road, an unexpected error line or a broken invariant, naming its seed and
-// step. VESSIK_BOT_LEVELS sets the levels each run wins (20 unless set: two
-// runs of each edition);
+// step. VESSIK_BOT_LEVELS sets the levels each run wins (40 unless set);
 // VESSIK_BOT_SEED replays one seed in every run.
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ TEST_P(BotTest, PlaysItsLevelsWithNoStuckRoadNoUnexpectedErrorAndEveryInvariantK
   RunSettings settings;
   settings.edition = GetParam().edition;
   settings.seed = static_cast<std::uint64_t>(SettingOr("VESSIK_BOT_SEED", static_cast<long>(GetParam().seed)));
-  settings.levels = SettingOr("VESSIK_BOT_LEVELS", 20);
+  settings.levels = SettingOr("VESSIK_BOT_LEVELS", 40);
   Bot::Run run(settings);
   std::string failure = run.Play();
   if (!failure.empty()) ADD_FAILURE() << settings.edition << ", " << run.LevelsWon() << " levels won, " << failure;

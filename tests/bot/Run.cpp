@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "board/MatchObjects.h"
 #include "board/ToyHolder.h"
 #include "board/ToyPicker.h"
 #include "board/ToyPool.h"

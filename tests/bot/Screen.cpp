@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "board/ToyPicker.h"
 #include "board/ToyPool.h"
 #include "economy/Resource.h"
 #include "flows/BoardTaps.h"
