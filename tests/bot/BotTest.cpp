@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "bot/Run.h"
@@ -17,6 +18,8 @@ struct BotCase {
   const char* edition;
   std::uint64_t seed;
 };
+
+void PrintTo(const BotCase& botCase, std::ostream* out) { *out << botCase.edition << ", seed " << botCase.seed; }
 
 int SettingOr(const char* name, long fallback) {
   const char* value = std::getenv(name);

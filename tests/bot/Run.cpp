@@ -89,7 +89,7 @@ std::string Run::Play() {
     Screen now = LookAtScreen();
     if (std::string broken = invariants.Check(screen, now, harness.logs()); !broken.empty()) return Fail(broken);
     if (now.level == screen.level + 1) ++levelsWon;
-    if (resumeToCheck && now.inLevel && !now.blocked && now.popups.empty() && now.boardToys > 0) {
+    if (resumeToCheck && now.inLevel && !now.blocked) {
       resumeToCheck = false;
       if (std::string broken = CheckResumedBoard(now); !broken.empty()) return Fail(broken);
     }
@@ -208,13 +208,13 @@ Run::Board Run::BoardNow() const {
 }
 
 void Run::NoteWhereTheBoardWasLeft(const Screen& screen, const char* when) {
-  if (!screen.inLevel || screen.boardToys == 0) return;  // a saved board from earlier stays as it was
-  if (!BoardCanBeSaved(screen)) {
-    leftAt.reset();
+  if (!screen.inLevel) return;  // a saved board from earlier stays as it was
+  if (HasSavedBoard()) {
+    leftAt = BoardNow();
     return;
   }
-  leftAt = BoardNow();
-  if (!HasSavedBoard() && !KnownStuck::CheckSkipped(when)) {
+  leftAt.reset();
+  if (BoardCanBeSaved(screen) && !KnownStuck::CheckSkipped(when)) {
     pendingFailure = std::string("the board was not saved at ") + when;
   }
 }
