@@ -229,8 +229,11 @@ void Run::Relaunch(bool quit) {
   if (quit) {
     Screen screen = LookAtScreen();
     harness.game().Quit();
-    // Until a quit saves, what resumes is what the last focus loss saved.
-    if (!KnownStuck::CheckSkipped("a quit")) NoteWhereTheBoardWasLeft(screen, "a quit");
+    if (!KnownStuck::CheckSkipped("a quit")) {
+      NoteWhereTheBoardWasLeft(screen, "a quit");
+    } else if (!HasSavedBoard()) {
+      leftAt.reset();  // until a quit saves, what resumes is what an earlier focus loss saved, if it still stands
+    }
   }
   harness.Kill();
   if (quit && pendingFailure.empty()) pendingFailure = CheckNoScratchFiles();
