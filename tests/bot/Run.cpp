@@ -68,17 +68,12 @@ void Run::StartApp() {
   Asset<Engine::Services::SandboxAdSettings>(Engine::Services::SandboxAdSettings::AssetName).showSeconds = VideoSeconds;
   if (KnownStuck::RoadSetAside("rated")) Asset<InAppReview::RateUs>("RateUs").SetIsAlreadyRateUs(true);
   invariants.Launched();
+  wayOn.Launched();
 }
 
 std::string Run::Play() {
   Screen screen = LookAtScreen();
-  std::string still = screen.Signature();
-  long stillFrames = 0;
-  const long stepLimit = StepsPerLevel * settings.levels;
   for (step = 0; levelsWon < settings.levels; ++step) {
-    if (step > stepLimit) {
-      return Fail("only " + std::to_string(levelsWon) + " levels won in " + std::to_string(stepLimit) + " steps");
-    }
     if (screen.inLevel) WaitForTheRack();
     Action action = player.Choose(screen);
     journal.Note(step, screen.Summary(), action.Describe());
@@ -88,21 +83,17 @@ std::string Run::Play() {
 
     Screen now = LookAtScreen();
     if (std::string broken = invariants.Check(screen, now, harness.logs()); !broken.empty()) return Fail(broken);
-    if (now.level == screen.level + 1) ++levelsWon;
+    if (now.level == screen.level + 1) {
+      ++levelsWon;
+      wayOn.LevelWon();
+    }
     if (resumeToCheck && now.inLevel && !now.blocked) {
       resumeToCheck = false;
       if (std::string broken = CheckResumedBoard(now); !broken.empty()) return Fail(broken);
     }
     if (!resumeToCheck && !HasSavedBoard()) leftAt.reset();
-
-    std::string signature = now.Signature();
-    bool waitedOnPurpose = action.kind == Action::Kind::RunOutTheClock;
-    if (signature != still || waitedOnPurpose) {
-      still = signature;
-      stillFrames = 0;
-    } else if ((stillFrames += framesPlayed) > static_cast<long>(StuckSeconds * FramesPerSecond)) {
-      return Fail("no way on: nothing a finger does has changed the screen for " + std::to_string(StuckSeconds) +
-                  " s of play");
+    if (std::string stuck = wayOn.Watch(now, framesPlayed, action.kind == Action::Kind::RunOutTheClock); !stuck.empty()) {
+      return Fail(stuck);
     }
     screen = std::move(now);
   }

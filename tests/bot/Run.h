@@ -1,9 +1,8 @@
 #pragma once
 // One run of the bot: an edition played from a fresh install until it has
 // won `levels` levels, look, choose, act, check, step after step. It fails at
-// the first broken invariant, at a screen with no way on for StuckSeconds of
-// play, or when the levels are not won within a bounded number of steps; the
-// failure names the seed and the step and shows the journal.
+// the first broken invariant or road with no way on (see WayOn); the failure
+// names the seed and the step and shows the journal.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "bot/Journal.h"
 #include "bot/Player.h"
 #include "bot/Screen.h"
+#include "bot/WayOn.h"
 #include "support/TestGame.h"
 
 namespace Vessik::Testing::Bot {
@@ -25,9 +25,6 @@ struct RunSettings {
 
 class Run {
  public:
-  static constexpr double StuckSeconds = 30;  // of play with nothing on screen changing
-  static constexpr long StepsPerLevel = 1500;
-
   explicit Run(RunSettings settings);
 
   // Empty when the run won its levels; else the failure's report.
@@ -67,6 +64,7 @@ class Run {
   TestGame harness;
   Player player;
   Invariants invariants;
+  WayOn wayOn;
   Journal journal;
   long step = 0;
   long framesPlayed = 0;  // in the step now
