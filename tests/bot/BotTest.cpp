@@ -38,6 +38,7 @@ TEST_P(BotTest, PlaysItsLevelsWithNoStuckRoadNoUnexpectedErrorAndEveryInvariantK
   if (!failure.empty()) ADD_FAILURE() << settings.edition << ", " << run.LevelsWon() << " levels won, " << failure;
 }
 
+// The rack editions; Quorrel's board is not built yet.
 INSTANTIATE_TEST_SUITE_P(Editions, BotTest,
                          ::testing::Values(BotCase{"tavolin", 1}, BotCase{"tavolin", 3}, BotCase{"palomir", 2},
                                            BotCase{"palomir", 4}),

@@ -43,7 +43,7 @@ std::string Action::Describe() const {
     case Kind::Wait: return "wait " + Seconds(seconds) + " s";
     case Kind::RunOutTheClock: return "let the countdown run out";
     case Kind::LoseFocus: return "lose focus for " + Seconds(seconds) + " s";
-    case Kind::KillInBackground: return "lose focus, then the app is killed and started again";
+    case Kind::KillInBackground: return "lose focus, then the app is killed and started " + Seconds(seconds) + " s later";
     case Kind::Quit: return "quit and start again";
     case Kind::PutThePhoneDown: return "put the phone down for " + Seconds(seconds / 60) + " min";
   }
@@ -56,25 +56,28 @@ void Player::NewPlan() {
   planned = true;
 }
 
-bool Player::Interrupt(double scale, Action& action) {
-  double draw = std::uniform_real_distribution<double>(0, 1)(random) / scale;
-  if (draw < 0.006) {
-    action = Action::Of(Action::Kind::LoseFocus, std::uniform_real_distribution<double>(0.5, 20)(random));
-  } else if (draw < 0.009) {
-    action = Action::Of(Action::Kind::Quit);
-  } else if (draw < 0.012) {
-    action = Action::Of(Action::Kind::KillInBackground);
-  } else {
-    return false;
+bool Player::Interrupt(bool playing, Action& action) {
+  // Chances a step, in play; half as often elsewhere.
+  struct Interruption {
+    Action::Kind kind;
+    double chance;
+  };
+  constexpr Interruption Interruptions[] = {
+      {Action::Kind::LoseFocus, 0.006}, {Action::Kind::Quit, 0.003}, {Action::Kind::KillInBackground, 0.003}};
+  for (const auto& interruption : Interruptions) {
+    if (!Chance(interruption.chance * (playing ? 1 : 0.5))) continue;
+    double seconds = std::uniform_real_distribution<double>(0.5, 20)(random);  // away from the app
+    action = Action::Of(interruption.kind, seconds);
+    return true;
   }
-  return true;
+  return false;
 }
 
 Action Player::Choose(const Screen& screen) {
   bool playing = screen.inLevel && !screen.blocked && screen.popups.empty() && screen.boardToys > 0;
   if (!playing && screen.boardToys == 0) planned = false;
   Action action;
-  if (Interrupt(playing ? 1 : 0.5, action)) return action;
+  if (Interrupt(playing, action)) return action;
   bool winning = screen.inLevel && screen.boardToys == 0;
   bool pauseAllowed = !winning || !KnownStuck::KeyNotPressed("PauseInTheWin");
   bool backAllowed = pauseAllowed && (!screen.blocked || !KnownStuck::KeyNotPressed("BackWhileBlocked"));

@@ -23,8 +23,8 @@ struct Action {
     BackKey,
     Wait,            // `seconds` of play
     RunOutTheClock,  // wait until the countdown has run out
-    LoseFocus,       // and come back after `seconds`
-    KillInBackground,
+    LoseFocus,         // and come back after `seconds`
+    KillInBackground,  // focus lost, the app killed, started again after `seconds`
     Quit,
     PutThePhoneDown,  // `seconds` on the wall clock, the app in the background
   };
@@ -55,7 +55,7 @@ class Player {
   Action OnTheBoard();
   Action OnAButton(const Screen& screen, bool pauseAllowed);
   // Something the phone does rather than a finger, or nothing.
-  bool Interrupt(double scale, Action& action);
+  bool Interrupt(bool playing, Action& action);
   bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
   void NewPlan();
 

@@ -136,7 +136,7 @@ void Run::Perform(const Action& action) {
       break;
     case Action::Kind::KillInBackground:
       LoseFocus();
-      harness.MoveClock(60);
+      harness.MoveClock(action.seconds);
       Relaunch(false);
       break;
     case Action::Kind::Quit:
