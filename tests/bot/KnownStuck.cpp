@@ -19,6 +19,8 @@ const std::vector<Entry>& Entries() {
       {Kind::CheckSkipped, "a quit",
        "a quit saves no board: the next play loses it, or resumes the one saved at an earlier focus loss"},
       {Kind::CheckSkipped, "the resumed stars", "a resumed level starts at 0 stars"},
+      {Kind::CheckSkipped, "a focus loss as a kind completes in a full rack",
+       "a focus loss while the toy that completes a kind flies into the last slot saves nothing: the board is lost"},
       {Kind::ErrorLetPass, "Can not find pop up by type",
        "after the claim, a full star chest, a full level chest or a piggy-bank offer opens a popup the scenes lack"},
   };

@@ -205,9 +205,8 @@ void Run::NoteWhereTheBoardWasLeft(const Screen& screen, const char* when) {
     return;
   }
   leftAt.reset();
-  if (BoardCanBeSaved(screen) && !KnownStuck::CheckSkipped(when)) {
-    pendingFailure = std::string("the board was not saved at ") + when;
-  }
+  std::string check = std::string(when) + (screen.rackToys >= RackSlots ? " as a kind completes in a full rack" : "");
+  if (BoardCanBeSaved(screen) && !KnownStuck::CheckSkipped(check)) pendingFailure = "the board was not saved at " + check;
 }
 
 void Run::LoseFocus() {
