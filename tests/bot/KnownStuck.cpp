@@ -15,7 +15,8 @@ const std::vector<Entry>& Entries() {
        "the back key while a level is set up opens the pause popup under the touch blocker, which then never lifts"},
       {Kind::KeyNotPressed, "PauseInTheWin",
        "the back key or the pause button once the board is cleared opens the pause popup over the win's popups: "
-       "its replay or home leaves them open, or fails with an allocation error"},
+       "its replay or home leaves them open, an allocation error follows, or the in-level booster popup's play "
+       "later starts a level on a controller that is gone (a crash)"},
       {Kind::CheckSkipped, "a quit",
        "a quit saves no board: the next play loses it, or resumes the one saved at an earlier focus loss"},
       {Kind::CheckSkipped, "the resumed stars", "a resumed level starts at 0 stars"},
