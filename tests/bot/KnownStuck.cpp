@@ -6,24 +6,10 @@ namespace Vessik::Testing::Bot::KnownStuck {
 
 const std::vector<Entry>& Entries() {
   static const std::vector<Entry> entries = {
-      {Kind::RoadSetAside, "rated",
-       "the rate-us popup of every eighth win never closes and covers the booster popup's play"},
-      {Kind::ButtonNotTapped, "Buy",
-       "the power-up buy popups (opened by the + buttons): close leaves the popup open, and a buy made with "
-       "a video's gold does not reopen the booster popup it came from"},
-      {Kind::KeyNotPressed, "BackWhileBlocked",
-       "the back key while a level is set up opens the pause popup under the touch blocker, which then never lifts"},
       {Kind::KeyNotPressed, "PauseInTheWin",
        "the back key or the pause button once the board is cleared opens the pause popup over the win's popups: "
        "its replay or home leaves them open, an allocation error follows, or the in-level booster popup's play "
        "later starts a level on a controller that is gone (a crash)"},
-      {Kind::CheckSkipped, "a quit",
-       "a quit saves no board: the next play loses it, or resumes the one saved at an earlier focus loss"},
-      {Kind::CheckSkipped, "the resumed stars", "a resumed level starts at 0 stars"},
-      {Kind::CheckSkipped, "a focus loss as a kind completes in a full rack",
-       "a focus loss while the toy that completes a kind flies into the last slot saves nothing: the board is lost"},
-      {Kind::ErrorLetPass, "Can not find pop up by type",
-       "after the claim, a full star chest, a full level chest or a piggy-bank offer opens a popup the scenes lack"},
   };
   return entries;
 }
