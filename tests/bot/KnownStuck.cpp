@@ -6,10 +6,6 @@ namespace Vessik::Testing::Bot::KnownStuck {
 
 const std::vector<Entry>& Entries() {
   static const std::vector<Entry> entries = {
-      {Kind::KeyNotPressed, "PauseInTheWin",
-       "the back key or the pause button once the board is cleared opens the pause popup over the win's popups: "
-       "its replay or home leaves them open, an allocation error follows, or the in-level booster popup's play "
-       "later starts a level on a controller that is gone (a crash)"},
   };
   return entries;
 }
