@@ -82,7 +82,7 @@ void SaveWriter::Abandon() {
 
 void SaveWriter::Run(std::stop_token stop) {
   std::unique_lock lock(guard);
-  while (wake.wait(lock, stop, [&] { return !pending.empty(); })) {
+  while (wake.wait(lock, stop, [&] { return !pending.empty(); }) && !stop.stop_requested()) {
     PendingFile file = std::move(pending.front());
     pending.erase(pending.begin());
     writing = Underway{file.name, file.target};
