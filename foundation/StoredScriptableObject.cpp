@@ -7,6 +7,7 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/TypeName.h"
 #include "platform/storage/FileStorage.h"
+#include "platform/storage/SaveWriter.h"
 #include "platform/storage/StorageError.h"
 
 namespace Vessik::Core {
@@ -14,7 +15,9 @@ namespace Vessik::Core {
 using Engine::FileStorage;
 
 void StoredScriptableObject::RemoveStoredFile() {
-  if (filePath.empty() || !FileStorage::Exists(filePath)) return;
+  if (filePath.empty()) return;
+  Engine::SaveWriter::Current().Settle(filePath);  // a pending save would bring the file back
+  if (!FileStorage::Exists(filePath)) return;
   if (FileStorage::Remove(filePath)) keptUnread = false;  // nothing left to keep
 }
 
@@ -41,6 +44,7 @@ void StoredScriptableObject::Load(const ReadAction& readAction) {
   if (filePath.empty() || tempFilePath.empty() || !storage) return;
   keptUnread = false;
   retryFailure.clear();
+  Engine::SaveWriter::Current().Settle(filePath);  // a load once the run has begun reads its own last save
   // Left behind by a save that was cut short; never holds a plain payload.
   FileStorage::Remove(tempFilePath);
   if (FileStorage::IsDanglingLink(filePath)) {
@@ -63,8 +67,11 @@ void StoredScriptableObject::Save(const WriteAction& writeAction) {
   if (keptUnread) RetryUnreadFile();
   Engine::BinaryWriter writer;
   if (writeAction) writeAction(writer);
-  Engine::Bytes content = Engine::Encryption::EncryptFile(writer.Data(), storage->password, storage->fcTag);
-  FileStorage::ReplaceAtomically(filePath, tempFilePath, content, durableWrites);
+  // The key derivation and the encryption run on the writer too.
+  auto encrypt = [payload = writer.Data(), password = storage->password, tag = storage->fcTag] {
+    return Engine::Encryption::EncryptFile(payload, password, tag);
+  };
+  Engine::SaveWriter::Current().Hand({Name(), filePath, tempFilePath, std::move(encrypt), durableWrites});
 }
 
 void StoredScriptableObject::ReadFile(const ReadAction& readAction) {

@@ -8,10 +8,13 @@
 //   the authored values stand.
 // - Every setter of a stored value calls Save with the writer of all stored
 //   fields once the new value is in place; the whole file is rewritten.
-// - Save builds the payload and the container in memory and replaces the
-//   file crash-safely through the scratch file: a kill or a full disk during
-//   a save leaves the previous file whole, and no plain payload touches the
-//   disk. A failure to write reaches the setter's caller.
+// - Save builds the payload and hands it to the save writer's thread, which
+//   encrypts it and replaces the file crash-safely through the scratch file:
+//   a kill or a full disk during a save leaves the previous file whole, and
+//   no plain payload touches the disk. The setter does not wait: the value in
+//   memory is the truth, and it is on disk once the next durability point
+//   (focus loss, pause, quit) has passed. A failure to write is logged as an
+//   error naming the asset; the next save tries again (see SaveWriter).
 // - A container that is bad (wrong tag, wrong or short digest, size mismatch,
 //   cipher or padding failure, shorter than its header) is deleted with a
 //   warning; a file that cannot be read (anything but a regular file, or a

@@ -108,12 +108,12 @@ void GameplayManager::ResetStars() {
 
 void GameplayManager::StartTheGame() {
   HearClearedBoard();
-  ResetStars();
   if (!levelProgress || levelProgress->CurrentLevel() != 1) {
     Engine::Log::Info("<color=yellow>Spawning progressive mode toys</color>");
-    SpawnToysAndSetTimer();
+    SpawnToysAndSetTimer();  // resets the stars itself
     return;
   }
+  ResetStars();
   BeginSetUp();
   LevelStart.Invoke();
   GameType edition = userData ? userData->GameType() : GameType::Tavolin;

@@ -9,6 +9,7 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/physics/CollisionLayers.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/SaveWriter.h"
 #include "platform/tween/TweenRunner.h"
 
 namespace Vessik::Engine {
@@ -23,6 +24,7 @@ void MakePlatformModules(Game& game) {
   game.Module<PointerPickers>();
   game.Module<Tweens::TweenRunner>();
   game.Module<Audio::AudioOutput>();
+  game.Module<SaveWriter>();
 }
 
 }  // namespace Vessik::Engine

@@ -12,7 +12,8 @@
 //   5. pointer router and its ray casters (route the pointer, last in the
 //      input phase);
 //   6. tweens;
-//   7. audio output.
+//   7. audio output;
+//   8. save writer (logs in the input phase what its thread reported).
 // They end after every scene object, newest first. Other modules (registries,
 // canvases, fonts, services) are made on first use: none of them works in a phase.
 namespace Vessik::Engine {

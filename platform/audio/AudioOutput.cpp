@@ -12,6 +12,7 @@ VoiceId AudioOutput::Play(const AudioClip& clip, float volume, float pitch, bool
   if (device) {
     device->Start(voice, clip, volume, pitch, loop);
   } else {
+    if (played.size() == RecordLimit) played.erase(played.begin());
     played.push_back({clip.Name(), volume, pitch});
   }
   return voice;

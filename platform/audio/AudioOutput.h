@@ -1,8 +1,11 @@
 #pragma once
 // The game's sound output, a platform module of the running game. It is
 // silent until a device is plugged in, and headless runs and tests never
-// plug one in. While silent it records every sound started, in order, in
-// place of playing it, so tests can check what the game would have played.
+// plug one in. While silent it plays nothing and keeps nothing of a sound
+// but a bounded record of the newest sounds started, in order, so tests can
+// check what the game would have played while a long session's memory
+// stays flat.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +34,8 @@ class AudioOutput {
   void PlugIn(std::unique_ptr<AudioDevice> device);
   bool IsSilent() const { return device == nullptr; }
 
+  // The newest RecordLimit sounds started while silent, oldest first.
+  static constexpr std::size_t RecordLimit = 1024;
   const std::vector<PlayedSound>& Played() const { return played; }
   void ClearPlayed() { played.clear(); }
 

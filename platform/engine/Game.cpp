@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/PlatformModules.h"
+#include "platform/storage/SaveWriter.h"
 
 namespace Vessik::Engine {
 
@@ -91,18 +92,25 @@ void Game::SetFocus(bool focus) {
   hasFocus = focus;
   frame.held = !hasFocus || inBackground;
   world.BroadcastFocus(focus);
+  if (!focus) WaitForSaves();
 }
 
 void Game::SetPaused(bool paused) {
   inBackground = paused;
   frame.held = !hasFocus || inBackground;
   world.BroadcastPause(paused);
+  if (paused) WaitForSaves();
 }
 
 void Game::Quit() {
   if (quitRequested) return;
   quitRequested = true;
   world.BroadcastQuit();
+  WaitForSaves();
+}
+
+void Game::WaitForSaves() {
+  if (auto* writer = FindModule<SaveWriter>()) writer->WaitUntilWritten();
 }
 
 }  // namespace Vessik::Engine

@@ -135,7 +135,9 @@ class Game {
   // The app's focus and its going to the background (or a minimised
   // window), heard by the components' hooks. While it lacks focus or is in
   // the background, game time stands still (see FrameClock::held): on a
-  // phone no frame runs then, a window goes on drawing.
+  // phone no frame runs then, a window goes on drawing. A focus loss, a
+  // pause and a quit are durability points: once the hooks have run, they
+  // wait (bounded) until every save is on disk (see SaveWriter).
   void SetFocus(bool hasFocus);
   void SetPaused(bool paused);
   void Quit();
@@ -143,6 +145,8 @@ class Game {
 
  private:
   static inline Game* current = nullptr;
+
+  void WaitForSaves();
 
   GameOptions options;
   Logger logger;

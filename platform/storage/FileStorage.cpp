@@ -128,7 +128,7 @@ void FileStorage::Append(const fs::path& path, std::span<const std::uint8_t> byt
 }
 
 void FileStorage::ReplaceAtomically(const fs::path& target, const fs::path& scratch, std::span<const std::uint8_t> bytes,
-                                    bool durable) {
+                                    bool durable, std::string* folderSyncFailure) {
   try {
     WriteScratch(scratch, bytes, durable);
     if (::rename(scratch.c_str(), target.c_str()) != 0) Fail("rename the scratch file over", target, errno);
@@ -142,7 +142,12 @@ void FileStorage::ReplaceAtomically(const fs::path& target, const fs::path& scra
   try {
     SyncFolder(target.parent_path());
   } catch (const StorageError& failure) {
-    Log::Warning("Saved {} but could not sync its folder: {}", target.filename().string(), failure.what());
+    std::string warning = fmt::format("Saved {} but could not sync its folder: {}", target.filename().string(), failure.what());
+    if (folderSyncFailure) {
+      *folderSyncFailure = std::move(warning);
+    } else {
+      Log::Warning(warning);
+    }
   }
 }
 

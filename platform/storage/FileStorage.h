@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "platform/storage/Bytes.h"
 
@@ -31,8 +32,11 @@ class FileStorage {
   // content whole, a power loss may not. On failure the scratch file is
   // removed and `target` is left as it was. A folder that fails to sync after
   // the rename is logged as a warning: the new content is already in place.
+  // Off the main thread, `folderSyncFailure` takes that warning's text in
+  // place of the log.
   static void ReplaceAtomically(const std::filesystem::path& target, const std::filesystem::path& scratch,
-                                std::span<const std::uint8_t> bytes, bool durable);
+                                std::span<const std::uint8_t> bytes, bool durable,
+                                std::string* folderSyncFailure = nullptr);
 
   // True when no file is left at `path` (also when there was none).
   static bool Remove(const std::filesystem::path& path) noexcept;

@@ -24,7 +24,7 @@ TEST_F(RemoteGameDataTest, TheValuesAreTheAuthoredOnesAndTheStoredPayloadIsEmpty
   data.SetShowRewarded(false);
   EXPECT_TRUE(logs().Contains(Engine::LogLevel::Info, "Rate Us Level Interval: 5"));
   EXPECT_TRUE(logs().Contains(Engine::LogLevel::Info, "Show Rewarded: False"));
-  auto content = Engine::FileStorage::ReadAll(data.FilePath());
+  auto content = StoredBytes(data);
   EXPECT_TRUE(Engine::Encryption::DecryptFile(content, Testing::TestPassword, Testing::TestTag).empty());
 
   Relaunch();

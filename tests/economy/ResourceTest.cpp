@@ -44,8 +44,8 @@ TEST_F(ResourceTest, IncreaseAtTheMaximumChangesRaisesSavesAndFeedsNothing) {
   stars.Increase(10);
   EXPECT_EQ(stars.Amount(), 100);
   EXPECT_TRUE(heard.events.empty());
-  EXPECT_FALSE(std::filesystem::exists(stars.FilePath()));
-  EXPECT_FALSE(std::filesystem::exists(chest.FilePath()));
+  EXPECT_FALSE(HasStoredFile(stars));
+  EXPECT_FALSE(HasStoredFile(chest));
 }
 
 TEST_F(ResourceTest, IncreasePastTheMaximumStopsThereAndFeedsTheChestTheWholeIncrementAfterward) {
@@ -73,7 +73,7 @@ TEST_F(ResourceTest, IncrementIsClampedToTheBoundsBeforeItIsAddedAndFed) {
     EXPECT_EQ(chest.Amount(), c.chestAfter) << c.increment;
     EXPECT_EQ(heard.events, (std::vector<std::string>{"value " + std::to_string(c.amountAfter),
                                                       "chest " + std::to_string(c.chestAfter)}));
-    EXPECT_TRUE(std::filesystem::exists(stars.FilePath()));
+    EXPECT_TRUE(HasStoredFile(stars));
   }
 }
 
@@ -88,9 +88,9 @@ TEST_F(ResourceTest, DirectSetClampsRaisesAndSavesEveryTimeButFeedsNoChest) {
   Heard heard(stars, chest);
   stars.SetAmount(500);
   EXPECT_EQ(stars.Amount(), 100);
-  auto firstFile = Engine::FileStorage::ReadAll(stars.FilePath());
+  auto firstFile = StoredBytes(stars);
   stars.SetAmount(100);
-  EXPECT_NE(Engine::FileStorage::ReadAll(stars.FilePath()), firstFile);  // saved again with the same value
+  EXPECT_NE(StoredBytes(stars), firstFile);  // saved again with the same value
   stars.SetAmount(-7);
   EXPECT_EQ(heard.events, (std::vector<std::string>{"value 100", "value 100", "value 0"}));
   EXPECT_EQ(chest.Amount(), 0);

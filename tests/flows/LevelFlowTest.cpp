@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -215,6 +216,25 @@ TEST_F(LevelFlowTest, ANormalLevelSendsItsStartSetsTheCountdownFromTheRankAndSho
   int left = Timer().LevelTime();
   harness->StepSeconds(3.05);
   EXPECT_EQ(Timer().LevelTime(), left - 3);
+}
+
+TEST_F(LevelFlowTest, ALevelStartResetsAndSavesEachStarCounterOnce) {
+  for (int level : {1, 5}) {
+    SCOPED_TRACE(level);
+    harness.reset();  // one game at a time
+    Start("tavolin", level);
+    std::map<std::string, int> sets;  // every set saves its asset
+    for (const char* name : {"LevelStars", "OpponentStars"}) {
+      Asset<Economy::Resource>(name).SetAmount(7);
+      listened.push_back(Asset<Economy::Resource>(name).ValueChanged.Subscribe(listener, [&sets, name](int amount) {
+        EXPECT_EQ(amount, 0);
+        ++sets[name];
+      }));
+    }
+    Play();
+    EXPECT_EQ(sets, (std::map<std::string, int>{{"LevelStars", 1}, {"OpponentStars", 1}}));
+    listened.clear();
+  }
 }
 
 TEST_F(LevelFlowTest, PalomirSpreadsANormalLevelOverItsColourGroups) {

@@ -436,6 +436,7 @@ TEST_F(SavedLevelFlowTest, ASaveAskedForWhileTheToysFallIsMadeOnceTheBoardIsWhol
   harness->StepFrames(2);
   EXPECT_TRUE(Saved());
   Snapshot whole = Board();
+  harness->WaitForSaves();  // saved without a durability point: on disk once written
 
   Relaunch(false);
   Play();

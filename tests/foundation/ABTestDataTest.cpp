@@ -24,7 +24,7 @@ TEST_F(ABTestDataTest, OnlyTheFirstAssignmentEverSendsItsEventWhileEverySetSaves
   EXPECT_EQ(analytics.designEvents, (std::vector<RecordingAnalytics::Design>{{"Variant_B", 1.0f}}));
   EXPECT_EQ(logs().Count(Engine::LogLevel::Info, "UserVariant Variant_B"), 1);
   EXPECT_EQ(logs().Count(Engine::LogLevel::Info, "UserVariant Variant_A"), 1);
-  EXPECT_EQ(std::filesystem::file_size(data.FilePath()), 96u);
+  EXPECT_EQ(StoredSize(data), 96u);
 
   Relaunch();
   auto& relaunched = RecordingAnalytics::Install(game());

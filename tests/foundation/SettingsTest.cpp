@@ -44,7 +44,7 @@ TEST_F(SettingsTest, SwitchesPersistAndLoadingRaisesSoundMusicVibrationInOrder) 
   auto& settings = AddSettings();
   settings.SetIsMusicOn(false);
   settings.SetIsVibrationOn(false);
-  EXPECT_EQ(std::filesystem::file_size(settings.FilePath()), 96u);
+  EXPECT_EQ(StoredSize(settings), 96u);
 
   Relaunch();
   auto& loaded = AddSettings();
@@ -82,9 +82,9 @@ TEST_F(SettingsTest, EveryToggleRaisesItsEventAndSavesEvenWithoutAChange) {
   EXPECT_FALSE(settings.ToggleMusic());
   EXPECT_EQ(settings.heard, (std::vector<std::string>{"sound off", "sound on", "vibration on", "music off"}));
 
-  auto before = Engine::FileStorage::ReadAll(settings.FilePath());
+  auto before = StoredBytes(settings);
   settings.SetIsVibrationOn(true);
-  EXPECT_NE(Engine::FileStorage::ReadAll(settings.FilePath()), before);  // rewritten with a new IV
+  EXPECT_NE(StoredBytes(settings), before);  // rewritten with a new IV
   EXPECT_FALSE(settings.ToggleVibration());
 }
 
@@ -99,6 +99,7 @@ TEST_F(SettingsTest, ToggleMusicWithoutSavingRaisesButWritesNothing) {
 TEST_F(SettingsTest, ADamagedFileFallsBackToTheAuthoredSwitches) {
   auto& settings = AddSettings();
   settings.SetIsSoundOn(false);
+  test.WaitForSaves();
   auto path = settings.FilePath();
   std::filesystem::resize_file(path, 40);
   Relaunch();

@@ -2,6 +2,7 @@
 // A headless game with the storage keys in place, for tests of stored assets.
 // Assets are added in code; Relaunch ends the game and starts a new one on
 // the same data folder with the same keys, as a restart of the app would.
+// The helpers that look at the disk first wait for the save writer.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,20 +38,36 @@ class StorageFixture : public ::testing::Test {
     AddStorage(std::move(password), tag);
   }
 
-  // The plain payload of an asset's file, opened with the test keys.
-  static Engine::Bytes StoredPayload(const Core::StoredScriptableObject& asset) {
+  // The plain payload of an asset's file, opened with the test keys, once
+  // the save writer has written what it was handed.
+  Engine::Bytes StoredPayload(const Core::StoredScriptableObject& asset) {
+    test.WaitForSaves();
     return Engine::Encryption::DecryptFile(Engine::FileStorage::ReadAll(asset.FilePath()), TestPassword, TestTag);
   }
 
-  // Every entry of the data folder, by name.
-  std::vector<std::string> FolderEntries() const {
+  bool HasStoredFile(const Core::StoredScriptableObject& asset) {
+    test.WaitForSaves();
+    return std::filesystem::exists(asset.FilePath());
+  }
+  std::uintmax_t StoredSize(const Core::StoredScriptableObject& asset) {
+    test.WaitForSaves();
+    return std::filesystem::file_size(asset.FilePath());
+  }
+  Engine::Bytes StoredBytes(const Core::StoredScriptableObject& asset) {
+    test.WaitForSaves();
+    return Engine::FileStorage::ReadAll(asset.FilePath());
+  }
+
+  // Every entry of the data folder, by name, once the save writer is idle.
+  std::vector<std::string> FolderEntries() {
+    test.WaitForSaves();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(test.dataFolder())) {
       names.push_back(entry.path().filename().string());
     }
     return names;
   }
-  std::vector<std::string> ScratchFiles() const {
+  std::vector<std::string> ScratchFiles() {
     std::vector<std::string> scratch;
     for (const auto& name : FolderEntries()) {
       if (name.starts_with("temp")) scratch.push_back(name);

@@ -6,7 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <fstream>
 #include <random>
 
@@ -14,6 +19,7 @@
 #include "support/SyncRecorder.h"
 #include "platform/crypto/Encryption.h"
 #include "platform/crypto/TextEncryption.h"
+#include "platform/storage/SaveWriter.h"
 #include "platform/storage/StorageError.h"
 
 namespace Vessik::Core {
@@ -61,7 +67,14 @@ class StoredScriptableObjectTest : public Testing::StorageFixture {
     Relaunch();
     return AddProbe();
   }
-  std::uintmax_t FileSize(const Probe& probe) { return fs::file_size(probe.FilePath()); }
+  std::uintmax_t FileSize(const Probe& probe) {
+    test.WaitForSaves();
+    return fs::file_size(probe.FilePath());
+  }
+  Bytes FileBytes(const Probe& probe) {
+    test.WaitForSaves();
+    return FileStorage::ReadAll(probe.FilePath());
+  }
   void OverwriteFile(const Probe& probe, const Bytes& content) {
     std::ofstream out(probe.FilePath(), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
@@ -107,9 +120,9 @@ TEST_F(StoredScriptableObjectTest, WithoutAFileTheAuthoredValuesStand) {
 TEST_F(StoredScriptableObjectTest, SavingTheSameValuesTwiceGivesDifferentFilesOfTheSameLength) {
   Probe& probe = AddProbe();
   probe.SetNumber(1);
-  Bytes first = FileStorage::ReadAll(probe.FilePath());
+  Bytes first = FileBytes(probe);
   probe.SetNumber(1);
-  Bytes second = FileStorage::ReadAll(probe.FilePath());
+  Bytes second = FileBytes(probe);
   EXPECT_EQ(first.size(), second.size());
   EXPECT_NE(first, second);
 }
@@ -143,6 +156,7 @@ TEST_F(StoredScriptableObjectTest, FileNameIsTheCipheredAssetNameOfLettersAndDig
 TEST_F(StoredScriptableObjectTest, LoadRemovesAScratchFileLeftByAnInterruptedSave) {
   Probe& probe = AddProbe();
   probe.SetNumber(8);
+  test.WaitForSaves();
   fs::path scratch = probe.TempFilePath();
   std::ofstream(scratch) << "half a container";
   EXPECT_EQ(RelaunchProbe().number, 8);
@@ -167,7 +181,7 @@ TEST_F(StoredScriptableObjectTest, BadContainersAreDeletedWithTheWarningAndTheAu
   for (const auto& c : cases) {
     Probe& probe = AddProbe();
     probe.SetNumber(77);
-    OverwriteFile(probe, c.damage(FileStorage::ReadAll(probe.FilePath())));
+    OverwriteFile(probe, c.damage(FileBytes(probe)));
     Probe& reloaded = RelaunchProbe();
     EXPECT_EQ(reloaded.number, 5) << c.what;
     EXPECT_EQ(reloaded.text, "authored") << c.what;
@@ -230,7 +244,7 @@ TEST_F(StoredScriptableObjectTest, AFileReadableAgainAtTheFirstSaveKeepsItsSaved
   Probe& probe = AddProbe();
   probe.text = "saved";
   probe.SetNumber(42);
-  Bytes saved = FileStorage::ReadAll(probe.FilePath());
+  Bytes saved = FileBytes(probe);
   fs::remove(probe.FilePath());
   fs::create_directory(probe.FilePath());  // unreadable while the asset loads
   Probe& reloaded = RelaunchProbe();
@@ -254,6 +268,7 @@ TEST_F(StoredScriptableObjectTest, ALinkToNothingCountsAsNoFileWithAWarningAndTh
   EXPECT_EQ(reloaded.number, 5);
   EXPECT_EQ(logs().Count(LogLevel::Warning, "The saved file for: Probe is a link to nothing"), 1);
   reloaded.SetNumber(9);
+  test.WaitForSaves();
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(reloaded.FilePath())));
   EXPECT_FALSE(fs::exists(nowhere));
   EXPECT_EQ(RelaunchProbe().number, 9);
@@ -270,13 +285,34 @@ TEST_F(StoredScriptableObjectTest, AReaderFailingOnAShortPayloadKeepsWhatItReadA
   EXPECT_EQ(logs().Count(LogLevel::Error, "Unable to read beyond the end of the payload"), 1);
 }
 
-TEST_F(StoredScriptableObjectTest, AFailedSaveReachesTheCallerAndKeepsThePreviousFile) {
+TEST_F(StoredScriptableObjectTest, AFailedWriteIsAnErrorNamingTheAssetKeepsTheFileAndTheNextSaveTriesAgain) {
   Probe& probe = AddProbe();
   probe.SetNumber(10);
+  test.WaitForSaves();
   fs::create_directories(probe.TempFilePath() / "blocked");  // the scratch file cannot be made
-  EXPECT_THROW(probe.SetNumber(11), Engine::StorageError);
+  probe.SetNumber(11);
+  EXPECT_EQ(probe.number, 11);  // the value stays in memory
+  test.game().SetFocus(false);  // a durability point hears the writer's failure
+  EXPECT_EQ(logs().Count(LogLevel::Error, "The saved file for: Probe could not be written"), 1);
+  EXPECT_EQ(Engine::Encryption::DecryptFile(FileStorage::ReadAll(probe.FilePath()), Testing::TestPassword,
+                                            Testing::TestTag),
+            Bytes({10, 0, 0, 0, 8, 'a', 'u', 't', 'h', 'o', 'r', 'e', 'd'}));
+
   fs::remove_all(probe.TempFilePath());
-  EXPECT_EQ(RelaunchProbe().number, 10);
+  probe.SetNumber(12);
+  test.game().SetFocus(false);
+  EXPECT_EQ(logs().Count(LogLevel::Error), 1);
+  EXPECT_EQ(RelaunchProbe().number, 12);
+}
+
+TEST_F(StoredScriptableObjectTest, AFailedWriteIsReportedAtTheNextFrame) {
+  Probe& probe = AddProbe();
+  fs::create_directories(probe.TempFilePath() / "blocked");
+  probe.SetNumber(11);
+  test.game().Module<Engine::SaveWriter>().Settle(probe.FilePath());  // written, not yet reported
+  EXPECT_EQ(logs().Count(LogLevel::Error), 0);
+  test.StepFrames(1);
+  EXPECT_EQ(logs().Count(LogLevel::Error, "The saved file for: Probe could not be written"), 1);
 }
 
 TEST_F(StoredScriptableObjectTest, AnAssetNotEnabledYetChangesInMemoryAndWritesNothing) {
@@ -313,8 +349,180 @@ TEST(StoredScriptableObjectDurableTest, EverySaveOfADurableGameSyncsItsScratchFi
   Testing::SyncRecorder syncs;
   for (int save = 1; save <= 2; ++save) {
     probe.SetNumber(save);
+    test.WaitForSaves();
     EXPECT_EQ(syncs.Synced(), (std::vector<fs::path>{probe.TempFilePath(), probe.FilePath().parent_path()})) << save;
     syncs.Clear();
+  }
+}
+
+// Holds the writer in its first sync, up to `holdLimit` or until Open, and
+// records every sync in order; a slow disk when every sync is `delay` long.
+class SyncGate {
+ public:
+  explicit SyncGate(std::chrono::milliseconds holdLimit, std::chrono::milliseconds delay = {}) {
+    FileStorage::SetSyncHook([this, holdLimit, delay](const fs::path& synced) {
+      std::unique_lock lock(guard);
+      paths.push_back(synced);
+      if (!held) {
+        held = true;
+        changed.notify_all();
+        changed.wait_for(lock, holdLimit, [&] { return open; });
+      }
+      lock.unlock();
+      std::this_thread::sleep_for(delay);
+    });
+  }
+  ~SyncGate() {
+    Open();
+    FileStorage::SetSyncHook({});
+  }
+  SyncGate(const SyncGate&) = delete;
+  SyncGate& operator=(const SyncGate&) = delete;
+
+  void WaitUntilHeld() {
+    std::unique_lock lock(guard);
+    changed.wait(lock, [&] { return held; });
+  }
+  void Open() {
+    std::lock_guard lock(guard);
+    open = true;
+    changed.notify_all();
+  }
+  std::vector<fs::path> Synced() {
+    std::lock_guard lock(guard);
+    return paths;
+  }
+
+ private:
+  std::mutex guard;
+  std::condition_variable changed;
+  bool held = false;
+  bool open = false;
+  std::vector<fs::path> paths;
+};
+
+// Durable saves of three probes, each run with its sync gate set up first
+// (so the writer has ended before the gate goes).
+class StoredScriptableObjectWriterTest : public ::testing::Test {
+ protected:
+  void StartGame() {
+    Testing::TestGameOptions options;
+    options.durableWrites = true;
+    test = std::make_unique<Testing::TestGame>(options);
+    test->game().Assets().Add<StorageSettings>(StorageSettings::AssetName,
+                                               {{"password", Testing::TestPassword}, {"fcTag", Testing::TestTag}});
+    for (const char* name : {"ProbeA", "ProbeB", "ProbeC"}) probes.push_back(&test->game().Assets().Add<Probe>(name, Authored));
+  }
+  void TearDown() override {
+    if (gate) gate->Open();
+    test.reset();
+    gate.reset();
+  }
+  // The number in a probe's file as it is now, without waiting for the writer.
+  int NumberOnDisk(const Probe& probe) {
+    Bytes payload = Engine::Encryption::DecryptFile(FileStorage::ReadAll(probe.FilePath()), Testing::TestPassword,
+                                                    Testing::TestTag);
+    BinaryReader reader(payload);
+    return reader.ReadInt32();
+  }
+  std::vector<int> NumbersAfterARelaunch() {
+    test->Launch();
+    test->game().Assets().Add<StorageSettings>(StorageSettings::AssetName,
+                                               {{"password", Testing::TestPassword}, {"fcTag", Testing::TestTag}});
+    std::vector<int> numbers;
+    for (const char* name : {"ProbeA", "ProbeB", "ProbeC"}) {
+      numbers.push_back(test->game().Assets().Add<Probe>(name, Authored).number);
+    }
+    return numbers;
+  }
+  Probe& A() { return *probes[0]; }
+  Probe& B() { return *probes[1]; }
+  Probe& C() { return *probes[2]; }
+
+  std::unique_ptr<SyncGate> gate;
+  std::unique_ptr<Testing::TestGame> test;
+  std::vector<Probe*> probes;
+};
+
+TEST_F(StoredScriptableObjectWriterTest, SavesAreWrittenInTheOrderOfFirstChangeAndOnlyTheNewestOfEachWaits) {
+  gate = std::make_unique<SyncGate>(std::chrono::seconds(10));
+  StartGame();
+  A().SetNumber(1);
+  gate->WaitUntilHeld();  // the setter returned while its file is still being written
+  B().SetNumber(1);
+  C().SetNumber(1);
+  B().SetNumber(2);
+  A().SetNumber(2);  // A is under way: its new value waits behind C
+  C().SetNumber(3);
+  EXPECT_EQ(B().number, 2);
+  gate->Open();
+  test->LoseFocus();
+
+  fs::path folder = test->dataFolder();
+  EXPECT_EQ(gate->Synced(), (std::vector<fs::path>{A().TempFilePath(), folder, B().TempFilePath(), folder,
+                                                   C().TempFilePath(), folder, A().TempFilePath(), folder}));
+  test->Kill();
+  EXPECT_EQ(NumbersAfterARelaunch(), (std::vector<int>{2, 2, 3}));
+}
+
+TEST_F(StoredScriptableObjectWriterTest, AFocusLossAPauseAndAQuitWaitUntilEverySaveIsOnDisk) {
+  gate = std::make_unique<SyncGate>(std::chrono::milliseconds(0), std::chrono::milliseconds(40));  // a slow disk
+  StartGame();
+  const std::function<void(Engine::Game&)> points[] = {
+      [](Engine::Game& game) { game.SetFocus(false); },
+      [](Engine::Game& game) { game.SetPaused(true); },
+      [](Engine::Game& game) { game.Quit(); },
+  };
+  int value = 0;
+  for (const auto& point : points) {
+    ++value;
+    for (Probe* probe : probes) probe->SetNumber(value);
+    point(test->game());
+    for (Probe* probe : probes) EXPECT_EQ(NumberOnDisk(*probe), value) << probe->Name();
+  }
+  EXPECT_EQ(test->logs().Count(LogLevel::Warning), 0);
+}
+
+TEST_F(StoredScriptableObjectWriterTest, ADurabilityPointWaitsTwoSecondsAtMostAndNamesTheSavesStillPending) {
+  gate = std::make_unique<SyncGate>(std::chrono::seconds(30));
+  StartGame();
+  A().SetNumber(1);
+  gate->WaitUntilHeld();
+  B().SetNumber(1);
+  C().SetNumber(1);
+  test->game().SetFocus(false);  // returns while the disk still holds A
+  EXPECT_EQ(test->logs().Count(LogLevel::Warning,
+                               "Saving still goes on after 2 s; the game goes on with these not yet written: "
+                               "ProbeA, ProbeB, ProbeC"),
+            1);
+  gate->Open();
+  test->WaitForSaves();
+  for (Probe* probe : probes) EXPECT_EQ(NumberOnDisk(*probe), 1) << probe->Name();
+}
+
+TEST_F(StoredScriptableObjectWriterTest, AKillLosesOnlyTheSavesSinceTheLastDurabilityPointAndLeavesNoFileDamaged) {
+  gate = std::make_unique<SyncGate>(std::chrono::seconds(1));
+  StartGame();
+  // The first sync is held, so the burst below waits behind it.
+  for (Probe* probe : probes) probe->SetNumber(1);
+  gate->WaitUntilHeld();
+  gate->Open();
+  test->LoseFocus();
+  test->RegainFocus();
+  gate.reset();  // one hook at a time
+  gate = std::make_unique<SyncGate>(std::chrono::seconds(1));
+  for (int value = 2; value <= 5; ++value) {
+    for (Probe* probe : probes) probe->SetNumber(value);
+  }
+  gate->WaitUntilHeld();  // the writer is in the middle of a file
+  test->Kill();
+  std::vector<int> numbers = NumbersAfterARelaunch();
+  EXPECT_EQ(test->logs().Count(LogLevel::Warning), 0) << "no file is damaged";
+  EXPECT_GE(numbers[0], 2) << "the file under way ends whole";
+  EXPECT_EQ(numbers[1], 1) << "what was pending is lost";
+  EXPECT_EQ(numbers[2], 1);
+  for (const auto& entry : fs::directory_iterator(test->dataFolder())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("temp")) << entry.path();
   }
 }
 
@@ -346,6 +554,7 @@ TEST(StoredScriptableObjectCrashTest, KilledDuringSavesTheFileAlwaysHoldsASavedV
       probe.text = std::string(static_cast<std::size_t>(round) * 3000, 't');  // containers of many blocks
       for (int next = probe.number + 1;; ++next) {
         probe.SetNumber(next);
+        game->SetPaused(true);  // a durability point: the save is on disk
         if (::write(pipeEnds[1], &next, sizeof next) != sizeof next) ::_exit(1);
       }
     }
@@ -376,6 +585,70 @@ TEST(StoredScriptableObjectCrashTest, KilledDuringSavesTheFileAlwaysHoldsASavedV
     value = probe.number;
   }
   EXPECT_GT(value, 25);
+  fs::remove_all(folder);
+}
+
+// A child process saves bursts to three assets and passes a durability point
+// after every third burst, which it reports; it is killed at a random point.
+// Every file then loads (its last written bytes or the ones before, never
+// damaged), and none holds less than the last reported burst.
+TEST(StoredScriptableObjectCrashTest, KilledDuringBurstsOfSavesNothingSetBeforeTheLastDurabilityPointIsLost) {
+  fs::path folder = Testing::MakeTempFolder("stored-burst");
+  auto start = [&](bool durable) {
+    Engine::GameOptions options;
+    options.dataFolder = folder;
+    options.durableWrites = durable;
+    auto game = std::make_unique<Engine::Game>(options);
+    game->Assets().Add<StorageSettings>(StorageSettings::AssetName,
+                                        {{"password", Testing::TestPassword}, {"fcTag", Testing::TestTag}});
+    return game;
+  };
+  const char* names[] = {"ProbeA", "ProbeB", "ProbeC"};
+  std::mt19937 random(20270104);
+  int durable = 0;
+  for (int round = 0; round < 15; ++round) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeEnds[0]);
+      auto game = start(true);
+      std::vector<Probe*> probes;
+      int from = 0;
+      for (const char* name : names) {
+        probes.push_back(&game->Assets().Add<Probe>(name, Authored));
+        from = std::max(from, probes.back()->number);
+      }
+      for (int burst = from + 1;; ++burst) {
+        for (int twice = 0; twice < 2; ++twice) {
+          for (Probe* probe : probes) probe->SetNumber(burst);
+        }
+        if (burst % 3 != 0) continue;
+        game->SetPaused(true);
+        if (::write(pipeEnds[1], &burst, sizeof burst) != sizeof burst) ::_exit(1);
+      }
+    }
+    ::close(pipeEnds[1]);
+    int reports = std::uniform_int_distribution<int>(1, 8)(random);
+    for (int i = 0, reported; i < reports && ::read(pipeEnds[0], &reported, sizeof reported) == sizeof reported; ++i) {
+      durable = reported;
+    }
+    ::kill(child, SIGKILL);
+    for (int reported; ::read(pipeEnds[0], &reported, sizeof reported) == sizeof reported;) durable = reported;
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+
+    auto game = start(false);
+    auto capture = std::make_shared<Engine::CaptureSink>();
+    game->Logs().AddSink(capture);
+    for (const char* name : names) {
+      auto& probe = game->Assets().Add<Probe>(name, Authored);
+      EXPECT_GE(probe.number, durable) << "round " << round << ", " << name;
+    }
+    EXPECT_EQ(capture->Count(LogLevel::Warning), 0) << "round " << round;
+  }
+  EXPECT_GT(durable, 15);
   fs::remove_all(folder);
 }
 

@@ -14,10 +14,7 @@ namespace {
 
 class ToyDataLoggerTest : public Testing::StorageFixture {
  protected:
-  Engine::Bytes Payload(const Core::StoredScriptableObject& asset) {
-    return Engine::Encryption::DecryptFile(Engine::FileStorage::ReadAll(asset.FilePath()), Testing::TestPassword,
-                                           Testing::TestTag);
-  }
+  Engine::Bytes Payload(const Core::StoredScriptableObject& asset) { return StoredPayload(asset); }
   Engine::Transform& ToyAt(glm::vec3 position) {
     auto& toy = Engine::SceneObject::Create("Toy");
     toy.transform().SetPosition(position);
@@ -45,7 +42,7 @@ TEST_F(ToyDataLoggerTest, OneBoardToyIsTheCountTheIdAndThreeFloats) {
 TEST_F(ToyDataLoggerTest, InitAndClearChangeOnlyMemory) {
   auto& board = game().Assets().Add<ToyDataLogger>("ToyDataLogger");
   board.Init("duck", ToyAt({0, 0, 0}));
-  EXPECT_FALSE(Engine::FileStorage::Exists(board.FilePath()));
+  EXPECT_FALSE(HasStoredFile(board));
   board.SaveData();
   board.ClearDatas();
   board.Init("cube", ToyAt({0, 0, 0}));
@@ -86,6 +83,7 @@ TEST_F(ToyDataLoggerTest, TheSecondsLeftAndTheLevelsStarsAreStored) {
 TEST_F(ToyDataLoggerTest, ASecondsFileWrittenBeforeTheStarsWereKeptLoadsWithNoStars) {
   auto& saved = game().Assets().Add<LevelTimeLogger>("LevelTimeLogger");
   saved.SetStars(12);
+  test.WaitForSaves();
   Engine::FileStorage::ReplaceAtomically(saved.FilePath(), saved.TempFilePath(),
                                          Engine::Encryption::EncryptFile(Engine::Bytes{40, 0, 0, 0}, Testing::TestPassword,
                                                                          Testing::TestTag),

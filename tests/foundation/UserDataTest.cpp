@@ -52,7 +52,7 @@ TEST_F(UserDataTest, PayloadIsPolicyThenTwoTextsEmptyOnesOneByteEach) {
   auto& userData = AddUserData();
   userData.SetPolicyAgree(0);
   EXPECT_EQ(StoredPayload(userData), (Engine::Bytes{0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(std::filesystem::file_size(userData.FilePath()), 96u);
+  EXPECT_EQ(StoredSize(userData), 96u);
   userData.SetPolicyAgree(-2);
   userData.SetReferralUserID("ref");
   userData.SetAnonymousUserID("an");

@@ -25,7 +25,7 @@ TEST_F(LevelProgressTest, EverySetRaisesAndSavesAndLoadingRaisesToo) {
   progress.SetCurrentLevel(12);
   progress.SetCurrentLevel(12);
   EXPECT_EQ(raised, 2);
-  EXPECT_EQ(std::filesystem::file_size(progress.FilePath()), 96u);
+  EXPECT_EQ(StoredSize(progress), 96u);
 
   Relaunch();
   // Subscribed before the load through a subclass that listens from construction.

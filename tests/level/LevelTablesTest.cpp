@@ -138,7 +138,7 @@ TEST_F(LevelTablesTest, InitWithATextThatDoesNotReadChangesNothing) {
   table.Init("{\"levelData\": 3}");
   EXPECT_EQ(announced, 0);
   EXPECT_EQ(table.LevelDatas().size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(table.FilePath()));
+  EXPECT_FALSE(HasStoredFile(table));
   EXPECT_EQ(Warnings("LevelDataLogger: the new table has no list 'levelData'"), 1);
 }
 

@@ -242,7 +242,7 @@ TEST_F(SkillRankTest, WithTheRankSystemOffNothingMoves) {
   rank.IncreaseRank(900, 6);
   for (int i = 0; i < 3; ++i) rank.DecreaseRank();
   EXPECT_EQ(rank.RankPoint(), 2);
-  EXPECT_FALSE(std::filesystem::exists(rank.FilePath()));
+  EXPECT_FALSE(HasStoredFile(rank));
 }
 
 }  // namespace

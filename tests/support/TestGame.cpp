@@ -11,6 +11,7 @@
 #include "platform/input/PlayerInput.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/render/WindowRenderer.h"
+#include "platform/storage/SaveWriter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GameSetup.h"
@@ -142,15 +143,22 @@ std::optional<glm::vec2> TapPoint(Engine::SceneObject& object, std::string& why)
 }
 
 void TestGame::Kill() {
-  clockAtEnd = running->Wall().NowUtc();
-  running.reset();
+  running->Module<Engine::SaveWriter>().Abandon();
+  End();
 }
 
 void TestGame::Restart() {
   running->Quit();
-  Kill();
+  End();
   Launch();
 }
+
+void TestGame::End() {
+  clockAtEnd = running->Wall().NowUtc();
+  running.reset();
+}
+
+void TestGame::WaitForSaves() { running->Module<Engine::SaveWriter>().WaitUntilIdle(); }
 
 void TestGame::LoseFocus() {
   running->SetFocus(false);

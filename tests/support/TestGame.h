@@ -47,9 +47,14 @@ class TestGame {
   // Ends the game and starts a new one on the same data folder; the wall
   // clock goes on from where it was.
   void Restart();
-  // Ends the game without the quit notification, as a killed app would.
+  // Ends the game without the quit notification, as a killed app would:
+  // saves not yet written are lost (a file being written ends whole).
   void Kill();
   void Launch();
+  // Waits until the save writer has written everything handed to it, and
+  // logs what it reported; for a test that looks at the disk, or kills the
+  // game, right after a save without a durability point.
+  void WaitForSaves();
 
   // Loads the assets (once) and then only the scene `name` of the scene table
   // (the game's own when none is set); woken, not yet stepped. Null, and a
@@ -78,6 +83,8 @@ class TestGame {
   bool HasWindow() const { return windowError.empty() && options.windowed; }
 
  private:
+  void End();
+
   TestGameOptions options;
   std::filesystem::path folder;
   std::shared_ptr<Engine::CaptureSink> capture;

@@ -48,5 +48,17 @@ TEST(AudioOutputTest, IsSilentUntilADeviceIsPluggedInWhichThenGetsEveryVoice) {
   EXPECT_TRUE(output.Played().empty());
 }
 
+TEST(AudioOutputTest, ASilentOutputKeepsOnlyTheNewestSoundsStarted) {
+  Testing::TestGame game;
+  auto& output = AudioOutput::Current();
+  auto& pop = game.game().Assets().Add<AudioClip>("Pop", {{"length", 0.1}});
+  auto& ding = game.game().Assets().Add<AudioClip>("Ding", {{"length", 0.1}});
+  for (std::size_t i = 0; i < 3 * AudioOutput::RecordLimit; ++i) output.Play(pop, 1, 1, false);
+  output.Play(ding, 0.5f, 2, false);
+  ASSERT_EQ(output.Played().size(), AudioOutput::RecordLimit);
+  EXPECT_EQ(output.Played().front(), (AudioOutput::PlayedSound{"Pop", 1, 1}));
+  EXPECT_EQ(output.Played().back(), (AudioOutput::PlayedSound{"Ding", 0.5f, 2}));
+}
+
 }  // namespace
 }  // namespace Vessik::Engine::Audio
