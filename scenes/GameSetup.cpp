@@ -45,7 +45,13 @@
 #include "platform/services/SandboxAdSettings.h"
 #include "platform/ui/AnimatorData.h"
 #include "platform/ui/SkeletonData.h"
+#include "social/CountryFlagsStoredList.h"
+#include "social/FakePlayerNames.h"
+#include "social/LeaderboardStoredDatas.h"
+#include "social/LocationLookupSettings.h"
 #include "social/NotificationContent.h"
+#include "social/PlayerAvatar.h"
+#include "social/PlayerProfile.h"
 #include "social/RateUs.h"
 #include "ui/ClaimStarBarData.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
@@ -93,6 +99,12 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");
   database.RegisterType<InAppReview::RateUs>("RateUs");
+  database.RegisterType<PlayerData::PlayerAvatar>("PlayerAvatar");
+  database.RegisterType<PlayerData::PlayerProfile>("PlayerProfile");
+  database.RegisterType<LeaderBoard::FakePlayerNames>("FakePlayerNames");
+  database.RegisterType<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+  database.RegisterType<LeaderBoard::LocationLookupSettings>("LocationLookupSettings");
+  database.RegisterType<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
   database.RegisterType<UI::ClaimStarBarData>("ClaimStarBarData");
   database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
   database.RegisterType<Engine::Widgets::SkeletonData>("SkeletonData");
@@ -154,6 +166,11 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Notifications::NotificationContent>(Notifications::NotificationContent::AssetName);
   database.Require<Engine::Services::AppInfo>(Engine::Services::AppInfo::AssetName);
   database.Require<InAppReview::RateUs>("RateUs");
+  database.Require<PlayerData::PlayerProfile>("PlayerProfile");
+  database.Require<LeaderBoard::FakePlayerNames>(LeaderBoard::FakePlayerNames::AssetName);
+  database.Require<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+  database.Require<LeaderBoard::LocationLookupSettings>(LeaderBoard::LocationLookupSettings::AssetName);
+  database.Require<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
   database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
   database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
   database.Require<Engine::Widgets::SkeletonData>("MascotSkeleton");
