@@ -37,7 +37,11 @@ Engine::Coroutine LocationHelper::Lookup(Engine::ObjectRef<LeaderboardStoredData
   }
   auto& client = Engine::Net::WebClient::Current();
   auto echo = client.Get(addresses->ipEchoAddress, MaximumEchoBytes);
-  co_await Engine::Until{[echo] { return echo->done; }};
+  // The frame keeps the request; the condition holds a plain pointer, since
+  // this compiler destroys a wait's temporary condition twice when its
+  // capture has a destructor.
+  const Engine::Net::TextRequest* echoState = echo.get();
+  co_await Engine::Until{[echoState] { return echoState->done; }};
   if (!echo->succeeded) {
     Engine::Log::Warning("The location lookup stops: the address echo failed ({0})", echo->error);
     co_return;
@@ -49,7 +53,8 @@ Engine::Coroutine LocationHelper::Lookup(Engine::ObjectRef<LeaderboardStoredData
   }
   std::string host = ip->isIpv6 ? "[" + ip->text + "]" : ip->text;
   auto location = client.Get(addresses->geolocationAddress + host + "/json/", MaximumLocationBytes);
-  co_await Engine::Until{[location] { return location->done; }};
+  const Engine::Net::TextRequest* locationState = location.get();
+  co_await Engine::Until{[locationState] { return locationState->done; }};
   if (!location->succeeded) {
     Engine::Log::Warning("The location lookup stops: the geolocation service failed ({0})", location->error);
     co_return;

@@ -44,7 +44,9 @@ void TeamDatabaseHandler::RunQueries(bool useLocation) {
 
 Engine::Coroutine TeamDatabaseHandler::WorldTopTenTask() {
   GetFirstTenTeams(false);
-  auto stored = leaderboardStoredDatas;
+  // A plain pointer in the condition: this compiler destroys a wait's temporary
+  // condition twice when its capture has a destructor. Data assets outlive every task.
+  LeaderboardStoredDatas* stored = leaderboardStoredDatas.Get();
   co_await Engine::Until{[stored] { return stored && stored->isGetWorldTopTenTeams; }};
   stored->OnWorldTeamRankDatabaseReaderComplete.Invoke();
   stored->OnUserTeamIsNullOrEmpty.Invoke();
@@ -53,7 +55,9 @@ Engine::Coroutine TeamDatabaseHandler::WorldTopTenTask() {
 
 Engine::Coroutine TeamDatabaseHandler::CountryTopTenTask() {
   GetFirstTenTeams(true);
-  auto stored = leaderboardStoredDatas;
+  // A plain pointer in the condition: this compiler destroys a wait's temporary
+  // condition twice when its capture has a destructor. Data assets outlive every task.
+  LeaderboardStoredDatas* stored = leaderboardStoredDatas.Get();
   co_await Engine::Until{[stored] { return stored && stored->isGetCountryTopTenTeams; }};
   stored->OnCountryTeamRankDatabaseReaderComplete.Invoke();
   stored->OnUserTeamIsNullOrEmpty.Invoke();
@@ -61,7 +65,9 @@ Engine::Coroutine TeamDatabaseHandler::CountryTopTenTask() {
 
 Engine::Coroutine TeamDatabaseHandler::WorldTask() {
   RunQueries(false);
-  auto stored = leaderboardStoredDatas;
+  // A plain pointer in the condition: this compiler destroys a wait's temporary
+  // condition twice when its capture has a destructor. Data assets outlive every task.
+  LeaderboardStoredDatas* stored = leaderboardStoredDatas.Get();
   co_await Engine::Until{[stored] {
     return stored && stored->isGetWorldTopTenTeams && stored->isGetWorldUpperTreeTeams &&
            stored->isGetWorldLowerTreeTeams && stored->isGetTeamData;
@@ -73,7 +79,9 @@ Engine::Coroutine TeamDatabaseHandler::WorldTask() {
 Engine::Coroutine TeamDatabaseHandler::CountryTask() {
   if (auto* helper = LocationHelper::Instance()) co_await helper->SetCountry();
   RunQueries(true);
-  auto stored = leaderboardStoredDatas;
+  // A plain pointer in the condition: this compiler destroys a wait's temporary
+  // condition twice when its capture has a destructor. Data assets outlive every task.
+  LeaderboardStoredDatas* stored = leaderboardStoredDatas.Get();
   co_await Engine::Until{[stored] {
     return stored && stored->isGetCountryTopTenTeams && stored->isGetCountryUpperTreeTeams &&
            stored->isGetCountryLowerTreeTeams && stored->isGetTeamData;

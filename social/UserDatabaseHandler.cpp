@@ -37,7 +37,9 @@ void UserDatabaseHandler::RunQueries(bool useLocation) {
 
 Engine::Coroutine UserDatabaseHandler::WorldTask() {
   RunQueries(false);
-  auto stored = leaderboardStoredDatas;
+  // A plain pointer in the condition: this compiler destroys a wait's temporary
+  // condition twice when its capture has a destructor. Data assets outlive every task.
+  LeaderboardStoredDatas* stored = leaderboardStoredDatas.Get();
   co_await Engine::Until{[stored] {
     return stored && stored->isGetWorldTopTenUsers && stored->isGetWorldUpperTreeUsers && stored->isGetWorldLowerTreeUsers;
   }};
@@ -47,7 +49,9 @@ Engine::Coroutine UserDatabaseHandler::WorldTask() {
 Engine::Coroutine UserDatabaseHandler::CountryTask() {
   if (auto* helper = LocationHelper::Instance()) co_await helper->SetCountry();
   RunQueries(true);
-  auto stored = leaderboardStoredDatas;
+  // A plain pointer in the condition: this compiler destroys a wait's temporary
+  // condition twice when its capture has a destructor. Data assets outlive every task.
+  LeaderboardStoredDatas* stored = leaderboardStoredDatas.Get();
   co_await Engine::Until{[stored] {
     return stored && stored->isGetCountryTopTenUsers && stored->isGetCountryUpperTreeUsers &&
            stored->isGetCountryLowerTreeUsers;

@@ -1,0 +1,210 @@
+// The leaderboard page as a player reaches it: the home page's leaderboard
+// button, the world view built around the player, the country view sharing
+// that build, and the location lookup the world board starts.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "economy/RemoteGameData.h"
+#include "level/LevelProgress.h"
+#include "platform/engine/Game.h"
+#include "platform/engine/SceneSearch.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameSetup.h"
+#include "social/LeaderboardStoredDatas.h"
+#include "social/LocationLookupSettings.h"
+#include "social/PlayerProfile.h"
+#include "social/PlayerProfileManager.h"
+#include "support/LoopbackServer.h"
+#include "support/TestGame.h"
+
+namespace Vessik::Testing {
+namespace {
+
+using PlayerData::PlayerProfileManager;
+
+class LeaderboardFlowTest : public ::testing::Test {
+ protected:
+  void Start(int level = 1) {
+    harness = std::make_unique<TestGame>();
+    Engine::Screen::State().SetSize(1080, 1920);
+    Scenes::StartGame(game());
+    Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(level);
+    ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
+    harness->StepFrames(2);
+  }
+  // The home page's button, then the world view until its cards are filled.
+  void OpenPage() {
+    ASSERT_TRUE(harness->Tap("LeaderboardButton"));
+    ASSERT_TRUE(harness->StepUntil([&] { return Manager().DataCreated && Text("WorldBoardTopTen0Name") != ""; }));
+    harness->StepFrames(1);
+  }
+
+  Engine::Game& game() { return harness->game(); }
+  template <typename T>
+  T& Asset(const std::string& name) {
+    return game().Assets().Get<T>(name);
+  }
+  PlayerProfileManager& Manager() { return *PlayerProfileManager::Instance(); }
+  std::string Text(const std::string& object) {
+    auto* found = Engine::FindNamed(object);
+    return found && found->Get<Engine::Widgets::Text>() ? found->Get<Engine::Widgets::Text>()->text : "<none>";
+  }
+  float ArrowAngle(const std::string& board) {
+    return Engine::FindNamed(board + "RankArrow")->transform().LocalAngles().z;
+  }
+
+  std::string Logs() {
+    std::string text;
+    for (const auto& entry : harness->logs().Entries()) text += entry.message + "\n";
+    return text;
+  }
+
+  std::unique_ptr<TestGame> harness;
+};
+
+TEST_F(LeaderboardFlowTest, AFreshStartWritesTheDefaultRecordAndTheFirstVisitBuildsTheBoardAroundThePlayer) {
+  Start(7);
+  EXPECT_EQ(Engine::PreferenceStore::Current().GetString(PlayerProfileManager::PreferenceKey),
+            R"({"topTenDatas":[],"neighbourDatas":[],"buySpecial":false,"buyDiamond":false,"hasInit":false,)"
+            R"("lastLevel":0,"playerRank":996})");
+  OpenPage();
+  auto& manager = Manager();
+  const int L = 7;
+  ASSERT_EQ(manager.topTenLeaderboardCardsData.size(), 10u);
+  for (std::size_t i = 0; i < 10; ++i) {
+    const auto& row = manager.topTenLeaderboardCardsData[i];
+    EXPECT_GE(row.level, L + 50);
+    EXPECT_LE(row.level, L + 100);
+    EXPECT_EQ(row.rank, static_cast<int>(i + 1));
+    if (i > 0) EXPECT_LE(row.level, manager.topTenLeaderboardCardsData[i - 1].level);
+    EXPECT_EQ(Text("WorldBoardTopTen" + std::to_string(i) + "Name"), row.userId);
+    EXPECT_EQ(Text("WorldBoardTopTen" + std::to_string(i) + "Level"), std::to_string(row.level));
+    EXPECT_EQ(Text("WorldBoardTopTen" + std::to_string(i) + "Rank"), std::to_string(row.rank));
+  }
+  EXPECT_EQ(manager.neighbourLeaderboardCardsData.size(), 6u);
+  EXPECT_EQ(manager.playerRank, 996);
+  EXPECT_TRUE(manager.rankUp);
+  EXPECT_FLOAT_EQ(ArrowAngle("WorldBoard"), 0);
+  auto& profile = Asset<PlayerData::PlayerProfile>("PlayerProfile");
+  EXPECT_EQ(Text("WorldBoardPlayerCardName"), profile.UserName());
+  EXPECT_EQ(Text("WorldBoardPlayerCardRank"), "996");
+  EXPECT_EQ(Text("WorldBoardPlayerCardLevel"), "7");
+  // The build is saved: the record now holds the rows.
+  EXPECT_NE(Engine::PreferenceStore::Current().GetString(PlayerProfileManager::PreferenceKey).find(
+                manager.topTenLeaderboardCardsData[0].userId),
+            std::string::npos);
+}
+
+// Both views of one visit share one build: the country view shows the same
+// rows and arrow, and the rank moves no further.
+TEST_F(LeaderboardFlowTest, TheCountryViewOfTheSameVisitSharesTheWorldViewsBuild) {
+  Start(7);
+  OpenPage();
+  auto topTen = Manager().topTenLeaderboardCardsData;
+  ASSERT_TRUE(harness->Tap("CountryTabButton"));
+  ASSERT_TRUE(harness->StepUntil([&] { return Text("CountryBoardTopTen0Name") != ""; }));
+  harness->StepFrames(3);
+  EXPECT_EQ(Manager().playerRank, 996);
+  EXPECT_TRUE(Manager().rankUp);
+  EXPECT_FLOAT_EQ(ArrowAngle("CountryBoard"), 0);
+  for (std::size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(Manager().topTenLeaderboardCardsData[i].level, topTen[i].level) << i;
+    EXPECT_EQ(Text("CountryBoardTopTen" + std::to_string(i) + "Name"), topTen[i].userId);
+  }
+  EXPECT_EQ(Text("CountryBoardPlayerCardRank"), "996");
+  // The page goes away from its back button, and the home page answers again.
+  ASSERT_TRUE(harness->Tap("LeaderboardBackButton"));
+  harness->StepFrames(1);
+  EXPECT_FALSE(Engine::FindNamed("LeaderboardPage"));
+  EXPECT_TRUE(harness->Tap("LeaderboardButton"));
+}
+
+// A loopback stand-in for the two lookup services, counting what is asked.
+class LookupServices {
+ public:
+  LookupServices() {
+    server.Routes().Get("/echo", [this](const httplib::Request&, httplib::Response& reply) {
+      ++asked;
+      reply.set_content("203.0.113.7\n", "text/plain");
+    });
+    server.Routes().Get(R"(/geo/(.*)/json/)", [this](const httplib::Request& request, httplib::Response& reply) {
+      ++asked;
+      std::lock_guard lock(mutex);
+      paths.push_back(request.path);
+      reply.set_content(R"({"city": "Lyon", "country_name": "France", "country_code": "FR"})", "application/json");
+    });
+    server.Start();
+  }
+  void Configure(Engine::Game& game) {
+    auto& settings = game.Assets().Get<LeaderBoard::LocationLookupSettings>(LeaderBoard::LocationLookupSettings::AssetName);
+    settings.ipEchoAddress = server.Url("/echo");
+    settings.geolocationAddress = server.Url("/geo/");
+  }
+
+  LoopbackServer server;
+  std::atomic<int> asked = 0;
+  std::mutex mutex;
+  std::vector<std::string> paths;
+};
+
+TEST_F(LeaderboardFlowTest, OpeningThePageLooksThePlayerUpAndTheShownTitleTakesTheCountry) {
+  LookupServices services;
+  Start();
+  services.Configure(game());
+  auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+  int changes = 0;
+  Engine::Object listener;
+  auto heard = stored.OnCountryChanged.Subscribe(listener, [&] { ++changes; });
+  harness->logs().Clear();
+  OpenPage();
+  ASSERT_TRUE(harness->StepUntil([&] { return changes > 0; }, 3000)) << Logs();
+  harness->StepFrames(5);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(stored.City(), "Lyon");
+  EXPECT_EQ(stored.Country(), "France");
+  EXPECT_EQ(stored.CountryCode(), "fr");
+  EXPECT_EQ(Text("CountryTitle"), "France");
+  EXPECT_EQ(services.paths, std::vector<std::string>{"/geo/203.0.113.7/json/"});
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "City: Lyon"), 1);
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "Country: France"), 1);
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "Country code: fr"), 1);
+  // With the switch off no board completes.
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "UpdateCards"), 0);
+  harness->Restart();
+  game().LoadAssets();
+  auto& reloaded = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+  EXPECT_EQ(reloaded.Country(), "France");
+  EXPECT_EQ(reloaded.CountryCode(), "fr");
+}
+
+TEST_F(LeaderboardFlowTest, WithTheBoardSwitchOnTheWorldBoardCompletesAtOnceAndNothingIsAsked) {
+  LookupServices services;
+  Start();
+  services.Configure(game());
+  Asset<Ads::RemoteGameData>("RemoteGameData").SetActivateFakeLeaderBoard(true);
+  harness->logs().Clear();
+  OpenPage();
+  harness->StepFrames(30);
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "UpdateCards"), 1);  // the country view is not shown yet
+  EXPECT_EQ(services.asked, 0);
+  EXPECT_EQ(Text("CountryTitle"), "Leaderboard");
+}
+
+TEST_F(LeaderboardFlowTest, TheShippedLookupAsksNothingAndSaysSoOnce) {
+  Start();
+  harness->logs().Clear();
+  OpenPage();
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "no lookup addresses are set"), 1);
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Warning) + harness->logs().Count(Engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
