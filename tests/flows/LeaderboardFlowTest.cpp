@@ -131,6 +131,7 @@ TEST_F(LeaderboardFlowTest, TheCountryViewOfTheSameVisitSharesTheWorldViewsBuild
 class LookupServices {
  public:
   LookupServices() {
+    server.Routes().set_keep_alive_max_count(1);  // so the server stops at once
     server.Routes().Get("/echo", [this](const httplib::Request&, httplib::Response& reply) {
       ++asked;
       reply.set_content("203.0.113.7\n", "text/plain");
