@@ -171,11 +171,14 @@ TEST_F(LocationHelperTest, TheCountryCodeIsLowerCasedTheSameUnderATurkishLocale)
   if (!std::setlocale(LC_ALL, "tr_TR.UTF-8")) {
     GTEST_SKIP() << "the tr_TR.UTF-8 locale is not installed (scripts/setup generates it)";
   }
-  locationReply = R"({"city": "Istanbul", "country_name": "Türkiye", "country_code": "TR"})";
-  Lookup();
+  // "IT" is the case a locale's rules get wrong: there 'I' lowers to no ASCII 'i'.
+  for (auto [code, lowered] : {std::pair{"TR", "tr"}, std::pair{"IT", "it"}}) {
+    locationReply = std::string(R"({"city": "Istanbul", "country_name": "Türkiye", "country_code": ")") + code + "\"}";
+    Lookup();
+    EXPECT_EQ(stored->CountryCode(), lowered);
+    EXPECT_EQ(stored->Country(), "Türkiye");
+  }
   std::setlocale(LC_ALL, previous.c_str());
-  EXPECT_EQ(stored->CountryCode(), "tr");
-  EXPECT_EQ(stored->Country(), "Türkiye");
 }
 
 }  // namespace
