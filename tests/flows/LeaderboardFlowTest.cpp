@@ -18,7 +18,10 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSetup.h"
+#include "social/CountryFlagsStoredList.h"
+#include "social/LeaderboardCard.h"
 #include "social/LeaderboardStoredDatas.h"
+#include "social/LeaderboardUIController.h"
 #include "social/LocationLookupSettings.h"
 #include "social/PlayerProfile.h"
 #include "social/PlayerProfileManager.h"
@@ -56,6 +59,12 @@ class LeaderboardFlowTest : public ::testing::Test {
   std::string Text(const std::string& object) {
     auto* found = Engine::FindNamed(object);
     return found && found->Get<Engine::Widgets::Text>() ? found->Get<Engine::Widgets::Text>()->text : "<none>";
+  }
+  LeaderBoard::LeaderboardCard& Card(const std::string& name) {
+    return *Engine::FindNamed(name)->Get<LeaderBoard::LeaderboardCard>();
+  }
+  LeaderBoard::LeaderboardUIController& View(const std::string& name) {
+    return *Engine::FindNamed(name)->Get<LeaderBoard::LeaderboardUIController>();
   }
   float ArrowAngle(const std::string& board) {
     return Engine::FindNamed(board + "RankArrow")->transform().LocalAngles().z;
@@ -205,6 +214,136 @@ TEST_F(LeaderboardFlowTest, TheShippedLookupAsksNothingAndSaysSoOnce) {
   OpenPage();
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "no lookup addresses are set"), 1);
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Warning) + harness->logs().Count(Engine::LogLevel::Error), 0);
+}
+
+
+// The view waits for the manager's record before it asks for a build, and
+// fills its cards only once the build is over.
+TEST_F(LeaderboardFlowTest, TheViewWaitsForTheRecordThenForTheBuildBeforeItFillsItsCards) {
+  Start();
+  Manager().isLoadLeaderboardData = false;
+  ASSERT_TRUE(harness->Tap("LeaderboardButton"));
+  harness->StepFrames(10);
+  EXPECT_EQ(Text("WorldBoardTopTen0Name"), "");
+  EXPECT_TRUE(Manager().topTenLeaderboardCardsData.empty());  // no build asked yet
+  Manager().isLoadLeaderboardData = true;
+  harness->StepFrames(1);
+  EXPECT_FALSE(Manager().DataCreated);  // asked; the build ends on a later frame
+  EXPECT_EQ(Text("WorldBoardTopTen0Name"), "");
+  ASSERT_TRUE(harness->StepUntil([&] { return Text("WorldBoardTopTen0Name") != ""; }, 5));
+  EXPECT_TRUE(Manager().DataCreated);
+  EXPECT_EQ(Text("WorldBoardNeighbour5Name"), Manager().neighbourLeaderboardCardsData[5].userId);
+}
+
+TEST_F(LeaderboardFlowTest, TheArrowTurnsDownAfterABuildWithoutProgressAndUpAfterProgress) {
+  Start(12);
+  OpenPage();
+  auto& view = View("WorldBoard");
+  struct Step {
+    int level;
+    bool rankUp;
+    float angle;
+  };
+  for (const Step& step : {Step{12, false, 180}, Step{13, true, 0}, Step{13, false, 180}}) {
+    SCOPED_TRACE(step.level);
+    Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(step.level);
+    Manager().CreateLeaderboardData();
+    ASSERT_TRUE(harness->StepUntil([&] { return Manager().DataCreated; }, 5));
+    view.RefreshHint();
+    EXPECT_EQ(Manager().rankUp, step.rankUp);
+    EXPECT_FLOAT_EQ(ArrowAngle("WorldBoard"), step.angle);
+  }
+}
+
+// The player's rank is written only over a rank text above 10; a text that
+// is no number counts as not above 10.
+TEST_F(LeaderboardFlowTest, ThePlayersCardTakesTheRankOnlyOverARankTextAboveTen) {
+  Start(4);
+  OpenPage();
+  auto& profile = Asset<PlayerData::PlayerProfile>("PlayerProfile");
+  profile.playerRank = 40;
+  auto& card = Card("WorldBoardPlayerCard");
+  for (auto [shown, after] : {std::pair{"3", "3"}, std::pair{"11", "40"}, std::pair{"10", "10"}, std::pair{"abc", "abc"},
+                              std::pair{"12x", "12x"}, std::pair{"", ""}}) {
+    SCOPED_TRACE(shown);
+    card.SetCrownValueText(shown);
+    card.SetPlayerCardData(profile, 9);
+    EXPECT_EQ(Text("WorldBoardPlayerCardRank"), after);
+    EXPECT_EQ(Text("WorldBoardPlayerCardLevel"), "9");
+    EXPECT_EQ(Text("WorldBoardPlayerCardName"), profile.UserName());
+  }
+}
+
+TEST_F(LeaderboardFlowTest, ACardWithoutAPictureSaysSoAndViewsBeyondTheirRowsStayAsAuthored) {
+  Start();
+  OpenPage();
+  auto& card = Card("WorldBoardTopTen0");
+  card.AvatarImage->sprite = nullptr;
+  harness->logs().Clear();
+  LeaderBoard::LeaderboardCardData row;
+  row.userId = "Ann";
+  row.level = 77;
+  row.rank = 1;
+  row.avatarImage = Manager().topTenLeaderboardCardsData[1].avatarImage;
+  card.Init(row);
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Error, "Sprite null: "), 1);
+  EXPECT_EQ(card.AvatarImage->sprite, nullptr);
+  EXPECT_EQ(Text("WorldBoardTopTen0Name"), "Ann");
+  EXPECT_EQ(Text("WorldBoardTopTen0Level"), "77");
+
+  std::string fourth = Text("WorldBoardTopTen3Name");
+  View("WorldBoard").SetTopTenLeaderboardCardData({row, row});
+  EXPECT_EQ(Text("WorldBoardTopTen1Name"), "Ann");
+  EXPECT_EQ(Text("WorldBoardTopTen3Name"), fourth);
+}
+
+// The title changes only when a lookup finishes while the page is shown.
+TEST_F(LeaderboardFlowTest, TheTitleTakesTheCountryOnlyFromALookupWhileItIsShown) {
+  Start();
+  auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+  stored.SetCountry("Spain");  // the page is hidden
+  OpenPage();
+  EXPECT_EQ(Text("CountryTitle"), "Leaderboard");
+  stored.SetCountry("France");
+  EXPECT_EQ(Text("CountryTitle"), "France");
+  ASSERT_TRUE(harness->Tap("LeaderboardBackButton"));
+  harness->StepFrames(1);
+  stored.SetCountry("Italy");
+  ASSERT_TRUE(harness->Tap("LeaderboardButton"));
+  harness->StepFrames(2);
+  EXPECT_EQ(Text("CountryTitle"), "France");
+}
+
+TEST_F(LeaderboardFlowTest, AnUnknownCountryCodeFallsBackToTheUsFlag) {
+  Start();
+  auto& flags = Asset<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
+  EXPECT_EQ(flags.GetFlagByCountryCode("fr"), "flag-fr");
+  EXPECT_EQ(flags.GetFlagByCountryCode("zz"), "flag-us");
+  flags.CountryFlags = {"flag-fr"};
+  EXPECT_EQ(flags.GetFlagByCountryCode("zz"), "");
+}
+
+// Team boards are wiring: with the switch on the world team board hears its
+// completion at once and changes nothing.
+TEST_F(LeaderboardFlowTest, AWorldTeamBoardWithTheSwitchOnLogsItsCompletionAndChangesNoCard) {
+  Start();
+  Asset<Ads::RemoteGameData>("RemoteGameData").SetActivateFakeLeaderBoard(true);
+  OpenPage();
+  std::string shown = Text("WorldBoardTopTen0Name");
+  int rank = Manager().playerRank;
+  harness->logs().Clear();
+  Engine::SceneObject* teams = nullptr;
+  Engine::VisitObjects(true, [&](Engine::SceneObject& object) {
+    if (object.Name() == "TeamBoards") teams = &object;
+    return teams == nullptr;
+  });
+  ASSERT_TRUE(teams);
+  teams->SetActive(true);
+  harness->StepFrames(5);
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "UpdateTeamCards"), 1);
+  EXPECT_EQ(Text("WorldBoardTopTen0Name"), shown);
+  EXPECT_EQ(Manager().playerRank, rank);
+  EXPECT_TRUE(Engine::FindNamed("TeamWorldBoardPlayerCard"));  // a team to show was never missing
 }
 
 }  // namespace
