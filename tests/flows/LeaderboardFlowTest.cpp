@@ -70,6 +70,13 @@ class LeaderboardFlowTest : public ::testing::Test {
     return Engine::FindNamed(board + "RankArrow")->transform().LocalAngles().z;
   }
 
+  // Counts the player boards' two completions from now on.
+  void HearCompletions() {
+    auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+    worldHeard = stored.OnWorldRankDatabaseReaderComplete.Subscribe(listener, [this] { ++worldCompletions; });
+    countryHeard = stored.OnCountryRankDatabaseReaderComplete.Subscribe(listener, [this] { ++countryCompletions; });
+  }
+
   std::string Logs() {
     std::string text;
     for (const auto& entry : harness->logs().Entries()) text += entry.message + "\n";
@@ -77,6 +84,9 @@ class LeaderboardFlowTest : public ::testing::Test {
   }
 
   std::unique_ptr<TestGame> harness;
+  Engine::Object listener;
+  Engine::Connection worldHeard, countryHeard;
+  int worldCompletions = 0, countryCompletions = 0;
 };
 
 TEST_F(LeaderboardFlowTest, AFreshStartWritesTheDefaultRecordAndTheFirstVisitBuildsTheBoardAroundThePlayer) {
@@ -171,7 +181,7 @@ TEST_F(LeaderboardFlowTest, OpeningThePageLooksThePlayerUpAndTheShownTitleTakesT
   services.Configure(game());
   auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   int changes = 0;
-  Engine::Object listener;
+  HearCompletions();
   auto heard = stored.OnCountryChanged.Subscribe(listener, [&] { ++changes; });
   harness->logs().Clear();
   OpenPage();
@@ -187,6 +197,7 @@ TEST_F(LeaderboardFlowTest, OpeningThePageLooksThePlayerUpAndTheShownTitleTakesT
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "Country: France"), 1);
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "Country code: fr"), 1);
   // With the switch off no board completes.
+  EXPECT_EQ(worldCompletions + countryCompletions, 0);
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "UpdateCards"), 0);
   harness->Restart();
   game().LoadAssets();
@@ -200,9 +211,12 @@ TEST_F(LeaderboardFlowTest, WithTheBoardSwitchOnTheWorldBoardCompletesAtOnceAndN
   Start();
   services.Configure(game());
   Asset<Ads::RemoteGameData>("RemoteGameData").SetActivateFakeLeaderBoard(true);
+  HearCompletions();
   harness->logs().Clear();
   OpenPage();
   harness->StepFrames(30);
+  EXPECT_EQ(worldCompletions, 1);
+  EXPECT_EQ(countryCompletions, 1);
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "UpdateCards"), 1);  // the country view is not shown yet
   EXPECT_EQ(services.asked, 0);
   EXPECT_EQ(Text("CountryTitle"), "Leaderboard");
