@@ -46,7 +46,13 @@
 #include "platform/services/SandboxReviewSettings.h"
 #include "platform/ui/AnimatorData.h"
 #include "platform/ui/SkeletonData.h"
+#include "social/CountryFlagsStoredList.h"
+#include "social/FakePlayerNames.h"
+#include "social/LeaderboardStoredDatas.h"
+#include "social/LocationLookupSettings.h"
 #include "social/NotificationContent.h"
+#include "social/PlayerAvatar.h"
+#include "social/PlayerProfile.h"
 #include "social/RateUs.h"
 #include "social/SocialShareSettings.h"
 #include "ui/ClaimStarBarData.h"
@@ -97,6 +103,12 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<InAppReview::RateUs>("RateUs");
   database.RegisterType<Social::SocialShareSettings>(Social::SocialShareSettings::AssetName);
   database.RegisterType<Engine::Services::SandboxReviewSettings>(Engine::Services::SandboxReviewSettings::AssetName);
+  database.RegisterType<PlayerData::PlayerAvatar>("PlayerAvatar");
+  database.RegisterType<PlayerData::PlayerProfile>("PlayerProfile");
+  database.RegisterType<LeaderBoard::FakePlayerNames>("FakePlayerNames");
+  database.RegisterType<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+  database.RegisterType<LeaderBoard::LocationLookupSettings>("LocationLookupSettings");
+  database.RegisterType<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
   database.RegisterType<UI::ClaimStarBarData>("ClaimStarBarData");
   database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
   database.RegisterType<Engine::Widgets::SkeletonData>("SkeletonData");
@@ -159,6 +171,11 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Engine::Services::AppInfo>(Engine::Services::AppInfo::AssetName);
   database.Require<InAppReview::RateUs>("RateUs");
   database.Require<Social::SocialShareSettings>(Social::SocialShareSettings::AssetName);
+  database.Require<PlayerData::PlayerProfile>("PlayerProfile");
+  database.Require<LeaderBoard::FakePlayerNames>(LeaderBoard::FakePlayerNames::AssetName);
+  database.Require<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+  database.Require<LeaderBoard::LocationLookupSettings>(LeaderBoard::LocationLookupSettings::AssetName);
+  database.Require<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
   database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
   database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
   database.Require<Engine::Widgets::SkeletonData>("MascotSkeleton");

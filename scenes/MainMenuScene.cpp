@@ -5,7 +5,7 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
 #include "scenes/Interface.h"
-#include "scenes/InviteButton.h"
+#include "scenes/LeaderboardPage.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "platform/audio/AudioClip.h"
@@ -46,7 +46,8 @@ void BuildMainMenu(Engine::Scene& scene) {
   auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {}, "icon_avatar");
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
-  AddInviteButton(ui, canvas);  // until the leaderboard page holds it
+  // Until the page strip comes, a home-page button opens the leaderboard page.
+  AddLeaderboardPage(ui, scene, canvas);
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

@@ -16,6 +16,7 @@
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "social/NotificationControllerAndroid.h"
+#include "social/PlayerProfileManager.h"
 
 namespace Vessik::Scenes {
 
@@ -59,6 +60,13 @@ void AddAdsManager(Engine::Scene& scene) {
   ads.settings = &Asset<Ads::AdsSettings>("AdsSettings");
 }
 
+// Kept for the whole run, so the bought-offer flags answer in every scene.
+void AddPlayerProfileManager(Engine::Scene& scene) {
+  auto& profiles = scene.CreateObject("PlayerProfileManager").Add<PlayerData::PlayerProfileManager>();
+  profiles.playerProfile = &Asset<PlayerData::PlayerProfile>("PlayerProfile");
+  profiles.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+}
+
 void AddAnalytics(Engine::Scene& scene) {
   auto& events = scene.CreateObject("EventKeyController").Add<Analytics::EventKeyController>();
   events.eventKeyTable = &Asset<Analytics::EventKeyTable>("EventKeyTable");
@@ -74,6 +82,7 @@ void BuildMaster(Engine::Scene& scene) {
   AddAnalytics(scene);
   AddLifeManager(scene);
   AddAdsManager(scene);
+  AddPlayerProfileManager(scene);
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
 }

@@ -2,10 +2,16 @@
 // One text GET and, once it is done, its outcome. A request succeeds when the
 // transfer ends without an error and the reply's status is 2xx; anything else
 // (no connection, a timeout, a refused protocol, another status, a reply over
-// the size limit) is a failure with a reason in `error`.
+// the size limit) is a failure with a reason in `error` and its kind:
+// - Connection: no answer came (refused, unreachable, no such host, timed out);
+// - Protocol: an answer came but was refused (a scheme or certificate that
+//   fails, a broken reply, a status other than 2xx);
+// - Data: the reply's body could not be taken (over the size limit).
 #include <string>
 
 namespace Vessik::Engine::Net {
+
+enum class RequestError { None, Connection, Protocol, Data };
 
 struct TextRequest {
   std::string url;
@@ -14,6 +20,7 @@ struct TextRequest {
   long status = 0;    // the reply's HTTP status; 0 when none came
   std::string text;   // the reply's body as received
   std::string error;  // empty on success
+  RequestError errorKind = RequestError::None;
 };
 
 }  // namespace Vessik::Engine::Net

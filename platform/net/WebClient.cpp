@@ -67,6 +67,7 @@ struct WebClient::Transfers {
     std::shared_ptr<const LifeToken> ownerToken;  // null: nobody to tell
     std::function<void(const TextRequest&)> done;
     char errorText[CURL_ERROR_SIZE] = {};
+    std::size_t replyLimit = MaximumReplyBytes;
     bool tooLarge = false;
     bool refused = false;  // off this machine in a loopback-only run
     bool redirectRefused = false;  // a redirect off this machine in a loopback-only run
@@ -86,7 +87,7 @@ struct WebClient::Transfers {
   static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     std::size_t bytes = size * count;
-    if (transfer.request->text.size() + bytes > MaximumReplyBytes) {
+    if (transfer.request->text.size() + bytes > transfer.replyLimit) {
       transfer.tooLarge = true;
       return 0;  // ends the transfer with a write error
     }
@@ -129,6 +130,8 @@ struct WebClient::Transfers {
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
@@ -183,15 +186,38 @@ struct WebClient::Transfers {
     request.done = true;
     if (transfer.refused || transfer.redirectRefused) {
       request.error = "this run reaches only this machine";
+      request.errorKind = RequestError::Connection;
     } else if (transfer.tooLarge) {
-      request.error = "the reply is larger than " + std::to_string(MaximumReplyBytes) + " bytes";
+      request.error = "the reply is larger than " + std::to_string(transfer.replyLimit) + " bytes";
+      request.errorKind = RequestError::Data;
     } else if (result != CURLE_OK) {
       request.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+      request.errorKind = KindOf(result);
     } else if (request.status < 200 || request.status > 299) {
       request.error = "HTTP status " + std::to_string(request.status);
+      request.errorKind = RequestError::Protocol;
     }
     request.succeeded = request.error.empty();
     if (!request.succeeded) request.text.clear();
+  }
+
+  static RequestError KindOf(CURLcode result) {
+    switch (result) {
+      case CURLE_COULDNT_RESOLVE_HOST:
+      case CURLE_COULDNT_RESOLVE_PROXY:
+      case CURLE_COULDNT_CONNECT:
+      case CURLE_OPERATION_TIMEDOUT:
+      case CURLE_SEND_ERROR:
+      case CURLE_RECV_ERROR:
+      case CURLE_GOT_NOTHING:
+        return RequestError::Connection;
+      case CURLE_WRITE_ERROR:
+      case CURLE_OUT_OF_MEMORY:
+      case CURLE_BAD_CONTENT_ENCODING:
+        return RequestError::Data;
+      default:
+        return RequestError::Protocol;
+    }
   }
 
   CURLM* multi;
@@ -208,8 +234,9 @@ WebClient::~WebClient() = default;
 
 WebClient& WebClient::Current() { return Game::Current().Module<WebClient>(); }
 
-std::shared_ptr<const TextRequest> WebClient::Get(std::string url) {
+std::shared_ptr<const TextRequest> WebClient::Get(std::string url, std::size_t replyLimit) {
   auto transfer = std::make_unique<Transfers::Transfer>();
+  transfer->replyLimit = std::min(replyLimit, MaximumReplyBytes);
   transfer->request = std::make_shared<TextRequest>();
   transfer->request->url = std::move(url);
   auto request = transfer->request;

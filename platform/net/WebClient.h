@@ -6,7 +6,8 @@
 // - In a loopback-only run (tests, benchmarks) a request for another machine
 //   fails without a name lookup, and so does a redirect off this machine.
 // - A request that takes longer than the timeout fails; so does a reply
-//   larger than MaximumReplyBytes.
+//   larger than its limit (MaximumReplyBytes unless the caller sets less).
+// - HTTPS peers are always checked: certificate and host name.
 // - A completion action belongs to an owner object and is dropped, unrun,
 //   once the owner reads as destroyed. Ending the game abandons every
 //   request still running.
@@ -39,7 +40,8 @@ class WebClient : public Object {
   static WebClient& Current();
 
   // Starts a GET; the returned record fills in once the request is done.
-  std::shared_ptr<const TextRequest> Get(std::string url);
+  // A reply over `replyLimit` bytes (at most MaximumReplyBytes) is a failure.
+  std::shared_ptr<const TextRequest> Get(std::string url, std::size_t replyLimit = MaximumReplyBytes);
   // As above, and runs `done` with the outcome while `owner` lives.
   std::shared_ptr<const TextRequest> Get(std::string url, const Object& owner,
                                          std::function<void(const TextRequest&)> done);

@@ -38,19 +38,7 @@ class ShareProbe : public Engine::Services::ShareService {
   std::vector<Seen> seen;
 };
 
-class SocialFlowTest : public InLevelFixture {
- protected:
-  void TapWhenShown(const std::string& name) {
-    ASSERT_TRUE(harness->StepUntil(
-        [&] {
-          auto* object = Engine::FindNamed(name);
-          return object && object->IsActive() && object->transform().WorldScale().x > 0.99f;
-        },
-        900))
-        << name << " never showed";
-    ASSERT_TRUE(harness->Tap(name)) << name << " can not be tapped";
-  }
-};
+class SocialFlowTest : public InLevelFixture {};
 
 struct ReviewCase {
   const char* name;
@@ -73,7 +61,7 @@ TEST_P(RateUsReviewFlowTest, RatingStartsTheStoreReviewAndTheWinGoesOn) {
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(review.RequestCount(), 0);
 
-  TapWhenShown("RateUsPopupContinue");
+  ASSERT_TRUE(harness->TapWhenShown("RateUsPopupContinue"));
   EXPECT_TRUE(rated.IsAlreadyRateUs());
   EXPECT_EQ(review.RequestCount(), 1) << "asked at the tap";
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "Test RequestInAppReview"), 1);
@@ -90,7 +78,7 @@ TEST_P(RateUsReviewFlowTest, RatingStartsTheStoreReviewAndTheWinGoesOn) {
   }
   // The popup went away and the win goes on to the claim popup.
   ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup") && !IsOpen("RateUsPopup"); }, 120));
-  TapWhenShown("ClaimStarPopupClaim");
+  ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim"));
   EXPECT_EQ(review.RequestCount(), 1);
   harness->Restart();
   game().LoadAssets();
@@ -106,6 +94,7 @@ TEST_F(SocialFlowTest, TheInviteButtonSendsItsEventLogsAndSharesTheEditionsTexts
   auto& sheet = static_cast<ShareProbe&>(game().InstallModule<Engine::Services::ShareService>(
       std::make_unique<ShareProbe>(*analytics, harness->logs())));
   const auto& authored = Asset<Social::SocialShareSettings>(Social::SocialShareSettings::AssetName);
+  ASSERT_TRUE(harness->Tap("LeaderboardButton"));
   EXPECT_EQ(TextOf("InviteButtonPrize"), "<sprite=1> +" + std::to_string(authored.prizeAmount));
   analytics->Clear();
 
@@ -123,6 +112,7 @@ TEST_F(SocialFlowTest, TheInviteButtonSendsItsEventLogsAndSharesTheEditionsTexts
   ASSERT_TRUE(harness->Tap("InviteButton"));
   ASSERT_EQ(sheet.seen.size(), 2u);
   EXPECT_EQ(sheet.seen[1].content, first.content);
+  ASSERT_TRUE(harness->Tap("LeaderboardBackButton"));
   EXPECT_TRUE(harness->Tap("PlayButton"));
   harness->StepSeconds(0.5);
   EXPECT_TRUE(IsOpen("PowerUpChoicePopupPreGame"));

@@ -61,30 +61,31 @@ TEST(SpriteSheetTest, EveryDrawingWithItsName) {
   scaler.widthHeightBlend = 0.5f;
   root.Add<Widgets::Image>().color = Color{0.55f, 0.6f, 0.7f, 1};
   const auto names = table->Names();
-  constexpr int Columns = 6;
-  constexpr glm::vec2 Cell{180, 200};
+  constexpr int Columns = 8;
+  constexpr int Rows = 10;
+  constexpr glm::vec2 Cell{135, 180};
   for (std::size_t i = 0; i < names.size(); ++i) {
     glm::vec2 at(-540 + Cell.x * (static_cast<float>(i % Columns) + 0.5f),
                  900 - Cell.y * (static_cast<float>(i / Columns) + 0.5f));
     auto& cell = scene.CreateObject(names[i], std::make_unique<RectTransform>(), &root.transform());
     auto& rect = static_cast<RectTransform&>(cell.transform());
-    rect.SetSizeDelta({130, 130});
-    rect.SetAnchoredPosition(at + glm::vec2(0, 20));
+    rect.SetSizeDelta({105, 105});
+    rect.SetAnchoredPosition(at + glm::vec2(0, 16));
     auto& image = cell.Add<Widgets::Image>();
     image.sprite = table->SpriteNamed(names[i]);
     image.nineSlice = image.sprite->border != glm::vec4(0.0f);
     auto& caption = scene.CreateObject(names[i] + "Name", std::make_unique<RectTransform>(), &root.transform());
     auto& captionRect = static_cast<RectTransform&>(caption.transform());
     captionRect.SetSizeDelta({Cell.x, 40});
-    captionRect.SetAnchoredPosition(at - glm::vec2(0, 70));
+    captionRect.SetAnchoredPosition(at - glm::vec2(0, 62));
     auto& text = caption.Add<Widgets::Text>();
     text.text = names[i];
-    text.fontSize = 20;
+    text.fontSize = 16;
     text.color = Color::Black();
   }
   harness.StepFrames(2);
   EXPECT_TRUE(Renderer::Of(harness.game()).SaveScreenshot(Folder() / "sprites.png"));
-  EXPECT_LE(names.size(), static_cast<std::size_t>(Columns * 9)) << "the sheet holds nine rows";
+  EXPECT_LE(names.size(), static_cast<std::size_t>(Columns * Rows)) << "the sheet holds " << Rows << " rows";
 }
 
 // The menu and level 1 (its tutorial hand pointing) at phone sizes, and at

@@ -32,6 +32,7 @@ TEST(SandboxSocialPanelsTest, TheInviteButtonsShareSheetIsAPanelThatItsCloseButt
   auto& share = SandboxShare::Install(harness.game());
   ASSERT_TRUE(harness.StepUntil([&] { return harness.game().Scenes().FindByName("mainMenuTavolin") != nullptr; }));
   harness.StepSeconds(1);
+  ASSERT_TRUE(harness.Tap("LeaderboardButton"));
   ASSERT_TRUE(harness.Tap("InviteButton"));
   harness.StepFrames(2);
   ASSERT_TRUE(share.Panel().IsShown());

@@ -238,6 +238,18 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
 // The unlocked-toys popup over the main menu with four new kinds standing in
 // the showcase (showcase.png): their colours show inside the popup's panel,
 // where a showcase camera drawn under the interface shows none.
+// The home page's leaderboard button opens the board built around the player.
+TEST_F(RoadTest, TheLeaderboardPageShowsTheBoardAroundThePlayer) {
+  ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
+  harness.StepSeconds(0.5);
+  ASSERT_TRUE(harness.Tap("LeaderboardButton"));
+  harness.StepSeconds(0.5);
+  Picture page = Save("leaderboard.png");
+  EXPECT_GT(Covered(page, 0, page.height, Color::Black()), 0.9f);  // the page covers the screen
+  // The cards, avatars, crowns and the player's card bring their colours.
+  EXPECT_GE(DistinctHues(page, page.height / 4, page.height), 4);
+}
+
 TEST_F(RoadTest, TheUnlockedToysPopupShowsTheNewKindsInItsPanel) {
   ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
   Levels::SceneLoader::Instance()->LoadToyShowcase();

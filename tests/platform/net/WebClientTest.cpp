@@ -115,19 +115,35 @@ TEST_F(WebClientTest, FailuresCarryAReasonAndNoText) {
   struct Case {
     std::string url;
     std::string reason;
+    RequestError kind;
+    long status = 0;
   };
-  for (const Case& failing : {Case{server.Url("/missing"), "HTTP status 404"},
-                              Case{server.Url("/slow"), "timed out"},
-                              Case{server.Url("/huge"), "larger than"},
-                              Case{"file:///etc/hostname", ""},
-                              Case{refusedUrl, ""}}) {
+  for (const Case& failing : {Case{server.Url("/missing"), "HTTP status 404", RequestError::Protocol, 404},
+                              Case{server.Url("/slow"), "timed out", RequestError::Connection},
+                              Case{server.Url("/huge"), "larger than", RequestError::Data, 200},
+                              // names no host of this machine, so a loopback-only run refuses it first
+                              Case{"file:///etc/hostname", "", RequestError::Connection},
+                              Case{refusedUrl, "", RequestError::Connection}}) {
     auto request = client.Get(failing.url);
     StepUntilDone(request);
+    EXPECT_EQ(request->errorKind, failing.kind) << failing.url;
+    EXPECT_EQ(request->status, failing.status) << failing.url;
     EXPECT_FALSE(request->succeeded) << failing.url;
     EXPECT_FALSE(request->error.empty()) << failing.url;
     EXPECT_NE(request->error.find(failing.reason), std::string::npos) << failing.url << ": " << request->error;
     EXPECT_TRUE(request->text.empty()) << failing.url;
   }
+}
+
+TEST_F(WebClientTest, ACallersReplyLimitIsADataFailure) {
+  auto small = client.Get(server.Url("/hello"), 5);
+  auto enough = client.Get(server.Url("/hello"), 11);
+  StepUntilDone(small);
+  StepUntilDone(enough);
+  EXPECT_EQ(small->errorKind, RequestError::Data);
+  EXPECT_NE(small->error.find("larger than 5 bytes"), std::string::npos) << small->error;
+  EXPECT_TRUE(enough->succeeded);
+  EXPECT_EQ(enough->errorKind, RequestError::None);
 }
 
 TEST_F(WebClientTest, AnOwnerDestroyedMeanwhileHearsNothing) {
