@@ -228,7 +228,8 @@ int RunAppStart(const char* dataFolder) {
   std::_Exit(0);  // what the run does after its first frame is not measured
 }
 
-// The lit triangles `camera` draws: every enabled mesh renderer its mask holds.
+// The lit triangles `camera` draws: every enabled mesh renderer its mask
+// holds, nearest first as the game draws them.
 PlainScene SceneSeenBy(const Engine::Camera& camera) {
   PlainScene scene;
   glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
@@ -249,6 +250,8 @@ PlainScene SceneSeenBy(const Engine::Camera& camera) {
     scene.view.clearColor[i] = i == 0 ? camera.clearColor.r : i == 1 ? camera.clearColor.g : camera.clearColor.b;
   }
   std::map<const Engine::Render::Mesh*, std::uint32_t> meshIndex;
+  std::vector<float> distances;  // of each item, as the game sorts its draws: nearest first
+  const glm::vec3 forward = camera.transform().Forward();
   for (auto* renderer : Engine::Registry<Engine::Render::MeshRenderer>::Current().All()) {
     if (!renderer->mesh || !renderer->IsEnabledAndActive() || !((camera.layerMask >> renderer->Owner().Layer()) & 1)) continue;
     const Engine::Render::Mesh& mesh = *renderer->mesh;
@@ -279,7 +282,17 @@ PlainScene SceneSeenBy(const Engine::Camera& camera) {
     item.color[0] = c.r, item.color[1] = c.g, item.color[2] = c.b, item.color[3] = c.a;
     item.useVertexColor = renderer->vertexColors ? 1.0f : 0.0f;
     scene.items.push_back(item);
+    const Engine::Transform& place = renderer->transform();
+    Engine::Bounds bounds = mesh.LocalBounds();
+    glm::vec3 reach = glm::abs(place.WorldScale()) * bounds.HalfSize();
+    distances.push_back(glm::dot(place.PointToWorld(bounds.center) - eye, forward) + glm::length(reach));
   }
+  std::vector<std::size_t> order(scene.items.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distances[a] < distances[b]; });
+  std::vector<PlainScene::Item> sorted;
+  for (std::size_t i : order) sorted.push_back(scene.items[i]);
+  scene.items = std::move(sorted);
   return scene;
 }
 
@@ -321,14 +334,16 @@ struct Child {
     if (told) std::fclose(told);
     if (said) std::fclose(said);
     told = said = nullptr;
-    int status = 0;
     if (id > 0) waitpid(id, &status, 0);
+    id = -1;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
+  int status = 0;  // once finished
 };
 
-// Starts `arguments` (the program first) with `environment` added, its
-// standard error going nowhere.
+// Starts `arguments` (the program first) with `environment` added; its
+// standard error goes nowhere unless `talkTo` (then its standard input is
+// ours to write to).
 Child Spawn(const std::vector<std::string>& arguments, const std::vector<std::pair<std::string, std::string>>& environment = {},
             bool talkTo = false) {
   Child child;
@@ -343,7 +358,7 @@ Child Spawn(const std::vector<std::string>& arguments, const std::vector<std::pa
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     dup2(out[1], STDOUT_FILENO);
     if (talkTo) dup2(in[0], STDIN_FILENO);
-    if (std::FILE* nowhere = std::fopen("/dev/null", "w")) dup2(fileno(nowhere), STDERR_FILENO);
+    if (std::FILE* nowhere = talkTo ? nullptr : std::fopen("/dev/null", "w")) dup2(fileno(nowhere), STDERR_FILENO);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -413,7 +428,8 @@ void BM_LevelFrameBesidePlainDrawing(benchmark::State& state) {
     Child level = Spawn({selfPath, "--child", "drawing", sceneFile}, {}, true);
     char line[128];
     if (!level.ReadLine(line, sizeof line) || std::sscanf(line, "ready %zu %zu", &draws, &triangles) != 2) {
-      failure = "the level never started";
+      level.Finish();
+      failure = "the level never started (status " + std::to_string(level.status) + ")";
     }
     for (int pair = 0; failure.empty() && pair < FramePairs; ++pair) {
       double ms = 0;
