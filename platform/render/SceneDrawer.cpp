@@ -239,6 +239,7 @@ void SceneDrawer::DrawLit(const std::vector<Item>& items, bool translucent) {
   for (const Run& run : runs) {
     instanceStream.Draw(*run.mesh, first, run.members.size());
     first += run.members.size();
+    ++litDraws;
   }
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);

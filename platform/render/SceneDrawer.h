@@ -44,6 +44,9 @@ class SceneDrawer {
   void Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers, const DirectionalLight* light,
             const std::vector<Widgets::ParticleEffect*>& effects);
   MeshUploads& Meshes() { return meshes; }
+  // Lit draws since the count was last reset: one for each run of copies of a mesh.
+  std::size_t LitDraws() const { return litDraws; }
+  void ResetDrawCount() { litDraws = 0; }
 
  private:
   struct Item {
@@ -77,6 +80,7 @@ class SceneDrawer {
   std::vector<MeshInstance> instances;
   std::vector<SoftVertex> softVertices;
   glm::mat4 viewProjection{1.0f};
+  std::size_t litDraws = 0;
 };
 
 }  // namespace Vessik::Engine::Render
