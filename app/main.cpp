@@ -6,8 +6,7 @@
 #include <thread>
 
 #include "app/CommandLine.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/MixerDevice.h"
+#include "platform/audio/MixerDeviceOpening.h"
 #include "platform/engine/Game.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/storage/DataFolderLock.h"
@@ -79,7 +78,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vessik: %s\n", error.c_str());
       return 1;
     }
-    Engine::Audio::MixerDevice::PlugInto(Engine::Audio::AudioOutput::Current());
+    // Looked for while the game starts: no frame waits for it.
+    Engine::Audio::MixerDeviceOpening::Start(game);
   }
   Scenes::StartGame(game);
   Run(game, options);

@@ -13,8 +13,6 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/engine/Log.h"
 
 namespace Vessik::Engine::Audio {
 
@@ -68,15 +66,10 @@ bool OpenDevice(std::string& error) {
 }
 }  // namespace
 
-bool MixerDevice::PlugInto(AudioOutput& output) {
-  std::string error;
-  if (!OpenDevice(error)) {
-    Log::Warning("No sound device ({}); the game plays silent", error);
-    return false;
-  }
+std::unique_ptr<AudioDevice> MixerDevice::Open(std::string& error) {
+  if (!OpenDevice(error)) return nullptr;
   Mix_AllocateChannels(Channels);
-  output.PlugIn(std::unique_ptr<AudioDevice>(new MixerDevice()));
-  return true;
+  return std::unique_ptr<AudioDevice>(new MixerDevice());
 }
 
 MixerDevice::~MixerDevice() {

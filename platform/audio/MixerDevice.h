@@ -2,7 +2,8 @@
 // The speakers of a windowed run, through the system's sound mixer: each
 // voice plays on a mixing channel of its own, its clip synthesised once per
 // clip and pitch (pitch resamples, so a higher pitch is also shorter).
-// Headless runs never open it.
+// Headless runs never open it; a windowed one opens it off the main thread
+// (MixerDeviceOpening) and then calls it on the main thread only.
 #include <map>
 #include <memory>
 #include <string>
@@ -13,15 +14,13 @@
 
 namespace Vessik::Engine::Audio {
 
-class AudioOutput;
-
 class MixerDevice : public AudioDevice {
  public:
   static constexpr int Channels = 32;  // voices at once; a voice beyond them is not heard
 
-  // Plugs a device into `output`; where no device opens, the output stays
-  // silent and recording, with one warning. True when a device is plugged in.
-  static bool PlugInto(AudioOutput& output);
+  // Opens the system's device, on any thread; null, with `error` set, where
+  // none opens. The sound libraries' own complaints are not shown.
+  static std::unique_ptr<AudioDevice> Open(std::string& error);
   ~MixerDevice() override;
 
   void Start(VoiceId voice, const AudioClip& clip, float volume, float pitch, bool loop) override;

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/engine/Game.h"
 
 namespace Vessik::Engine {
@@ -17,8 +20,25 @@ std::string_view LogLevelName(LogLevel level) {
   return "?";
 }
 
+namespace {
+// The console is a copy of the standard error taken as the program starts,
+// so the game's lines still show while a library silences the standard
+// error for a moment (the sound device's opening does, on its own thread).
+std::FILE* Console() {
+  static std::FILE* const console = [] {
+    int copy = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    std::FILE* stream = copy >= 0 ? ::fdopen(copy, "w") : nullptr;
+    if (!stream) return stderr;
+    std::setvbuf(stream, nullptr, _IOLBF, 0);
+    return stream;
+  }();
+  return console;
+}
+[[maybe_unused]] std::FILE* const consoleAtStart = Console();
+}  // namespace
+
 void ConsoleSink::Write(LogLevel level, std::string_view message) {
-  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()), LogLevelName(level).data(),
+  std::fprintf(Console(), "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()), LogLevelName(level).data(),
                static_cast<int>(message.size()), message.data());
 }
 

@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneObject.h"
@@ -23,12 +24,12 @@ const char* LitVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
-uniform mat4 model;
-uniform mat3 normalMatrix;
+// Each copy's own (see InstanceStream).
+layout(location = 3) in mat4 model;
+layout(location = 7) in mat3 normalMatrix;
+layout(location = 10) in vec4 materialColor;
+layout(location = 11) in float useVertexColor;
 uniform mat4 viewProjection;
-uniform vec2 shift;  // clip units: moves the whole picture of the mesh on screen
-uniform vec4 materialColor;
-uniform float useVertexColor;
 uniform vec3 toLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
@@ -39,7 +40,6 @@ out vec4 shaded;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   gl_Position = viewProjection * world;
-  gl_Position.xy += shift * gl_Position.w;
   vec3 n = normalize(normalMatrix * normal);
   vec3 toViewer = orthographic > 0.5 ? -cameraForward : normalize(cameraPosition - world.xyz);
   if (dot(n, toViewer) < 0.0) n = -n;  // both sides are lit as the front
@@ -162,7 +162,6 @@ void SceneDrawer::Draw(const Camera& camera, const std::vector<MeshRenderer*>& r
   Color ambient = light ? light->ambient : Color(0.38f, 0.38f, 0.43f);
   lit.Use();
   lit.Set("viewProjection", viewProjection);
-  lit.Set("shift", glm::vec2(0.0f));
   lit.Set("toLight", glm::normalize(toLight));
   lit.Set("lightColor", glm::vec3(lightColor.r, lightColor.g, lightColor.b) * intensity);
   lit.Set("ambient", glm::vec3(ambient.r, ambient.g, ambient.b));
@@ -203,15 +202,30 @@ void SceneDrawer::Draw(const Camera& camera, const std::vector<MeshRenderer*>& r
 }
 
 void SceneDrawer::DrawMesh(ShaderProgram& program, const Item& item) {
-  glm::mat4 model = item.renderer->transform().LocalToWorld();
-  program.Set("model", model);
-  program.Set("normalMatrix", glm::mat3(glm::inverseTranspose(model)));
+  program.Set("model", item.renderer->transform().LocalToWorld());
   glBindVertexArray(item.mesh->vertexArray);
   glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
+// The copies of one mesh in a pass go in one draw: the opaque ones all
+// together, nearest run first; the translucent ones only where they follow
+// one another, so they still blend in their order.
 void SceneDrawer::DrawLit(const std::vector<Item>& items, bool translucent) {
+  runs.clear();
+  for (const Item& item : items) {
+    if ((item.renderer->color.a < 1) != translucent) continue;
+    auto run = translucent ? (runs.empty() || runs.back().mesh != item.mesh ? runs.end() : runs.end() - 1)
+                           : std::find_if(runs.begin(), runs.end(), [&](const Run& r) { return r.mesh == item.mesh; });
+    if (run == runs.end()) run = runs.insert(runs.end(), Run{item.mesh, {}});
+    run->members.push_back(&item);
+  }
+  if (runs.empty()) return;
+  instances.clear();
+  for (const Run& run : runs) {
+    for (const Item* item : run.members) instances.push_back(InstanceOf(*item));
+  }
   lit.Use();
+  instanceStream.Send(instances);
   // The uploads face their normals; in this left-handed world a triangle
   // seen from its normals' side turns clockwise on screen.
   glEnable(GL_CULL_FACE);
@@ -221,16 +235,27 @@ void SceneDrawer::DrawLit(const std::vector<Item>& items, bool translucent) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
   }
-  for (const Item& item : items) {
-    const Color& c = item.renderer->color;
-    if ((c.a < 1) != translucent) continue;
-    lit.Set("materialColor", c.ToVec4());
-    lit.Set("useVertexColor", item.renderer->vertexColors ? 1.0f : 0.0f);
-    DrawMesh(lit, item);
+  std::size_t first = 0;
+  for (const Run& run : runs) {
+    instanceStream.Draw(*run.mesh, first, run.members.size());
+    first += run.members.size();
+    ++litDraws;
   }
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+MeshInstance SceneDrawer::InstanceOf(const Item& item) {
+  MeshInstance instance;
+  glm::mat4 model = item.renderer->transform().LocalToWorld();
+  glm::mat3 normalMatrix(glm::inverseTranspose(model));
+  std::copy_n(glm::value_ptr(model), 16, instance.model);
+  std::copy_n(glm::value_ptr(normalMatrix), 9, instance.normalMatrix);
+  glm::vec4 color = item.renderer->color.ToVec4();
+  std::copy_n(glm::value_ptr(color), 4, instance.color);
+  instance.useVertexColor = item.renderer->vertexColors ? 1.0f : 0.0f;
+  return instance;
 }
 
 void SceneDrawer::DrawShadows(const std::vector<Item>& items) {

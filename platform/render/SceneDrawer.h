@@ -2,14 +2,16 @@
 // The 3D pass of one camera, inside its viewport: it clears (colour and
 // depth; only depth when the clear colour is fully transparent, so a camera
 // can draw over the one before), then draws the mesh renderers its layer
-// mask holds (opaque ones first, then translucent ones; the sides of their
-// triangles that face away from their normals are left out), their shadow
+// mask holds (opaque ones first, then translucent ones, the copies of one
+// mesh in one draw; the sides of their triangles that face away from their
+// normals are left out), their shadow
 // blobs on the ground plane y = 0, the outlines (back pass, then front
 // pass), and the particle effects outside any canvas as round sprites
 // facing the camera.
 #include <memory>
 #include <vector>
 
+#include "platform/render/InstanceStream.h"
 #include "platform/render/MeshUploads.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/VertexStream.h"
@@ -42,6 +44,9 @@ class SceneDrawer {
   void Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers, const DirectionalLight* light,
             const std::vector<Widgets::ParticleEffect*>& effects);
   MeshUploads& Meshes() { return meshes; }
+  // Lit draws since the count was last reset: one for each run of copies of a mesh.
+  std::size_t LitDraws() const { return litDraws; }
+  void ResetDrawCount() { litDraws = 0; }
 
  private:
   struct Item {
@@ -50,6 +55,11 @@ class SceneDrawer {
     Outline* outline;
     float distance;  // from the camera, along its view, to the far side of the bounds
   };
+  struct Run {
+    const MeshUploads::Uploaded* mesh;
+    std::vector<const Item*> members;  // nearest first
+  };
+  static MeshInstance InstanceOf(const Item& item);
   void DrawMesh(ShaderProgram& program, const Item& item);
   void DrawLit(const std::vector<Item>& items, bool translucent);
   void DrawShadows(const std::vector<Item>& items);
@@ -63,10 +73,14 @@ class SceneDrawer {
   ShaderProgram flat;
   ShaderProgram soft;  // shadow blobs and particles
   VertexStream softStream;
-  // Kept from frame to frame, so drawing allocates nothing once they have grown.
+  InstanceStream instanceStream;
+  // Kept from frame to frame, so drawing allocates little once they have grown.
   std::vector<Item> items;
+  std::vector<Run> runs;
+  std::vector<MeshInstance> instances;
   std::vector<SoftVertex> softVertices;
   glm::mat4 viewProjection{1.0f};
+  std::size_t litDraws = 0;
 };
 
 }  // namespace Vessik::Engine::Render

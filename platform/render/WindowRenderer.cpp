@@ -74,11 +74,14 @@ WindowRenderer::~WindowRenderer() = default;
 
 std::size_t WindowRenderer::MeshesUploaded() const { return drawers->scene.Meshes().Count(); }
 
+std::size_t WindowRenderer::MeshDrawsLastFrame() const { return drawers->scene.LitDraws(); }
+
 void WindowRenderer::TakeEvents() {
   for (const auto& event : window->TakeEvents()) input.Apply(event);
 }
 
 void WindowRenderer::DrawAll() {
+  drawers->scene.ResetDrawCount();
   glm::ivec2 size = window->PixelSize();
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);

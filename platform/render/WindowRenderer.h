@@ -31,6 +31,9 @@ class WindowRenderer : public Renderer, public Object {
   long FramesShown() const { return framesShown; }
   // Meshes held in video memory now (one per shared mesh drawn).
   std::size_t MeshesUploaded() const;
+  // Draws of lit meshes in the last frame drawn: one a mesh and camera for
+  // its opaque copies, one for each run of its translucent ones.
+  std::size_t MeshDrawsLastFrame() const;
 
  private:
   struct Drawers;

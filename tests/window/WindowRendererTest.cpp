@@ -325,5 +325,34 @@ TEST_F(WindowRendererTest, EachSharedMeshIsUploadedOnce) {
   EXPECT_EQ(Renderer().FramesShown(), 2);
 }
 
+TEST_F(WindowRendererTest, EachMeshsCopiesAreOneDrawAFrame) {
+  Testing::BuildStandInLevel({.kinds = 40, .perKind = 3});
+  harness.StepFrames(1);
+  EXPECT_EQ(Renderer().MeshDrawsLastFrame(), 41u);  // the 40 kinds and the one box of the ground, walls and rack
+}
+
+TEST_F(WindowRendererTest, CopiesOfOneMeshShowTheirOwnPlacesAndColoursAndTranslucentOnesBlendInOrder) {
+  auto& camera = MakeCamera({0, 0, -10}, {0, 0, 0}, Color::Black());
+  camera.orthographic = true;
+  camera.halfHeight = 3;
+  auto& red = MakeBall({-1.5f, 0, 0}, 1.5f, {1, 0, 0, 1});
+  auto& blue = MakeBall({1.5f, 0, 0}, 1.5f, {0, 0, 1, 1});
+  blue.mesh = red.mesh;
+  auto& glass = MakeBall({-1.5f, 0, -2}, 1, {0, 1, 0, 0.5f});
+  glass.mesh = red.mesh;
+  harness.StepFrames(1);
+  Picture picture = Shot();
+  Color left = At(picture, glm::vec2(camera.WorldToScreen({-1.5f, 0.6f, 0})));
+  Color right = At(picture, glm::vec2(camera.WorldToScreen({1.5f, 0, 0})));
+  Color both = At(picture, glm::vec2(camera.WorldToScreen({-1.5f, 0, 0})));
+  EXPECT_GT(left.r, 0.5f);
+  EXPECT_LT(left.b, 0.2f);
+  EXPECT_GT(right.b, 0.5f);
+  EXPECT_LT(right.r, 0.2f);
+  EXPECT_GT(both.g, 0.2f);  // the green glass in front, blended over the red ball
+  EXPECT_GT(both.r, 0.2f);
+  EXPECT_EQ(Renderer().MeshDrawsLastFrame(), 2u);  // the opaque pair, then the glass
+}
+
 }  // namespace
 }  // namespace Vessik::Engine::Render
