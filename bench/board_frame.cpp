@@ -147,6 +147,7 @@ class Level {
  private:
   static constexpr int TheLevel = 20;
   static constexpr int FrameLimit = 6000;
+  static constexpr int TapFinger = 0;
 
   static void Require(bool holds, const char* failure) {
     if (!holds) throw std::runtime_error(failure);
@@ -181,14 +182,12 @@ class Level {
     Engine::PointerRouter::Current().HitsAt(probe, hits);
     return !hits.empty() && hits.front().object == object;
   }
+  // A finger, as on a phone: once lifted, nothing follows a pointer.
   void Tap(std::string_view name) {
     auto& device = Engine::PlayerInput::State();
-    glm::vec2 at = Centre(*Find(name));
-    device.SetMouse(at, false);
+    device.SetTouch(TapFinger, Centre(*Find(name)));
     game->Step();
-    device.SetMouse(at, true);
-    game->Step();
-    device.SetMouseButton(0, false);
+    device.ReleaseTouch(TapFinger);
     game->Step();
   }
   // Toys on the board and no touch blocker over it: the player can play.
