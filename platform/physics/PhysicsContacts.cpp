@@ -11,6 +11,11 @@ namespace {
 
 constexpr float ContactDistance = 0.01f;  // a contact point this close counts as touching
 
+void SortedUnique(std::vector<ContactTracker::Key>& keys) {
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl::OverlapTest : btCollisionWorld::ContactResultCallback {
@@ -188,14 +193,39 @@ void PhysicsWorld::Impl::TestOverlap(btCollisionObject* trigger, btCollisionObje
   }
 }
 
-std::vector<ContactTracker::Key> PhysicsWorld::Impl::TouchingPairs() const {
+// A manifold between two objects at rest (sleeping bodies, static
+// colliders) is left as it was by the step, so the keys of all such manifolds
+// stand while the same ones are there and nothing joined, left or changed in
+// the world; only the manifolds of moving bodies are read each step.
+std::vector<ContactTracker::Key> PhysicsWorld::Impl::TouchingPairs() {
   std::vector<ContactTracker::Key> keys;
+  std::vector<const btPersistentManifold*> atRest;
+  std::uint64_t signature = layoutVersion;
+  auto mix = [&signature](const void* value) {
+    signature = (signature ^ reinterpret_cast<std::uintptr_t>(value)) * 0x100000001b3ull;
+  };
+  auto add = [](std::vector<ContactTracker::Key>& to) {
+    return [&to](ColliderEntry& a, ColliderEntry& b, const btManifoldPoint&, glm::vec3) { to.emplace_back(a.id, b.id); };
+  };
   for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-    ForEachTouch(*dispatcher.getManifoldByIndexInternal(m), true,
-                 [&](ColliderEntry& a, ColliderEntry& b, const btManifoldPoint&, glm::vec3) { keys.emplace_back(a.id, b.id); });
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+    if (manifold.getBody0()->isActive() || manifold.getBody1()->isActive()) {
+      ForEachTouch(manifold, true, add(keys));
+      continue;
+    }
+    atRest.push_back(&manifold);
+    mix(&manifold);
+    mix(manifold.getBody0());
+    mix(manifold.getBody1());
   }
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  if (signature != resting.signature || atRest.size() != resting.manifolds) {
+    resting = {signature, atRest.size(), {}};
+    for (const btPersistentManifold* manifold : atRest) ForEachTouch(*manifold, true, add(resting.keys));
+    SortedUnique(resting.keys);
+  }
+  if (keys.empty()) return resting.keys;
+  keys.insert(keys.end(), resting.keys.begin(), resting.keys.end());
+  SortedUnique(keys);
   return keys;
 }
 

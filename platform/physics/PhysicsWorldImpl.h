@@ -70,6 +70,8 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionShape> shapeObject;
     std::unique_ptr<btCollisionObject> object;  // static or trigger colliders only
     long placedStep = -1;  // the step its object was last made or moved in
+    std::uint64_t poseVersion = 0;    // of its transform, as last synced
+    std::uint64_t bodiesVersion = 0;  // the world's, as last synced
     bool leaving = false;
 
     bool OwnsObject() const { return trigger || !body; }
@@ -137,6 +139,7 @@ struct PhysicsWorld::Impl {
 
   // ---- bringing the components in, and writing poses back (PhysicsBodies.cpp) ----
   void Sync();
+  bool Unchanged(const ColliderEntry& entry, std::uint64_t poseVersion) const;
   void SyncCollider(ColliderEntry& entry, bool refilter);
   BodyEntry* AttachedBody(const ColliderEntry& entry) const;
   void SyncBody(BodyEntry& entry, bool refilter, PartsByBody& partsByBody);
@@ -161,7 +164,7 @@ struct PhysicsWorld::Impl {
   void GatherPair(btCollisionObject* trigger, btCollisionObject* other, std::vector<ContactTracker::Pair>& found);
   bool InsideBox(btCollisionObject* trigger, btCollisionObject* other, std::vector<ContactTracker::Pair>& found) const;
   void TestOverlap(btCollisionObject* trigger, btCollisionObject* other, btCollisionWorld::ContactResultCallback& test);
-  std::vector<ContactTracker::Key> TouchingPairs() const;
+  std::vector<ContactTracker::Key> TouchingPairs();
   std::vector<ContactTracker::Contact> NewContacts(const std::vector<ContactTracker::Key>& started) const;
 
   // ---- queries (PhysicsQueries.cpp) ----
@@ -197,6 +200,18 @@ struct PhysicsWorld::Impl {
     std::vector<ContactTracker::Pair> pairs;
   };
   std::map<std::pair<std::uint64_t, std::uint64_t>, KeptOverlap> keptOverlaps;
+  // Grows whenever an object joins or leaves the Bullet world or a body's
+  // settings change: what was read from manifolds at rest is read again.
+  std::uint64_t layoutVersion = 0;
+  std::uint64_t bodiesVersion = 0;  // grows whenever a body joins or leaves
+  // The touching pairs of the manifolds between objects at rest, and which
+  // manifolds those were.
+  struct RestingTouches {
+    std::uint64_t signature = 0;
+    std::size_t manifolds = 0;
+    std::vector<ContactTracker::Key> keys;  // sorted
+  };
+  RestingTouches resting;
   bool stepping = false;
 };
 
