@@ -511,10 +511,12 @@ void PhysicsWorld::Impl::FollowTransform(BodyEntry& entry) {
   entry.body->activate(true);
 }
 
-void PhysicsWorld::Impl::WriteBack() {
+bool PhysicsWorld::Impl::WriteBack() {
+  bool anyAwake = false;
   for (auto& entry : bodies) {
     if (!entry->body || entry->leaving || !entry->rigidbody->IsAlive()) continue;
     btRigidBody& body = *entry->body;
+    anyAwake = anyAwake || body.isActive();
     bool moving = body.isKinematicObject() ? entry->moved : body.isActive();
     entry->moved = false;
     if (!moving) continue;
@@ -523,6 +525,7 @@ void PhysicsWorld::Impl::WriteBack() {
     t.SetRotation(ToGlm(body.getWorldTransform().getRotation()));
     Record(*entry, t.Position(), t.Rotation());
   }
+  return anyAwake;
 }
 
 // ---- extrapolation ----

@@ -2,6 +2,7 @@
 // to the contact tracker (see PhysicsWorldImpl.h).
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -196,35 +197,51 @@ void PhysicsWorld::Impl::TestOverlap(btCollisionObject* trigger, btCollisionObje
 // A manifold between two objects at rest (sleeping bodies, static
 // colliders) is left as it was by the step, so the keys of all such manifolds
 // stand while the same ones are there and nothing joined, left or changed in
-// the world; only the manifolds of moving bodies are read each step.
-std::vector<ContactTracker::Key> PhysicsWorld::Impl::TouchingPairs() {
+// the world; only the manifolds of moving bodies are read each step. Empty
+// when no manifold moved and those at rest are the same as last step's: the
+// pairs touching are then the same. With no body awake before or after the
+// step, no manifold was made, moved or dropped, and none is read.
+std::optional<std::vector<ContactTracker::Key>> PhysicsWorld::Impl::TouchingPairs(bool anyAwake) {
+  if (!anyAwake && !movingTouched && layoutVersion == restingTouches.layoutVersion &&
+      dispatcher.getNumManifolds() == restingTouches.manifolds) {
+    return std::nullopt;
+  }
   std::vector<ContactTracker::Key> keys;
-  std::vector<const btPersistentManifold*> atRest;
   std::uint64_t signature = layoutVersion;
+  int atRest = 0;
   auto mix = [&signature](const void* value) {
     signature = (signature ^ reinterpret_cast<std::uintptr_t>(value)) * 0x100000001b3ull;
   };
   auto add = [](std::vector<ContactTracker::Key>& to) {
     return [&to](ColliderEntry& a, ColliderEntry& b, const btManifoldPoint&, glm::vec3) { to.emplace_back(a.id, b.id); };
   };
+  auto resting = [](const btPersistentManifold& manifold) {
+    return !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
+  };
   for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
-    if (manifold.getBody0()->isActive() || manifold.getBody1()->isActive()) {
+    if (!resting(manifold)) {
       ForEachTouch(manifold, true, add(keys));
       continue;
     }
-    atRest.push_back(&manifold);
+    ++atRest;
     mix(&manifold);
     mix(manifold.getBody0());
     mix(manifold.getBody1());
   }
-  if (signature != resting.signature || atRest.size() != resting.manifolds) {
-    resting = {signature, atRest.size(), {}};
-    for (const btPersistentManifold* manifold : atRest) ForEachTouch(*manifold, true, add(resting.keys));
-    SortedUnique(resting.keys);
+  bool restingChanged = signature != restingTouches.signature || atRest != restingTouches.manifolds;
+  if (restingChanged) {
+    restingTouches = {signature, layoutVersion, atRest, {}};
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+      if (resting(manifold)) ForEachTouch(manifold, true, add(restingTouches.keys));
+    }
+    SortedUnique(restingTouches.keys);
   }
-  if (keys.empty()) return resting.keys;
-  keys.insert(keys.end(), resting.keys.begin(), resting.keys.end());
+  bool moving = !keys.empty() || movingTouched;
+  movingTouched = !keys.empty();
+  if (!restingChanged && !moving) return std::nullopt;
+  keys.insert(keys.end(), restingTouches.keys.begin(), restingTouches.keys.end());
   SortedUnique(keys);
   return keys;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +46,7 @@ class Dispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (!a->isActive() && !b->isActive()) return false;  // most pairs, at rest: decided first
     if (IsTriggerObject(a) || IsTriggerObject(b)) return false;
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
     return btCollisionDispatcher::needsCollision(a, b);
@@ -144,7 +146,7 @@ struct PhysicsWorld::Impl {
   BodyEntry* AttachedBody(const ColliderEntry& entry) const;
   void SyncBody(BodyEntry& entry, bool refilter, PartsByBody& partsByBody);
   void FollowTransform(BodyEntry& entry);
-  void WriteBack();
+  bool WriteBack();  // whether any body is awake
   float Alpha() const;
   bool StepDue() const;
   void Extrapolate();
@@ -164,7 +166,7 @@ struct PhysicsWorld::Impl {
   void GatherPair(btCollisionObject* trigger, btCollisionObject* other, std::vector<ContactTracker::Pair>& found);
   bool InsideBox(btCollisionObject* trigger, btCollisionObject* other, std::vector<ContactTracker::Pair>& found) const;
   void TestOverlap(btCollisionObject* trigger, btCollisionObject* other, btCollisionWorld::ContactResultCallback& test);
-  std::vector<ContactTracker::Key> TouchingPairs();
+  std::optional<std::vector<ContactTracker::Key>> TouchingPairs(bool anyAwake);
   std::vector<ContactTracker::Contact> NewContacts(const std::vector<ContactTracker::Key>& started) const;
 
   // ---- queries (PhysicsQueries.cpp) ----
@@ -208,10 +210,12 @@ struct PhysicsWorld::Impl {
   // manifolds those were.
   struct RestingTouches {
     std::uint64_t signature = 0;
-    std::size_t manifolds = 0;
+    std::uint64_t layoutVersion = 0;
+    int manifolds = -1;
     std::vector<ContactTracker::Key> keys;  // sorted
   };
-  RestingTouches resting;
+  RestingTouches restingTouches;
+  bool movingTouched = false;  // last step's manifolds of moving bodies had touching pairs
   bool stepping = false;
 };
 
