@@ -299,7 +299,8 @@ void World::RunStartAndFrame() {
   const std::size_t count = members.size();
   for (std::size_t i = 0; i < startCount; ++i) {
     Component* component = unstarted[i];
-    if (CanRun(component) && component->awoken && !component->started) {
+    // Most that wait here never woke (on objects never active): read first, cheaply.
+    if (component && component->awoken && !component->started && CanRun(component)) {
       component->started = true;
       Delist(*component, Component::UnstartedList);
       Hook(*component, "OnStart", [&] { component->OnStart(); });

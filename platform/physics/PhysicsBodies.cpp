@@ -304,6 +304,7 @@ void PhysicsWorld::Impl::AddToWorld(BodyEntry& entry) {
 void PhysicsWorld::Impl::Record(BodyEntry& entry, glm::vec3 position, glm::quat rotation) {
   entry.recordedPosition = position;
   entry.recordedRotation = rotation;
+  entry.recordedVersion = entry.rigidbody->transform().PoseVersion();
 }
 
 // ---- body settings ----
@@ -500,9 +501,13 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& entry, bool refilter, PartsByBody& 
 // A transform moved by game code since the last step teleports its body.
 void PhysicsWorld::Impl::FollowTransform(BodyEntry& entry) {
   const Transform& t = entry.rigidbody->transform();
+  if (t.PoseVersion() == entry.recordedVersion) return;
   glm::vec3 position = t.Position();
   glm::quat rotation = t.Rotation();
-  if (position == entry.recordedPosition && rotation == entry.recordedRotation) return;
+  if (position == entry.recordedPosition && rotation == entry.recordedRotation) {
+    entry.recordedVersion = t.PoseVersion();
+    return;
+  }
   Record(entry, position, rotation);
   btTransform pose = BulletPose(position, rotation);
   entry.body->setWorldTransform(pose);

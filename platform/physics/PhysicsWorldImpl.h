@@ -94,6 +94,7 @@ struct PhysicsWorld::Impl {
     int layer = 0;
     glm::vec3 recordedPosition{0.0f};  // the transform as last written or read
     glm::quat recordedRotation{1, 0, 0, 0};
+    std::uint64_t recordedVersion = 0;  // the transform's pose version then
     glm::vec3 velocityBeforeStep{0.0f};
     std::vector<Push> waitingPushes;  // made before the body exists
   };
