@@ -120,6 +120,7 @@ void World::CallOnDisable(Component& component) {
 
 void World::MarkDestroyed(SceneObject& object) {
   if (!object.IsAlive()) return;
+  ++objectsDestroyed;
   std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   for (SceneObject* at : subtree) {

@@ -5,6 +5,7 @@
 // the engine's own: game code reaches them through SceneObject, Component,
 // Destroy and Instantiate.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ class World {
   };
 
   std::size_t LiveComponentCount() const;
+  // How many objects were destroyed so far: a reader that keeps objects can
+  // look for dead ones only when it grew.
+  std::uint64_t ObjectsDestroyed() const { return objectsDestroyed; }
   // Template objects held, their children included.
   std::size_t TemplateCount() const { return templates.size(); }
 
@@ -112,6 +116,7 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> templates;
   int wakeHolds = 0;
   long sequence = 0;
+  std::uint64_t objectsDestroyed = 0;
   bool compactNeeded = false;
 };
 
