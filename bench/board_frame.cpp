@@ -1,14 +1,18 @@
-// A headless frame of a Tavolin level of 40 kinds (120 toys) settling after
-// the spawn, with every game component the toys carry, beside a plain Bullet
-// world stepping the same bodies (the same hulls, masses, damping, sleep and
-// continuous-collision settings, the same walls) from the same poses and
-// velocities, frame for frame, in one run. Reported per run:
+// A headless frame of a Tavolin level of 40 kinds (120 toys), reached as a
+// player reaches it (the game's start, the menu's play, the booster popup's
+// play), settling after the spawn and then at rest, with every component the
+// game's scenes hold, beside a plain Bullet world stepping the same bodies
+// (the same hulls, masses, damping, sleep and continuous-collision settings,
+// the same walls) from the same poses and velocities, frame for frame, in
+// one run. Reported per run:
+//   toys                         toys on the board
 //   layer_us, bullet_us, ratio   mean frame cost while both heaps settle
 //                                (frames before either sleeps; the two
 //                                drift apart, so one may settle sooner)
-//   layer_sleep_s, bullet_sleep_s  game seconds from the spawn's completion
+//   layer_sleep_s, bullet_sleep_s  game seconds from the level's arming
 //                                until every toy sleeps (-1: not within 20 s)
-//   layer_asleep_us, bullet_asleep_us  mean frame cost once every toy sleeps
+//   layer_asleep_us, bullet_asleep_us, asleep_ratio  mean frame cost once
+//                                every toy sleeps
 // for the toys' chosen sleep settings (Bullet's defaults, 0.8 and 1.0) and
 // for the layer's former ones (0.1 and 0.1); and
 // the same level with a trigger zone over the middle of the board holding
@@ -23,31 +27,37 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "PlainBulletWorld.h"
 #include "board/ToyPhysics.h"
 #include "board/ToyPool.h"
-#include "board/ToySpawner.h"
-#include "economy/ComboManager.h"
+#include "level/DifficultyPatternData.h"
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/input/PlayerInput.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ContactListeners.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GameSetup.h"
-#include "scenes/SceneBuilders.h"
+#include "ui/Popup.h"
+#include "ui/PopupController.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
 using namespace Vessik;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Kinds = 40;
 constexpr double FrameSeconds = Engine::Game::HeadlessFrameSeconds;
 constexpr float StepSeconds = Engine::FrameClock::PhysicsStepSeconds;
 constexpr int SettleFrameLimit = 20 * 60;
@@ -70,7 +80,7 @@ class StayCounter : public Engine::Component, public Engine::Physics::TriggerLis
   long stays = 0;
 };
 
-// The level as the game runs it, headless, with the registry of the game scene.
+// The level as a player reaches it, headless.
 class Level {
  public:
   Level(SleepSettings sleep, bool trigger)
@@ -82,30 +92,34 @@ class Level {
     options.simulatedClockStart = Engine::DateTime::FromParts(2026, 3, 14, 9, 30, 0, Engine::DateTimeKind::Utc);
     game = std::make_unique<Engine::Game>(options);
     Engine::Screen::State().SetSize(1080, 1920);
-    game->LoadAssets();
-    game->Assets().Get<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(20);
-    game->Scenes().SetTable({{"game", "bench/game", [](Engine::Scene& scene) {
-                                scene.CreateObject("ToyPool").Add<Toys::ToyPool>().gameZone =
-                                    &Engine::Game::Current().Assets().Get<Toys::GameZone>("GameZone");
-                                scene.CreateObject("ComboManager").Add<Economy::ComboManager>();
-                              }},
-                             {"gameTavolin", "bench/gameTavolin", Scenes::BuildGameTavolin}});
-    game->Scenes().Load("game");
-    Engine::Scene* board = game->Scenes().Load("gameTavolin", true);
+    Scenes::StartGame(*game);
+    // Every level past the first ones is one of 40 kinds, with time to spare.
+    game->Assets().Get<Levels::DifficultyPatternData>("DifficultyPatternData")
+        .Init(R"({"difficultyPattern":[]})", R"({"difficultyPattern":[{"objectCount":40,"time":900}]})");
+    game->Assets().Get<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(TheLevel);
+    Require(StepUntil([&] { return TakesThePointer("PlayButton"); }), "the menu never became interactive");
+    Tap("PlayButton");
+    Require(StepUntil([&] {
+              auto* panel = Find("PowerUpChoicePopupPreGamePanel");
+              return panel && panel->transform().LocalScale().x >= 1 && TakesThePointer("PowerUpChoicePopupPreGamePlay");
+            }),
+            "the booster popup never opened");
+    Tap("PowerUpChoicePopupPreGamePlay");
+    Require(StepUntil([&] {
+              ApplySleep(sleep);
+              return Armed();
+            }),
+            "the level never armed");
+    ApplySleep(sleep);
     if (trigger) {
+      Engine::Scene* board = game->Scenes().FindByName("gameTavolin");
+      Require(board != nullptr, "the board scene is not loaded");
       auto& zone = board->CreateObject("Zone");
       zone.transform().SetPosition({0, 1.5f, 5});
       auto& box = zone.Add<Engine::Physics::BoxCollider>();
       box.size = {8, 3, 1.6f};
       box.isTrigger = true;
       stays = &zone.Add<StayCounter>();
-    }
-    game->StepFrames(2);
-    bool done = false;
-    Spawner(*board).SpawnToys(Kinds, [&] { done = true; });
-    while (!done) {
-      game->Step();
-      ApplySleep(sleep);
     }
   }
   ~Level() {
@@ -131,8 +145,61 @@ class Level {
   Engine::Game& Game() { return *game; }
 
  private:
-  static Toys::ToySpawner& Spawner(Engine::Scene& board) { return *board.FindRoot("ToySpawner")->Get<Toys::ToySpawner>(); }
+  static constexpr int TheLevel = 20;
+  static constexpr int FrameLimit = 6000;
+  static constexpr int TapFinger = 0;
+
+  static void Require(bool holds, const char* failure) {
+    if (!holds) throw std::runtime_error(failure);
+  }
+  template <typename Condition>
+  bool StepUntil(Condition done) {
+    for (int frames = 0; !done(); ++frames) {
+      if (frames >= FrameLimit) return false;
+      game->Step();
+    }
+    return true;
+  }
+  Engine::SceneObject* Find(std::string_view name) const {
+    for (Engine::Scene* scene : game->Scenes().LoadedScenes()) {
+      for (const auto& object : scene->Objects()) {
+        if (object->IsAlive() && object->Name() == name) return object.get();
+      }
+    }
+    return nullptr;
+  }
+  static glm::vec2 Centre(const Engine::SceneObject& object) {
+    auto corners = Engine::Widgets::RectTransform::Of(object.transform())->WorldCorners();
+    return glm::vec2(corners[0] + corners[2]) / 2.0f;
+  }
+  // The named element is the top pointer hit at its centre.
+  bool TakesThePointer(std::string_view name) const {
+    Engine::SceneObject* object = Find(name);
+    if (!object) return false;
+    Engine::PointerEvent probe;
+    probe.position = Centre(*object);
+    std::vector<Engine::PointerHit> hits;
+    Engine::PointerRouter::Current().HitsAt(probe, hits);
+    return !hits.empty() && hits.front().object == object;
+  }
+  // A finger, as on a phone: once lifted, nothing follows a pointer.
+  void Tap(std::string_view name) {
+    auto& device = Engine::PlayerInput::State();
+    device.SetTouch(TapFinger, Centre(*Find(name)));
+    game->Step();
+    device.ReleaseTouch(TapFinger);
+    game->Step();
+  }
+  // Toys on the board and no touch blocker over it: the player can play.
+  bool Armed() const {
+    auto* pool = Toys::ToyPool::Instance();
+    auto* popups = UI::PopupManager::Instance();
+    if (!pool || pool->Kinds().empty() || !popups) return false;
+    auto* blocker = popups->GetPopupController(&game->Assets().Get<UI::Popup>("DisableTouchPanel"));
+    return blocker && !blocker->Owner().Get<Engine::Widgets::Canvas>()->IsEnabled();
+  }
   void ApplySleep(SleepSettings sleep) {
+    if (!Toys::ToyPool::Instance()) return;
     for (auto* toy : Toys()) {
       auto* body = toy->Get<Engine::Physics::RigidBody>();
       if (body->LinearSleepThreshold() != sleep.linear) body->SetSleepThresholds(sleep.linear, sleep.angular);
@@ -209,6 +276,7 @@ struct Figures {
   int settleFrames = 0;
   double layerSleep = -1, bulletSleep = -1;  // game seconds until all sleep
   double layerAsleep = 0, bulletAsleep = 0;  // seconds of wall time over AsleepFrames
+  int toys = 0;
 };
 
 template <typename F>
@@ -222,6 +290,7 @@ Figures Settle(SleepSettings sleep, bool trigger, long* stays = nullptr) {
   Level level(sleep, trigger);
   PlainBullet bullet(level, sleep);
   Figures figures;
+  figures.toys = static_cast<int>(level.Toys().size());
   for (int frame = 1; frame <= SettleFrameLimit && (figures.layerSleep < 0 || figures.bulletSleep < 0); ++frame) {
     double layerTime = Timed([&] { level.Step(); });
     double bulletTime = Timed([&] { bullet.Step(); });
@@ -249,6 +318,8 @@ void Report(benchmark::State& state, const Figures& f) {
   state.counters["bullet_sleep_s"] = f.bulletSleep;
   state.counters["layer_asleep_us"] = f.layerAsleep * 1e6 / AsleepFrames;
   state.counters["bullet_asleep_us"] = f.bulletAsleep * 1e6 / AsleepFrames;
+  state.counters["asleep_ratio"] = f.bulletAsleep > 0 ? f.layerAsleep / f.bulletAsleep : 0;
+  state.counters["toys"] = f.toys;
 }
 
 void SettlingLevel(benchmark::State& state, SleepSettings sleep) {

@@ -79,6 +79,10 @@ void AssetAddressing::LetGo(const std::string& key) {
 }
 
 void AssetAddressing::LetGoOfDestroyedInstances() {
+  // An instance dies only with a destroy the world counts.
+  std::uint64_t destroys = game.Objects().ObjectsDestroyed();
+  if (destroys == destroysSeen) return;
+  destroysSeen = destroys;
   std::vector<std::string> released;
   std::erase_if(instances, [&](const auto& entry) {
     if (entry.second.first->alive) return false;

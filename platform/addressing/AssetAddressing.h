@@ -13,6 +13,7 @@
 //   of a destroyed owner makes nothing.
 // - An instance lets go of its model when it is released, or at the latest
 //   at the start of the frame after it was destroyed.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -94,6 +95,7 @@ class AssetAddressing : public Object {
   std::vector<PendingInstance> pendingInstances;
   // Instances by their life token, which this map keeps from being reused.
   std::unordered_map<const LifeToken*, std::pair<std::shared_ptr<const LifeToken>, std::string>> instances;
+  std::uint64_t destroysSeen = 0;  // the world's count at the last look for dead instances
   Connection inputPhase;
 };
 

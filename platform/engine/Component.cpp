@@ -8,7 +8,8 @@
 
 namespace Vessik::Engine {
 
-Component::Component(const Component& other) : Object(other), isEnabled(other.isEnabled), cloner(other.cloner) {}
+Component::Component(const Component& other)
+    : Object(other), isEnabled(other.isEnabled), lists(other.lists), cloner(other.cloner) {}
 
 Transform& Component::transform() const { return owner->transform(); }
 

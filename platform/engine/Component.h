@@ -15,6 +15,10 @@
 // stops it; destroying the component ends its coroutines and delayed calls at
 // once (it reads as destroyed at once), but not a delayed Destroy of it. An
 // exception escaping a hook is logged as an error and the frame goes on.
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,12 +81,35 @@ class Component : public Object {
   friend class SceneObject;
   friend class World;
 
+  // The world's update lists (see World): every live component, those yet to
+  // start, and, for each frame phase, those whose type has that hook.
+  enum UpdateList : std::size_t { LiveList, UnstartedList, PhysicsStepList, FrameList, LateFrameList, UpdateListCount };
+  using ListSet = std::uint8_t;
+  static constexpr ListSet AllLists = (1 << UpdateListCount) - 1;
+  static constexpr ListSet NoPhaseLists = (1 << LiveList) | (1 << UnstartedList);
+  // Whether T has a hook of its own: the name then is not Component's (or can
+  // not be named from here, which only a declaration below Component makes).
+  using Hook = void (Component::*)();
+  template <typename T>
+  static constexpr bool OwnPhysicsStep = !requires { { &T::OnPhysicsStep } -> std::same_as<Hook>; };
+  template <typename T>
+  static constexpr bool OwnFrame = !requires { { &T::OnFrame } -> std::same_as<Hook>; };
+  template <typename T>
+  static constexpr bool OwnLateFrame = !requires { { &T::OnLateFrame } -> std::same_as<Hook>; };
+  // The lists a component of type T joins.
+  template <typename T>
+  static constexpr ListSet ListsOf() {
+    return NoPhaseLists | (OwnPhysicsStep<T> ? 1 << PhysicsStepList : 0) | (OwnFrame<T> ? 1 << FrameList : 0) |
+           (OwnLateFrame<T> ? 1 << LateFrameList : 0);
+  }
+
   SceneObject* owner = nullptr;
   bool isEnabled = true;
   bool awoken = false;
   bool started = false;
   bool enableHooked = false;
-  std::size_t liveIndex = 0;  // place in the world's update order
+  ListSet lists = AllLists;  // set by Add for its type; one made otherwise is visited by every phase
+  std::array<std::size_t, UpdateListCount> listIndex{};  // its place in each list it joined
   std::function<std::unique_ptr<Component>(const Component&)> cloner;
 };
 

@@ -31,18 +31,18 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform,
   creationSequence = Game::Current().Objects().NextSequence();
   if (!transform) transform = std::make_unique<Transform>();
   transformComponent = transform.get();
+  transform->lists = Component::NoPhaseLists;  // no transform has a frame hook
   Attach(std::move(transform));
 }
 
 SceneObject::~SceneObject() { MarkDestroyed(); }
 
-bool SceneObject::IsActive() const {
-  for (const SceneObject* at = this; at;) {
-    if (!at->isActiveSelf) return false;
-    Transform* parent = at->transformComponent->Parent();
-    at = parent ? &parent->Owner() : nullptr;
-  }
-  return true;
+void SceneObject::RefreshActive() {
+  Transform* parent = transformComponent->Parent();
+  bool active = isActiveSelf && (!parent || parent->Owner().isActiveInHierarchy);
+  if (active == isActiveInHierarchy) return;
+  isActiveInHierarchy = active;
+  for (Transform* child : transformComponent->Children()) child->Owner().RefreshActive();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -50,6 +50,7 @@ void SceneObject::SetActive(bool active) {
   Transform* parent = transformComponent->Parent();
   bool parentActive = !parent || parent->Owner().IsActive();
   isActiveSelf = active;
+  RefreshActive();
   if (IsTemplate() || !IsAlive() || !parentActive) return;
   auto& world = Game::Current().Objects();
   if (active) {

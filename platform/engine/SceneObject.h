@@ -48,7 +48,9 @@ class SceneObject : public Object {
   void SetLayer(int value) { objectLayer = value; }
 
   bool IsActiveSelf() const { return isActiveSelf; }
-  bool IsActive() const;
+  // Active itself and under active parents; kept as objects are switched and
+  // moved, so frame phases read it at no cost.
+  bool IsActive() const { return isActiveInHierarchy; }
   void SetActive(bool active);
 
   Transform& transform() const { return *transformComponent; }
@@ -59,6 +61,7 @@ class SceneObject : public Object {
   template <typename T, typename... A>
   T& Add(A&&... args) {
     auto component = std::make_unique<T>(std::forward<A>(args)...);
+    component->lists = Component::ListsOf<T>();
     if constexpr (std::is_copy_constructible_v<T>) {
       component->cloner = [](const Component& original) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(original));
@@ -118,6 +121,8 @@ class SceneObject : public Object {
   friend class Component;
 
   void Attach(std::unique_ptr<Component> component);
+  // After its own flag or its parent changed: the kept state of it and everything under it.
+  void RefreshActive();
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !IsActive()) return;
@@ -129,6 +134,7 @@ class SceneObject : public Object {
   std::string objectTag = "Untagged";
   int objectLayer = 0;
   bool isActiveSelf = true;
+  bool isActiveInHierarchy = true;
   bool freeing = false;  // while the world frees it
   long creationSequence = 0;
   Scene* owningScene;  // null for templates

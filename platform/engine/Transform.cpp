@@ -123,6 +123,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene* target = parent->Owner().OwningScene();
     if (target && target != Owner().OwningScene()) Game::Current().Objects().MoveToScene(Owner(), *target);
   }
+  Owner().RefreshActive();
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);

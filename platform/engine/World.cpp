@@ -38,8 +38,7 @@ World::~World() = default;
 void World::OnAttached(Component& component) {
   // Added to an object that is already destroyed: it goes with the object, unwoken.
   if (!component.Owner().IsAlive()) return component.MarkDestroyed();
-  component.liveIndex = live.size();
-  live.push_back(&component);
+  Enlist(component);
   if (!component.Owner().IsActive()) return;
   if (wakeHolds > 0) {
     waiting.emplace_back(component);
@@ -121,6 +120,7 @@ void World::CallOnDisable(Component& component) {
 
 void World::MarkDestroyed(SceneObject& object) {
   if (!object.IsAlive()) return;
+  ++objectsDestroyed;
   std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   for (SceneObject* at : subtree) {
@@ -128,7 +128,7 @@ void World::MarkDestroyed(SceneObject& object) {
     for (Component* component : ComponentsOf(*at)) {
       if (!component->IsAlive()) continue;
       component->MarkDestroyed();
-      if (component->liveIndex < live.size() && live[component->liveIndex] == component) live[component->liveIndex] = nullptr;
+      Delist(*component);
     }
     at->MarkDestroyed();
   }
@@ -143,7 +143,7 @@ void World::MarkDestroyed(Component& component) {
     return;
   }
   component.MarkDestroyed();
-  if (component.liveIndex < live.size() && live[component.liveIndex] == &component) live[component.liveIndex] = nullptr;
+  Delist(component);
   compactNeeded = true;
   doomed.push_back({nullptr, &component});
 }
@@ -214,11 +214,7 @@ void World::FreeDoomed() {
       parent->detachPending = true;
       parents.push_back(parent);
     }
-    for (const auto& component : at->components) {
-      if (component->liveIndex < live.size() && live[component->liveIndex] == component.get()) {
-        live[component->liveIndex] = nullptr;
-      }
-    }
+    for (const auto& component : at->components) Delist(*component);
     auto* owner = at->IsTemplate() ? &templates : &at->OwningScene()->objects;
     if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
   }
@@ -238,8 +234,30 @@ void World::FreeDoomed() {
 void World::Compact() {
   if (!compactNeeded) return;
   compactNeeded = false;
-  std::erase(live, nullptr);
-  for (std::size_t i = 0; i < live.size(); ++i) live[i]->liveIndex = i;
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    std::erase(lists[list], nullptr);
+    for (std::size_t i = 0; i < lists[list].size(); ++i) lists[list][i]->listIndex[list] = i;
+  }
+}
+
+void World::Enlist(Component& component) {
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    if (!(component.lists & (1 << list))) continue;
+    component.listIndex[list] = lists[list].size();
+    lists[list].push_back(&component);
+  }
+}
+
+void World::Delist(Component& component) {
+  for (std::size_t list = 0; list < lists.size(); ++list) Delist(component, static_cast<Component::UpdateList>(list));
+}
+
+void World::Delist(Component& component, Component::UpdateList list) {
+  std::size_t at = component.listIndex[list];
+  if (at < lists[list].size() && lists[list][at] == &component) {
+    lists[list][at] = nullptr;
+    compactNeeded = true;
+  }
 }
 
 void World::MoveToScene(SceneObject& root, Scene& scene) {
@@ -266,38 +284,47 @@ SceneObject& World::AddTemplate(std::unique_ptr<SceneObject> object) {
 }
 
 void World::RunPhysicsStepHooks() {
-  const std::size_t count = live.size();
+  auto& members = List(Component::PhysicsStepList);
+  const std::size_t count = members.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = live[i];
+    Component* component = members[i];
     if (CanRun(component) && component->started) Hook(*component, "OnPhysicsStep", [&] { component->OnPhysicsStep(); });
   }
 }
 
 void World::RunStartAndFrame() {
-  const std::size_t count = live.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = live[i];
-    if (CanRun(component) && component->awoken && !component->started) {
+  // Those added by an OnStart wait for the next frame.
+  auto& unstarted = List(Component::UnstartedList);
+  auto& members = List(Component::FrameList);
+  const std::size_t startCount = unstarted.size();
+  const std::size_t count = members.size();
+  for (std::size_t i = 0; i < startCount; ++i) {
+    Component* component = unstarted[i];
+    // Most that wait here never woke (on objects never active): read first, cheaply.
+    if (component && component->awoken && !component->started && CanRun(component)) {
       component->started = true;
+      Delist(*component, Component::UnstartedList);
       Hook(*component, "OnStart", [&] { component->OnStart(); });
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = live[i];
+    Component* component = members[i];
     if (CanRun(component) && component->started) Hook(*component, "OnFrame", [&] { component->OnFrame(); });
   }
 }
 
 void World::RunLateFrame() {
-  const std::size_t count = live.size();
+  auto& members = List(Component::LateFrameList);
+  const std::size_t count = members.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = live[i];
+    Component* component = members[i];
     if (CanRun(component) && component->started) Hook(*component, "OnLateFrame", [&] { component->OnLateFrame(); });
   }
 }
 
 template <typename F>
 void World::Broadcast(const char* hook, F&& call) {
+  auto& live = List(Component::LiveList);
   for (std::size_t i = 0; i < live.size(); ++i) {
     Component* component = live[i];
     if (CanRun(component)) Hook(*component, hook, [&] { call(*component); });
@@ -323,11 +350,12 @@ void World::DestroyEverything(std::vector<std::unique_ptr<Scene>>& scenes) {
   RunDestroys();
   for (auto& scene : scenes) scene->objects.clear();
   templates.clear();
-  live.clear();
+  for (auto& list : lists) list.clear();
   waiting.clear();
 }
 
 std::size_t World::LiveComponentCount() const {
+  const auto& live = lists[Component::LiveList];
   return static_cast<std::size_t>(std::count_if(live.begin(), live.end(), [](Component* c) { return c != nullptr; }));
 }
 

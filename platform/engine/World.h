@@ -4,6 +4,8 @@
 // recorded and applied at known points, never mid-loop. Its operations are
 // the engine's own: game code reaches them through SceneObject, Component,
 // Destroy and Instantiate.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,9 @@ class World {
   };
 
   std::size_t LiveComponentCount() const;
+  // How many objects were destroyed so far: a reader that keeps objects can
+  // look for dead ones only when it grew.
+  std::uint64_t ObjectsDestroyed() const { return objectsDestroyed; }
   // Template objects held, their children included.
   std::size_t TemplateCount() const { return templates.size(); }
 
@@ -94,8 +99,16 @@ class World {
   void RunHooks(Doomed& entry);
   void FreeDoomed();
   void Compact();
+  // Into the update lists its type joins, at their ends; out of all of them.
+  void Enlist(Component& component);
+  void Delist(Component& component);
+  void Delist(Component& component, Component::UpdateList list);
+  std::vector<Component*>& List(Component::UpdateList list) { return lists[list]; }
 
-  std::vector<Component*> live;  // update order; null where destroyed, compacted at the end of the frame
+  // Each in update order (the order components were added), null where one
+  // left, compacted at the end of the frame. A phase visits only its own
+  // list and still checks each member can run, as one may be disabled.
+  std::array<std::vector<Component*>, Component::UpdateListCount> lists;
   std::vector<ObjectRef<Component>> waiting;  // made under a wake hold
   // Marked objects and components in marking order. Plain pointers: a marked
   // one is never marked again, and only FreeDoomed frees it.
@@ -103,6 +116,7 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> templates;
   int wakeHolds = 0;
   long sequence = 0;
+  std::uint64_t objectsDestroyed = 0;
   bool compactNeeded = false;
 };
 

@@ -67,6 +67,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider) {
   colliderIndex.erase(it);
   if (std::erase_if(addedColliders, [&](const auto& added) { return added.get() == entry; })) return;
   entry->leaving = true;
+  ++layoutVersion;
   leavingColliders.push_back(entry);
   if (!stepping) LeaveBullet(*entry);
 }
@@ -77,6 +78,7 @@ void PhysicsWorld::Impl::AddBody(RigidBody& rigidbody) {
   entry->id = nextId++;
   entry->rigidbody = &rigidbody;
   bodyIndex[&rigidbody] = entry.get();
+  ++bodiesVersion;
   (stepping ? addedBodies : bodies).push_back(std::move(entry));
 }
 
@@ -85,12 +87,14 @@ void PhysicsWorld::Impl::RemoveBody(RigidBody& rigidbody) {
   if (it == bodyIndex.end()) return;
   BodyEntry* entry = it->second;
   bodyIndex.erase(it);
+  ++bodiesVersion;
   if (entry->body) {
     rigidbody.linearVelocity = ToGlm(entry->body->getLinearVelocity());
     rigidbody.spin = ToGlm(entry->body->getAngularVelocity());
   }
   if (std::erase_if(addedBodies, [&](const auto& added) { return added.get() == entry; })) return;
   entry->leaving = true;
+  ++layoutVersion;
   leavingBodies.push_back(entry);
   if (!stepping) TakeOut(*entry);
 }
@@ -192,6 +196,7 @@ void PhysicsWorld::Impl::TakeOutObject(ColliderEntry& entry) {
   if (!entry.object) return;
   WakeAround(*entry.object);
   world.removeCollisionObject(entry.object.get());
+  ++layoutVersion;
   entry.object.reset();
 }
 
@@ -221,6 +226,7 @@ void PhysicsWorld::Impl::MakeObject(ColliderEntry& entry) {
   PlaceObject(entry, true);
   world.addCollisionObject(entry.object.get(), static_cast<int>(1u << entry.layer),
                            static_cast<int>(layers.CollisionMask(entry.layer)));
+  ++layoutVersion;
 }
 
 // Takes a body out of the world and off its parts' shapes, so that they can change.
@@ -234,6 +240,7 @@ void PhysicsWorld::Impl::TakeOut(BodyEntry& entry) {
   if (entry.inWorld) {
     WakeAround(*entry.body);
     world.removeRigidBody(entry.body.get());
+    ++layoutVersion;
   }
   entry.inWorld = false;
   entry.body->setCollisionShape(&emptyShape);
@@ -291,11 +298,13 @@ void PhysicsWorld::Impl::AddToWorld(BodyEntry& entry) {
   int mask = entry.hasParts ? static_cast<int>(layers.CollisionMask(entry.layer)) : 0;
   world.addRigidBody(entry.body.get(), group, mask);
   entry.inWorld = true;
+  ++layoutVersion;
 }
 
 void PhysicsWorld::Impl::Record(BodyEntry& entry, glm::vec3 position, glm::quat rotation) {
   entry.recordedPosition = position;
   entry.recordedRotation = rotation;
+  entry.recordedVersion = entry.rigidbody->transform().PoseVersion();
 }
 
 // ---- body settings ----
@@ -310,6 +319,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& entry) {
   RigidBody& rigidbody = *entry.rigidbody;
   btRigidBody& body = *entry.body;
   bool wasKinematic = body.isKinematicObject();
+  ++layoutVersion;
   int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   if (rigidbody.kinematic) {
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -414,9 +424,24 @@ void PhysicsWorld::Impl::Sync() {
   for (auto& entry : bodies) SyncBody(*entry, refilter, partsByBody);
 }
 
+// Whether nothing a collider was built from has changed since: its fields,
+// its layer, its world pose (which also grows when it or a parent moves to
+// another parent) and the bodies there are. At rest this holds every step.
+bool PhysicsWorld::Impl::Unchanged(const ColliderEntry& entry, std::uint64_t poseVersion) const {
+  const Collider& collider = *entry.collider;
+  if (!entry.shapeObject || (entry.OwnsObject() && !entry.object)) return false;
+  if (entry.body && (entry.body->leaving || !entry.body->rigidbody->IsAlive())) return false;
+  return poseVersion == entry.poseVersion && entry.bodiesVersion == bodiesVersion && collider.isTrigger == entry.trigger &&
+         collider.Owner().Layer() == entry.layer && collider.GetShape() == entry.shape;
+}
+
 void PhysicsWorld::Impl::SyncCollider(ColliderEntry& entry, bool refilter) {
   Collider& collider = *entry.collider;
   if (!entry.InPhysics()) return;  // destroyed this frame; it leaves at its OnDisabled
+  std::uint64_t poseVersion = collider.transform().PoseVersion();
+  if (!refilter && Unchanged(entry, poseVersion)) return;
+  entry.poseVersion = poseVersion;
+  entry.bodiesVersion = bodiesVersion;
   BodyEntry* body = AttachedBody(entry);
   bool trigger = collider.isTrigger;
   Collider::Shape shape = collider.GetShape();
@@ -476,9 +501,13 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& entry, bool refilter, PartsByBody& 
 // A transform moved by game code since the last step teleports its body.
 void PhysicsWorld::Impl::FollowTransform(BodyEntry& entry) {
   const Transform& t = entry.rigidbody->transform();
+  if (t.PoseVersion() == entry.recordedVersion) return;
   glm::vec3 position = t.Position();
   glm::quat rotation = t.Rotation();
-  if (position == entry.recordedPosition && rotation == entry.recordedRotation) return;
+  if (position == entry.recordedPosition && rotation == entry.recordedRotation) {
+    entry.recordedVersion = t.PoseVersion();
+    return;
+  }
   Record(entry, position, rotation);
   btTransform pose = BulletPose(position, rotation);
   entry.body->setWorldTransform(pose);
@@ -487,10 +516,12 @@ void PhysicsWorld::Impl::FollowTransform(BodyEntry& entry) {
   entry.body->activate(true);
 }
 
-void PhysicsWorld::Impl::WriteBack() {
+bool PhysicsWorld::Impl::WriteBack() {
+  bool anyAwake = false;
   for (auto& entry : bodies) {
     if (!entry->body || entry->leaving || !entry->rigidbody->IsAlive()) continue;
     btRigidBody& body = *entry->body;
+    anyAwake = anyAwake || body.isActive();
     bool moving = body.isKinematicObject() ? entry->moved : body.isActive();
     entry->moved = false;
     if (!moving) continue;
@@ -499,6 +530,7 @@ void PhysicsWorld::Impl::WriteBack() {
     t.SetRotation(ToGlm(body.getWorldTransform().getRotation()));
     Record(*entry, t.Position(), t.Rotation());
   }
+  return anyAwake;
 }
 
 // ---- extrapolation ----

@@ -2,6 +2,7 @@
 // to the contact tracker (see PhysicsWorldImpl.h).
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -10,6 +11,11 @@ namespace Vessik::Engine::Physics {
 namespace {
 
 constexpr float ContactDistance = 0.01f;  // a contact point this close counts as touching
+
+void SortedUnique(std::vector<ContactTracker::Key>& keys) {
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
 
 }  // namespace
 
@@ -188,14 +194,55 @@ void PhysicsWorld::Impl::TestOverlap(btCollisionObject* trigger, btCollisionObje
   }
 }
 
-std::vector<ContactTracker::Key> PhysicsWorld::Impl::TouchingPairs() const {
-  std::vector<ContactTracker::Key> keys;
-  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-    ForEachTouch(*dispatcher.getManifoldByIndexInternal(m), true,
-                 [&](ColliderEntry& a, ColliderEntry& b, const btManifoldPoint&, glm::vec3) { keys.emplace_back(a.id, b.id); });
+// A manifold between two objects at rest (sleeping bodies, static
+// colliders) is left as it was by the step, so the keys of all such manifolds
+// stand while the same ones are there and nothing joined, left or changed in
+// the world; only the manifolds of moving bodies are read each step. Empty
+// when no manifold moved and those at rest are the same as last step's: the
+// pairs touching are then the same. With no body awake before or after the
+// step, no manifold was made, moved or dropped, and none is read.
+std::optional<std::vector<ContactTracker::Key>> PhysicsWorld::Impl::TouchingPairs(bool anyAwake) {
+  if (!anyAwake && !movingTouched && layoutVersion == restingTouches.layoutVersion &&
+      dispatcher.getNumManifolds() == restingTouches.manifolds) {
+    return std::nullopt;
   }
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  std::vector<ContactTracker::Key> keys;
+  std::uint64_t signature = layoutVersion;
+  int atRest = 0;
+  auto mix = [&signature](const void* value) {
+    signature = (signature ^ reinterpret_cast<std::uintptr_t>(value)) * 0x100000001b3ull;
+  };
+  auto add = [](std::vector<ContactTracker::Key>& to) {
+    return [&to](ColliderEntry& a, ColliderEntry& b, const btManifoldPoint&, glm::vec3) { to.emplace_back(a.id, b.id); };
+  };
+  auto resting = [](const btPersistentManifold& manifold) {
+    return !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
+  };
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+    if (!resting(manifold)) {
+      ForEachTouch(manifold, true, add(keys));
+      continue;
+    }
+    ++atRest;
+    mix(&manifold);
+    mix(manifold.getBody0());
+    mix(manifold.getBody1());
+  }
+  bool restingChanged = signature != restingTouches.signature || atRest != restingTouches.manifolds;
+  if (restingChanged) {
+    restingTouches = {signature, layoutVersion, atRest, {}};
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+      if (resting(manifold)) ForEachTouch(manifold, true, add(restingTouches.keys));
+    }
+    SortedUnique(restingTouches.keys);
+  }
+  bool moving = !keys.empty() || movingTouched;
+  movingTouched = !keys.empty();
+  if (!restingChanged && !moving) return std::nullopt;
+  keys.insert(keys.end(), restingTouches.keys.begin(), restingTouches.keys.end());
+  SortedUnique(keys);
   return keys;
 }
 

@@ -22,15 +22,18 @@ PhysicsWorld::Impl::~Impl() {
 void PhysicsWorld::Impl::Simulate() {
   stepping = true;
   Sync();
+  bool anyAwake = false;
   for (auto& entry : bodies) {
     if (!entry->body) continue;
     entry->velocityBeforeStep = ToGlm(entry->body->getLinearVelocity());
+    anyAwake = anyAwake || entry->body->isActive();
   }
   world.stepSimulation(StepSeconds, 0, StepSeconds);
   ++steps;
-  WriteBack();
+  anyAwake = WriteBack() || anyAwake;
   std::vector<ContactTracker::Pair> overlaps = GatherOverlaps();
-  std::vector<ContactTracker::Contact> contacts = NewContacts(tracker.Touching(TouchingPairs()));
+  std::vector<ContactTracker::Contact> contacts;
+  if (auto touching = TouchingPairs(anyAwake)) contacts = NewContacts(tracker.Touching(std::move(*touching)));
   tracker.Deliver(overlaps, contacts);
   stepping = false;
   TakePending();

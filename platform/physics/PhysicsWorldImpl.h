@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +46,7 @@ class Dispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (!a->isActive() && !b->isActive()) return false;  // most pairs, at rest: decided first
     if (IsTriggerObject(a) || IsTriggerObject(b)) return false;
     if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
     return btCollisionDispatcher::needsCollision(a, b);
@@ -70,6 +72,8 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionShape> shapeObject;
     std::unique_ptr<btCollisionObject> object;  // static or trigger colliders only
     long placedStep = -1;  // the step its object was last made or moved in
+    std::uint64_t poseVersion = 0;    // of its transform, as last synced
+    std::uint64_t bodiesVersion = 0;  // the world's, as last synced
     bool leaving = false;
 
     bool OwnsObject() const { return trigger || !body; }
@@ -90,6 +94,7 @@ struct PhysicsWorld::Impl {
     int layer = 0;
     glm::vec3 recordedPosition{0.0f};  // the transform as last written or read
     glm::quat recordedRotation{1, 0, 0, 0};
+    std::uint64_t recordedVersion = 0;  // the transform's pose version then
     glm::vec3 velocityBeforeStep{0.0f};
     std::vector<Push> waitingPushes;  // made before the body exists
   };
@@ -137,11 +142,12 @@ struct PhysicsWorld::Impl {
 
   // ---- bringing the components in, and writing poses back (PhysicsBodies.cpp) ----
   void Sync();
+  bool Unchanged(const ColliderEntry& entry, std::uint64_t poseVersion) const;
   void SyncCollider(ColliderEntry& entry, bool refilter);
   BodyEntry* AttachedBody(const ColliderEntry& entry) const;
   void SyncBody(BodyEntry& entry, bool refilter, PartsByBody& partsByBody);
   void FollowTransform(BodyEntry& entry);
-  void WriteBack();
+  bool WriteBack();  // whether any body is awake
   float Alpha() const;
   bool StepDue() const;
   void Extrapolate();
@@ -161,7 +167,7 @@ struct PhysicsWorld::Impl {
   void GatherPair(btCollisionObject* trigger, btCollisionObject* other, std::vector<ContactTracker::Pair>& found);
   bool InsideBox(btCollisionObject* trigger, btCollisionObject* other, std::vector<ContactTracker::Pair>& found) const;
   void TestOverlap(btCollisionObject* trigger, btCollisionObject* other, btCollisionWorld::ContactResultCallback& test);
-  std::vector<ContactTracker::Key> TouchingPairs() const;
+  std::optional<std::vector<ContactTracker::Key>> TouchingPairs(bool anyAwake);
   std::vector<ContactTracker::Contact> NewContacts(const std::vector<ContactTracker::Key>& started) const;
 
   // ---- queries (PhysicsQueries.cpp) ----
@@ -197,6 +203,20 @@ struct PhysicsWorld::Impl {
     std::vector<ContactTracker::Pair> pairs;
   };
   std::map<std::pair<std::uint64_t, std::uint64_t>, KeptOverlap> keptOverlaps;
+  // Grows whenever an object joins or leaves the Bullet world or a body's
+  // settings change: what was read from manifolds at rest is read again.
+  std::uint64_t layoutVersion = 0;
+  std::uint64_t bodiesVersion = 0;  // grows whenever a body joins or leaves
+  // The touching pairs of the manifolds between objects at rest, and which
+  // manifolds those were.
+  struct RestingTouches {
+    std::uint64_t signature = 0;
+    std::uint64_t layoutVersion = 0;
+    int manifolds = -1;
+    std::vector<ContactTracker::Key> keys;  // sorted
+  };
+  RestingTouches restingTouches;
+  bool movingTouched = false;  // last step's manifolds of moving bodies had touching pairs
   bool stepping = false;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/engine/Game.h"
 #include "support/Recorder.h"
 #include "support/TestGame.h"
@@ -203,6 +206,82 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(thrower.updates, 2);
   EXPECT_EQ(harness.logs().Count(LogLevel::Error, "boom"), 2);
   EXPECT_EQ(std::count(journal->begin(), journal->end(), "After.OnFrame"), 2);
+}
+
+// Notes the hooks its type has; each type takes part in some phases only.
+class Noting : public Component {
+ public:
+  explicit Noting(std::shared_ptr<Journal> journal) : journal(std::move(journal)) {}
+  void OnStart() override { Note("OnStart"); }
+  void Note(const std::string& what) { journal->push_back(Owner().Name() + "." + what); }
+  std::shared_ptr<Journal> journal;
+};
+class StepOnly : public Noting {
+ public:
+  using Noting::Noting;
+  void OnPhysicsStep() override { Note("OnPhysicsStep"); }
+};
+class LateOnly : public Noting {
+ public:
+  using Noting::Noting;
+  void OnLateFrame() override { Note("OnLateFrame"); }
+};
+// Runs `act` in its frames: switches other components in the middle of the pass.
+class FrameOnly : public Noting {
+ public:
+  using Noting::Noting;
+  void OnFrame() override {
+    Note("OnFrame");
+    if (act) std::exchange(act, nullptr)();
+  }
+  std::function<void()> act;
+};
+class LateFrameOfAKind : public FrameOnly {
+ public:
+  using FrameOnly::FrameOnly;
+  void OnLateFrame() override { Note("OnLateFrame"); }
+};
+
+TEST_F(LifecycleTest, EachPhaseKeepsTheOrderComponentsWereAddedInWhateverHooksTheyHave) {
+  Scene& scene = game.Scenes().CreateScene("Test");
+  SceneObject& all1 = scene.CreateObject("All1");
+  all1.Add<Recorder>(journal);
+  auto& frame1 = scene.CreateObject("Frame1").Add<FrameOnly>(journal);
+  scene.CreateObject("Step1").Add<StepOnly>(journal);
+  scene.CreateObject("Late1").Add<LateOnly>(journal);
+  scene.CreateObject("None").Add<Noting>(journal);
+  auto& frame2 = scene.CreateObject("Frame2").Add<FrameOnly>(journal);
+  SceneObject& both = scene.CreateObject("Both");
+  both.Add<LateFrameOfAKind>(journal);
+  all1.Add<StepOnly>(journal);  // last in the order
+  game.Step(0.02);
+  EXPECT_THAT(*journal, ElementsAre("All1.OnWake", "All1.OnEnabled", "All1.OnStart", "Frame1.OnStart", "Step1.OnStart",
+                                    "Late1.OnStart", "None.OnStart", "Frame2.OnStart", "Both.OnStart", "All1.OnStart",
+                                    "All1.OnFrame", "Frame1.OnFrame", "Frame2.OnFrame", "Both.OnFrame", "All1.OnLateFrame",
+                                    "Late1.OnLateFrame", "Both.OnLateFrame"));
+  journal->clear();
+  game.Step(0.02);
+  EXPECT_THAT(*journal, ElementsAre("All1.OnPhysicsStep", "Step1.OnPhysicsStep", "All1.OnPhysicsStep", "All1.OnFrame",
+                                    "Frame1.OnFrame", "Frame2.OnFrame", "Both.OnFrame", "All1.OnLateFrame",
+                                    "Late1.OnLateFrame", "Both.OnLateFrame"));
+
+  // Switched in the middle of a pass: one later in the order is reached or
+  // passed over in the same pass; one switched on again runs at its place.
+  frame2.SetEnabled(false);
+  frame1.act = [&] {
+    frame2.SetEnabled(true);
+    both.SetActive(false);
+  };
+  journal->clear();
+  game.Step(0.02);
+  EXPECT_THAT(*journal, ElementsAre("All1.OnPhysicsStep", "Step1.OnPhysicsStep", "All1.OnPhysicsStep", "All1.OnFrame",
+                                    "Frame1.OnFrame", "Frame2.OnFrame", "All1.OnLateFrame", "Late1.OnLateFrame"));
+  journal->clear();
+  both.SetActive(true);
+  game.Step(0.02);
+  EXPECT_THAT(*journal, ElementsAre("All1.OnPhysicsStep", "Step1.OnPhysicsStep", "All1.OnPhysicsStep", "All1.OnFrame",
+                                    "Frame1.OnFrame", "Frame2.OnFrame", "Both.OnFrame", "All1.OnLateFrame",
+                                    "Late1.OnLateFrame", "Both.OnLateFrame"));
 }
 
 TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdatesAndCallsOnDisable) {

@@ -530,3 +530,41 @@ TEST_F(SleepTest, ATriggerMovedOffOrOntoSleepingBodiesHearsThemLeaveAndCome) {
 
 }  // namespace
 }  // namespace Vessik::Testing
+
+namespace Vessik::Testing {
+namespace {
+
+// The touching pairs of bodies at rest are kept, not read again each step;
+// what changes among them is still heard.
+TEST_F(SleepTest, ContactsAmongSleepingBodiesAreHeardWhenABodyLandsOrAColliderComesBack) {
+  auto& floor = MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20}).Add<ContactRecorder>();
+  auto& below = MakeBody("Below", {0, 0.5f, 0}, {1, 1, 1});
+  auto& above = MakeBody("Above", {0, 1.5f, 0}, {1, 1, 1});
+  auto& aside = MakeBody("Aside", {5, 0.5f, 0}, {1, 1, 1});
+  auto& belowSide = below.Owner().Add<ContactRecorder>();
+  auto& asideSide = aside.Owner().Add<ContactRecorder>();
+  harness.StepSeconds(4);
+  ASSERT_TRUE(below.IsSleeping() && above.IsSleeping() && aside.IsSleeping());
+  ASSERT_EQ(belowSide.Count("collision"), 2);  // the floor, the box above
+  ASSERT_EQ(floor.Count("collision"), 2);  // the boxes below and aside
+  harness.StepSeconds(2);
+  EXPECT_EQ(belowSide.Count("collision"), 2);
+  EXPECT_EQ(floor.Count("collision"), 2);
+
+  auto& dropped = MakeBody("Dropped", {5, 3, 0}, {1, 1, 1});
+  harness.StepSeconds(2);
+  EXPECT_EQ(asideSide.Count("collision"), 2);  // the floor, then the dropped box
+  EXPECT_EQ(asideSide.collisions.back().rigidbody.Get(), &dropped);
+  EXPECT_EQ(belowSide.Count("collision"), 2);
+
+  harness.StepSeconds(3);
+  ASSERT_TRUE(aside.IsSleeping() && dropped.IsSleeping());
+  below.Owner().Get<P::Collider>()->SetEnabled(false);
+  below.Owner().Get<P::Collider>()->SetEnabled(true);
+  harness.StepSeconds(1);
+  EXPECT_EQ(belowSide.Count("collision"), 4);  // the floor and the box above again
+  EXPECT_EQ(floor.Count("collision"), 3);
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
