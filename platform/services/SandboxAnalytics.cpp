@@ -1,10 +1,9 @@
 #include "platform/services/SandboxAnalytics.h"
 
 #include "platform/crypto/Digest.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
-#include "platform/storage/FileStorage.h"
+#include "platform/services/JsonLines.h"
 #include "platform/storage/StorageError.h"
 
 namespace Vessik::Engine::Services {
@@ -51,20 +50,8 @@ void SandboxAnalytics::AdRevenue(const AdImpression& impression) {
 
 void SandboxAnalytics::Append(const nlohmann::json& line) {
   if (path.empty()) return;
-  nlohmann::json stamped{{"time", Clock::NowUtc().ToIsoString()}};
-  stamped.update(line);
-  std::string text;
   try {
-    text = stamped.dump();
-  } catch (const nlohmann::json::type_error&) {
-    // Text that is not UTF-8 must not reach the game as a failure.
-    text = stamped.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    Log::Warning("An analytics {} event holds text that is not valid UTF-8; its bad bytes are written as U+FFFD",
-                 line.value("event", ""));
-  }
-  text += '\n';
-  try {
-    FileStorage::Append(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    AppendJsonLine(path, line, "An analytics " + line.value("event", std::string()) + " event");
   } catch (const StorageError& failure) {
     if (!writeFailed) Log::Warning("Analytics events are not kept: {}", failure.what());
     writeFailed = true;

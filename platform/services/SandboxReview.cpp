@@ -22,7 +22,7 @@ const SandboxReviewSettings& SandboxReview::Settings() const {
 }
 
 void SandboxReview::Record(const nlohmann::json& line) const {
-  if (!path.empty()) AppendJsonLine(path, line);
+  if (!path.empty()) RecordJsonLine(path, line, "A review line");
 }
 
 std::shared_ptr<const ReviewRequest> SandboxReview::RequestReviewFlow() {

@@ -17,7 +17,8 @@ SandboxShare& SandboxShare::Install(Game& game) {
 void SandboxShare::Share(const ShareContent& content) {
   shared.push_back(content);
   if (!path.empty()) {
-    AppendJsonLine(path, {{"event", "share"}, {"subject", content.subject}, {"text", content.text}, {"link", content.link}});
+    RecordJsonLine(path, {{"event", "share"}, {"subject", content.subject}, {"text", content.text}, {"link", content.link}},
+                   "A share line");
   }
   if (windowed) {
     panel.Show(PanelTitle, {"Subject: " + content.subject, content.text, "Link: " + content.link},

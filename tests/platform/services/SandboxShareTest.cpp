@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 
@@ -33,6 +35,15 @@ TEST(SandboxShareTest, EveryShareIsOneJsonLineInTheDataFolderAndHeadlessRunsDraw
   EXPECT_EQ(test.logs().Count(LogLevel::Warning, "not valid UTF-8"), 1);
   EXPECT_EQ(sandbox->Shared().size(), 2u);
   EXPECT_FALSE(sandbox->Panel().IsShown());
+}
+
+TEST(SandboxShareTest, ANamedPipeInPlaceOfTheFileIsAnErrorNamingItAndTheShareStillGoesOn) {
+  Testing::TestGame test;
+  ASSERT_EQ(::mkfifo((test.dataFolder() / SandboxShare::FileName).c_str(), 0600), 0);
+  auto& share = ShareService::Current();
+  share.Share({"Play with me", "Match toys with me:", "https://apps.example/store?id=a"});
+  EXPECT_EQ(test.logs().Count(LogLevel::Error, SandboxShare::FileName), 1);
+  EXPECT_EQ(dynamic_cast<SandboxShare&>(share).Shared().size(), 1u);
 }
 
 }  // namespace
