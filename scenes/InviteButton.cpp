@@ -9,8 +9,8 @@
 namespace Vessik::Scenes {
 
 namespace {
-constexpr glm::vec2 ButtonSize{460, 150};
-constexpr glm::vec2 ButtonPosition{0, -700};
+constexpr glm::vec2 ButtonSize{460, 120};
+constexpr glm::vec2 ButtonPosition{0, -800};  // at the foot of the leaderboard page
 }  // namespace
 
 void AddInviteButton(Interface& ui, Interface::RectTransform& parent) {
@@ -22,7 +22,7 @@ void AddInviteButton(Interface& ui, Interface::RectTransform& parent) {
   share.storeAddress = authored.storeAddress;
   share.userData = &Asset<Core::UserData>("UserData");
   share.gold = &Asset<Economy::Resource>("Gold");
-  auto& prize = ui.Label("InviteButtonPrize", parent, {ButtonSize.x, 70}, ButtonPosition - glm::vec2(0, 115), "", 44);
+  auto& prize = ui.Label("InviteButtonPrize", parent, {ButtonSize.x, 70}, ButtonPosition - glm::vec2(0, 100), "", 44);
   prize.takesPointer = false;
   share.prizeText = &prize;
   button.OnClick().AddSceneListener(share, [](auto& on) { on.onClickSocialButton(); });

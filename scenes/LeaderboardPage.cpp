@@ -34,10 +34,10 @@ namespace {
 constexpr Engine::Color PageColor{0.42f, 0.66f, 0.93f, 1};
 constexpr Engine::Color CardColor{0.93f, 0.95f, 1.0f, 1};
 constexpr Engine::Color PlayerCardColor{1.0f, 0.86f, 0.45f, 1};
-constexpr glm::vec2 CardSize{920, 76};
-constexpr float CardStep = 84;       // canvas units between card centres
-constexpr float TopTenTop = 560;     // the first top card's centre
-constexpr float NeighboursTop = -290;
+constexpr glm::vec2 CardSize{920, 68};
+constexpr float CardStep = 74;       // canvas units between card centres
+constexpr float TopTenTop = 590;     // the first top card's centre
+constexpr float NeighboursTop = -200;  // the invite button stands below the last card
 constexpr int TopTenCards = 10;
 constexpr int NeighbourCards = 6;    // three above the player, three below
 
@@ -53,7 +53,7 @@ LeaderboardCard& Card(Interface& ui, RectTransform& parent, const std::string& n
   Interface::Draw(crown, "icon_crown");
   crown.takesPointer = false;
   auto& rankText = ui.Label(name + "Rank", card, {110, 60}, {-400, -6}, rank, 30);
-  auto& picture = ui.Image(name + "Avatar", card, {66, 66}, {-290, 0}, Engine::Color::White());
+  auto& picture = ui.Image(name + "Avatar", card, {60, 60}, {-290, 0}, Engine::Color::White());
   Interface::Draw(picture, avatar);
   picture.takesPointer = false;
   auto& flag = ui.Image(name + "Flag", card, {48, 32}, {-215, 0}, Engine::Color::White());
