@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
 #include <string>
 
@@ -35,6 +36,7 @@ TEST_P(BotTest, PlaysItsLevelsWithNoStuckRoadNoUnexpectedErrorAndEveryInvariantK
   settings.levels = SettingOr("VESSIK_BOT_LEVELS", 40);
   Bot::Run run(settings);
   std::string failure = run.Play();
+  std::cout << settings.edition << ", seed " << settings.seed << ": " << run.Figures() << '\n';
   if (!failure.empty()) ADD_FAILURE() << settings.edition << ", " << run.LevelsWon() << " levels won, " << failure;
 }
 

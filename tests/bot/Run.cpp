@@ -71,6 +71,21 @@ void Run::StartApp() {
   wayOn.Launched();
 }
 
+std::string Run::Figures() const {
+  static const std::map<Action::Kind, const char*> names = {
+      {Action::Kind::TapToy, "toy taps"},           {Action::Kind::TapButton, "button taps"},
+      {Action::Kind::BackKey, "back keys"},         {Action::Kind::Wait, "waits"},
+      {Action::Kind::RunOutTheClock, "countdowns run out"}, {Action::Kind::LoseFocus, "focus losses"},
+      {Action::Kind::KillInBackground, "kills"},    {Action::Kind::Quit, "quits"},
+      {Action::Kind::PutThePhoneDown, "phone put down"}};
+  std::string figures = std::to_string(levelsWon) + " levels won in " + std::to_string(step) + " steps";
+  for (const auto& [kind, name] : names) {
+    auto taken = actionsTaken.find(kind);
+    figures += std::string(", ") + name + " " + std::to_string(taken == actionsTaken.end() ? 0 : taken->second);
+  }
+  return figures;
+}
+
 std::string Run::Play() {
   Screen screen = LookAtScreen();
   for (step = 0; levelsWon < settings.levels; ++step) {
@@ -78,6 +93,7 @@ std::string Run::Play() {
     Action action = player.Choose(screen);
     journal.Note(step, screen.Summary(), action.Describe());
     framesPlayed = 0;
+    ++actionsTaken[action.kind];
     Perform(action);
     if (!pendingFailure.empty()) return Fail(pendingFailure);
 

@@ -30,6 +30,8 @@ class Run {
   // Empty when the run won its levels; else the failure's report.
   std::string Play();
   int LevelsWon() const { return levelsWon; }
+  // What the run did: levels won, steps, and how often it took each kind of action.
+  std::string Figures() const;
 
  private:
   // The level as the player left it: what a resume must bring back.
@@ -69,6 +71,7 @@ class Run {
   long step = 0;
   long framesPlayed = 0;  // in the step now
   int levelsWon = 0;
+  std::map<Action::Kind, int> actionsTaken;
   std::string pendingFailure;        // found while acting, reported after the step
   std::optional<Board> leftAt;       // the saved board a resume must bring back
   bool resumeToCheck = false;        // the app started again with a saved board
