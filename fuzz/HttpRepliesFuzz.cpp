@@ -30,6 +30,9 @@ struct Reply {
 class ReplyServer {
  public:
   ReplyServer() {
+    // One request a connection: a kept connection's next reply comes only
+    // after a delayed acknowledgement, tens of milliseconds later.
+    server.Routes().set_keep_alive_max_count(1);
     server.Routes().Get(R"(/input/.*)", [this](const httplib::Request&, httplib::Response& response) {
       std::lock_guard lock(mutex);
       response.status = reply.status;
