@@ -3,7 +3,6 @@
 // lookup's address echo and its geolocation reply, and the invite button's
 // logged GET. The input's first byte picks the status, its second the content
 // type, the rest is the body.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
