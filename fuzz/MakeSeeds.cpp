@@ -1,7 +1,7 @@
 // Writes each harness's seeds into <out>/<harness>/: from the shipped assets,
-// the system's DejaVu Sans, and the data folder of a headless run (its
-// preferences, its notification schedule, and each stored asset's file and
-// payload), so no binary seed is kept in the repository.
+// the system's DejaVu Sans, a few realistic HTTP replies, and the data folder
+// of a headless run (its preferences, its notification schedule, and each
+// stored asset's file and payload), so no binary seed is kept in the repository.
 //   fuzz_seeds <data folder of a headless run> <out>
 #include <algorithm>
 #include <cstdint>
@@ -73,6 +73,20 @@ void AuthoredAssets(const fs::path& out) {
   }
 }
 
+// A reply: the status's and the content type's choice bytes (as the harness
+// reads them), then the body.
+void HttpReplies(const fs::path& out) {
+  const std::string ok = Byte(0), notFound = Byte(5);
+  const std::string plain = Byte(0), json = Byte(1), html = Byte(2);
+  Seed(out, "ip", ok + plain + "203.0.113.7\n");
+  Seed(out, "ipv6", ok + plain + "2001:db8::1");
+  Seed(out, "geolocation", ok + json + R"({"city": "Lyon", "country_name": "France", "country_code": "FR"})");
+  Seed(out, "empty", ok + plain);
+  Seed(out, "error-page",
+       notFound + html + "<!DOCTYPE html><html><head><title>404 Not Found</title></head>"
+                         "<body><h1>Not Found</h1><p>The requested URL was not found.</p></body></html>");
+}
+
 void DataFolder(const fs::path& run, const fs::path& out) {
   for (const char* name : {"preferences.json", "notifications.json"}) {
     fs::path folder = out / (std::string(name) == "preferences.json" ? "fuzz_preferences" : "fuzz_notifications");
@@ -129,6 +143,7 @@ int main(int argc, char** argv) {
     Seed(out / "fuzz_sprite_drawing", name, drawing.dump());
   }
   Seed(out / "fuzz_font", "DejaVuSans.ttf", Read("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+  HttpReplies(out / "fuzz_http_replies");
   DataFolder(run, out);
   return 0;
 }
