@@ -44,6 +44,7 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/SandboxAdSettings.h"
 #include "platform/services/SandboxReviewSettings.h"
+#include "platform/services/SandboxStoreSettings.h"
 #include "platform/ui/AnimatorData.h"
 #include "platform/ui/SkeletonData.h"
 #include "social/CountryFlagsStoredList.h"
@@ -103,6 +104,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<InAppReview::RateUs>("RateUs");
   database.RegisterType<Social::SocialShareSettings>(Social::SocialShareSettings::AssetName);
   database.RegisterType<Engine::Services::SandboxReviewSettings>(Engine::Services::SandboxReviewSettings::AssetName);
+  database.RegisterType<Engine::Services::SandboxStoreSettings>(Engine::Services::SandboxStoreSettings::AssetName);
   database.RegisterType<PlayerData::PlayerAvatar>("PlayerAvatar");
   database.RegisterType<PlayerData::PlayerProfile>("PlayerProfile");
   database.RegisterType<LeaderBoard::FakePlayerNames>("FakePlayerNames");
