@@ -12,6 +12,7 @@
 #include "economy/FreeGoldLog.h"
 #include "economy/FreeLifeLog.h"
 #include "economy/NoAds.h"
+#include "economy/ShopData.h"
 #include "economy/PowerUp.h"
 #include "economy/RemoteGameData.h"
 #include "economy/Resource.h"
@@ -92,6 +93,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
   database.RegisterType<Economy::WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog");
   database.RegisterType<IAP::NoAds>("NoAds");
+  database.RegisterType<IAP::ShopData>("ShopData");
   database.RegisterType<Ads::AdsSettings>("AdsSettings");
   database.RegisterType<Ads::RemoteGameData>("RemoteGameData");
   database.RegisterType<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
