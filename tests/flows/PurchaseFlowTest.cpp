@@ -121,6 +121,55 @@ INSTANTIATE_TEST_SUITE_P(Editions, StoreIdTest,
                                            StoreIdCase{"quorrel", Platform::Android, "1000gold_puzzle", "no_ads"},
                                            StoreIdCase{"palomir", Platform::Android, "1000gold_palomir", "palomir_no_ads"}));
 
+class ShippedCatalogueTest : public PurchaseFlowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedCatalogueTest, DecodesWithAProductForEveryRegisteredStoreId) {
+  Start(GetParam());
+  auto& shop = Asset<IAP::ShopData>("ShopData");
+  shop.Init();
+  ASSERT_TRUE(shop.isLoadedProductData);
+  EXPECT_FALSE(harness->logs().Contains(LogLevel::Error, "ShopData"));
+  const auto& ids = IAP::Purchaser::Instance()->ProductIds();
+  ASSERT_EQ(shop.ProductDatas().size(), ids.size());
+  for (const auto& [key, id] : ids) {
+    const auto* product = shop.FindProduct(id);
+    ASSERT_NE(product, nullptr) << key << " " << id;
+    EXPECT_FALSE(product->price.empty()) << key;
+    EXPECT_FALSE(product->rewards.empty()) << key;
+    if (key.starts_with("gold_")) {
+      ASSERT_EQ(product->rewards.size(), 1u);
+      EXPECT_EQ(product->rewards[0].rType, Enums::RewardType::Gold);
+      EXPECT_EQ(std::to_string(product->rewards[0].amount), key.substr(5)) << "a pack holds its named amount";
+    }
+    if (key == "no_ads") {
+      ASSERT_EQ(product->rewards.size(), 1u);
+      EXPECT_EQ(product->rewards[0].rType, Enums::RewardType::NoAds);
+    }
+    if (key == "piggy_bank") {
+      EXPECT_EQ(product->rewards[0].rType, Enums::RewardType::Gold) << "gold first";
+    }
+    if (key.starts_with("special_offer")) {
+      EXPECT_GT(product->duration, 0) << key;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ShippedCatalogueTest, ::testing::Values("quorrel", "tavolin", "palomir"));
+
+TEST_F(PurchaseFlowTest, ACatalogueThatDoesNotDecodeIsAnErrorNamingTheProductAndTheField) {
+  Start();
+  auto& shop = Asset<IAP::ShopData>("ShopData");
+  shop.SetProductDataJson(
+      R"({"productDatas": [{"title": "Gold", "productID": "a", "productType": "Gold", "rewards": []},)"
+      R"( {"title": "Gems", "productID": "b", "productType": "Gems", "rewards": []}]})");
+  EXPECT_FALSE(shop.isLoadedProductData);
+  EXPECT_TRUE(harness->logs().Contains(LogLevel::Error, "product 1 (\"Gems\"): field 'productType' is \"Gems\", not a product type"));
+  shop.SetProductDataJson(
+      R"({"productDatas": [{"title": "Pack", "productID": "a", "productType": "Gold", "rewards": [{"rewardType": "Gold", "amount": "lots"}]}]})");
+  EXPECT_FALSE(shop.isLoadedProductData);
+  EXPECT_TRUE(harness->logs().Contains(LogLevel::Error, "product 0 (\"Pack\").rewards[0]: field 'amount' is \"lots\""));
+}
+
 TEST_F(PurchaseFlowTest, APurchaseRunsItsActionBeforeTheGrantThenReportsAndIsConfirmedLast) {
   Start();
   const int goldBefore = Gold();
