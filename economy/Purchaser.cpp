@@ -1,5 +1,6 @@
 #include "economy/Purchaser.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -114,20 +115,21 @@ void Purchaser::OnInitializeFailed(InitializationFailureReason reason) {
 
 void Purchaser::BuyProduct(const std::string& productId, Action onSuccess, Engine::ObjectRef<Engine::Object> owner) {
   const bool hasOwner = owner.Get() != nullptr;
-  _onSuccessAction = SuccessAction{productId, std::move(onSuccess), std::move(owner), hasOwner};
+  DropSuccessAction(productId);  // the store runs one purchase of a product at a time
+  _onSuccessActions.push_back(SuccessAction{productId, std::move(onSuccess), std::move(owner), hasOwner});
   BuyProductID(productId);
 }
 
 void Purchaser::BuyProductID(const std::string& productId) {
   if (!IsInitialized()) {
     Engine::Log::Info("BuyProductID FAIL. Not initialized.");
-    _onSuccessAction.reset();
+    DropSuccessAction(productId);
     return;
   }
   const StoreProduct* product = StoreService::Current().FindProduct(productId);
   if (!product || !product->availableToPurchase) {
     Engine::Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
-    _onSuccessAction.reset();
+    DropSuccessAction(productId);
     return;
   }
   Engine::Log::Info("Purchasing product asynchronously: '" + productId + "'");
@@ -144,8 +146,7 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const StoreProduct& purchase
     return PurchaseProcessingResult::Pending;
   }
   Engine::Log::Info("ProcessPurchase: PASS. Product: '" + purchased.id + "'");
-  std::optional<SuccessAction> asked;
-  if (_onSuccessAction && _onSuccessAction->productId == purchased.id) asked = std::exchange(_onSuccessAction, std::nullopt);
+  std::optional<SuccessAction> asked = TakeSuccessAction(purchased.id);
   if (asked && asked->action && (!asked->hasOwner || asked->owner.Get())) asked->action();
   _rewardController->GiveReward(purchased.id);
   Engine::Log::Info("ProcessPurchase: give reward");
@@ -172,10 +173,21 @@ void Purchaser::SendPurchaseEvents(const StoreProduct& product) const {
 }
 
 void Purchaser::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
-  if (_onSuccessAction && _onSuccessAction->productId == product.id) _onSuccessAction.reset();
+  DropSuccessAction(product.id);
   Engine::Log::Info(fmt::format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.storeSpecificId,
                                 NameOf(reason)));
 }
+
+std::optional<Purchaser::SuccessAction> Purchaser::TakeSuccessAction(const std::string& productId) {
+  auto found = std::find_if(_onSuccessActions.begin(), _onSuccessActions.end(),
+                            [&](const SuccessAction& asked) { return asked.productId == productId; });
+  if (found == _onSuccessActions.end()) return std::nullopt;
+  SuccessAction taken = std::move(*found);
+  _onSuccessActions.erase(found);
+  return taken;
+}
+
+void Purchaser::DropSuccessAction(const std::string& productId) { TakeSuccessAction(productId); }
 
 void Purchaser::RestorePurchases() {
   if (!IsInitialized()) {

@@ -71,12 +71,14 @@ class Purchaser : public Core::Singleton<Purchaser>, public Engine::Services::St
   };
 
   void BuyProductID(const std::string& productId);
+  std::optional<SuccessAction> TakeSuccessAction(const std::string& productId);
+  void DropSuccessAction(const std::string& productId);
   void SendPurchaseEvents(const Engine::Services::StoreProduct& product) const;
   void CheckConnectivity() const;
 
   std::vector<std::pair<std::string, std::string>> productIds;  // key to store id, in registration order
   std::string piggyBank;
-  std::optional<SuccessAction> _onSuccessAction;
+  std::vector<SuccessAction> _onSuccessActions;  // of purchases started and not yet ended
 };
 
 }  // namespace Vessik::IAP

@@ -304,21 +304,25 @@ TEST_F(PurchaseFlowTest, APurchaseTheCatalogueDoesNotListStaysPendingAndIsGrante
   EXPECT_EQ(Gold(), goldBefore + 1000) << "granted once";
 }
 
-TEST_F(PurchaseFlowTest, AFailedPiggyPurchaseLeavesNoActionForTheNextPurchaseNorTouchesThePiggyBank) {
+TEST_F(PurchaseFlowTest, AFailedPiggyPurchaseLeavesItsActionToNoOtherPurchaseNorTouchesThePiggyBank) {
   Start();
   auto& piggy = Asset<Economy::Chest>("PiggyBank");
   piggy.SetAmount(600);
   int piggyActions = 0;
   int goldActions = 0;
-  Settings().purchase = SandboxStoreSettings::Purchase::Fail;
-  Buy(PiggyBank, [&] { ++piggyActions; });
-  Settings().purchase = SandboxStoreSettings::Purchase::Succeed;
   const int goldBefore = Gold();
+  Settings().purchase = SandboxStoreSettings::Purchase::Late;
+  Settings().approvalSeconds = 5;
   Buy(Gold1000, [&] { ++goldActions; });
+  Settings().purchase = SandboxStoreSettings::Purchase::Fail;
+  // The piggy bank's buyer empties it once its purchase is done.
+  Buy(PiggyBank, [&] { ++piggyActions; piggy.SetAmount(0); });
+  harness->StepSeconds(6);  // the gold purchase is approved
   EXPECT_EQ(piggyActions, 0);
   EXPECT_EQ(goldActions, 1);
   EXPECT_EQ(piggy.Amount(), 600);
   EXPECT_EQ(Gold(), goldBefore + 1000);
+  Settings().purchase = SandboxStoreSettings::Purchase::Succeed;
 
   // After a new decode, the piggy bank pays what it holds then, and is emptied.
   piggy.SetAmount(740);
