@@ -194,6 +194,7 @@ TEST_F(PurchaseFlowTest, APurchaseRunsItsActionBeforeTheGrantThenReportsAndIsCon
   ASSERT_EQ(analytics->businessEvents.size(), 1u);
   const auto& business = analytics->businessEvents[0];
   EXPECT_EQ(business.currency, "USD");
+  EXPECT_EQ(business.amount, 8) << "the edition's authored price 8.99, whole units";
   EXPECT_EQ(business.itemId, Gold1000);
   EXPECT_EQ(business.signature, Gold1000);
   EXPECT_NE(business.receipt.find("sandbox-1"), std::string::npos) << "the store's receipt, hashed by the analytics layer";
