@@ -17,6 +17,7 @@
 #include "economy/ShopData.h"
 #include "foundation/UserData.h"
 #include "platform/engine/Game.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/SandboxStore.h"
 #include "scenes/GameSetup.h"
@@ -256,6 +257,19 @@ TEST_F(PurchaseFlowTest, APurchaseApprovedAfterARelaunchIsGrantedUnaskedWithoutA
   EXPECT_EQ(Gold(), goldBefore + 1000);
   EXPECT_EQ(actions, 0);
   EXPECT_TRUE(store->Pending().empty());
+}
+
+TEST_F(PurchaseFlowTest, TheActionOfABuyerGoneBeforeItsPurchaseCompletedNeverRuns) {
+  Start();
+  Settings().purchaseSeconds = 1;
+  auto& buyer = game().Scenes().FindByName("master")->CreateObject("Buyer");
+  int actions = 0;
+  const int goldBefore = Gold();
+  IAP::Purchaser::Instance()->BuyProduct(Gold1000, [&] { ++actions; }, &buyer);
+  Engine::Destroy(buyer);
+  harness->StepSeconds(2);
+  EXPECT_EQ(actions, 0);
+  EXPECT_EQ(Gold(), goldBefore + 1000) << "the purchase itself is still granted";
 }
 
 TEST_F(PurchaseFlowTest, WithoutAnInitialisedStoreNothingIsBought) {
