@@ -86,7 +86,8 @@ void Purchaser::OnStart() {
 }
 
 void Purchaser::OnDestroyed() {
-  if (Engine::Game::HasCurrent()) StoreService::Current().RemoveListener(*this);
+  if (!Engine::Game::HasCurrent()) return;
+  if (auto* store = Engine::Game::Current().FindModule<StoreService>()) store->RemoveListener(*this);
 }
 
 bool Purchaser::IsInitialized() const { return StoreService::Current().IsInitialized(); }

@@ -10,7 +10,6 @@
 // none, and one whose owner is gone never runs. The store's report of a
 // purchase is trusted as reported: there is no receipt check.
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
