@@ -5,6 +5,9 @@
 // own purchase, the piggy bank paying what it holds, PowerUps granting hints.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +21,9 @@
 #include "foundation/UserData.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/crypto/Digest.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/services/SandboxAnalytics.h"
 #include "platform/services/SandboxStore.h"
 #include "scenes/GameSetup.h"
 #include "support/TestGame.h"
@@ -51,7 +56,7 @@ class PurchaseFlowTest : public ::testing::Test {
     Boot(platform);
   }
   void Boot(Platform platform) {
-    analytics = &RecordingAnalytics::Install(game());
+    if (recordAnalytics) analytics = &RecordingAnalytics::Install(game());
     store = &SandboxStore::Install(game());
     Scenes::StartGame(game());
     Asset<Core::UserData>("UserData").SetPlatform(platform);
@@ -86,6 +91,7 @@ class PurchaseFlowTest : public ::testing::Test {
   RecordingAnalytics* analytics = nullptr;
   SandboxStore* store = nullptr;
   bool failInitialization = false;
+  bool recordAnalytics = true;  // false: the game's own analytics file
 };
 
 struct StoreIdCase {
@@ -204,6 +210,24 @@ TEST_F(PurchaseFlowTest, APurchaseRunsItsActionBeforeTheGrantThenReportsAndIsCon
     if (event.name == "gold_1000" || event.name == "iap") named.push_back(event.name);
   }
   EXPECT_EQ(named, (std::vector<std::string>{"gold_1000", "iap"}));
+}
+
+TEST_F(PurchaseFlowTest, TheAnalyticsFileHoldsThePurchasesReceiptOnlyAsItsHash) {
+  recordAnalytics = false;
+  Start();
+  std::string receipt;
+  Buy(Gold1000, [&] { receipt = store->FindProduct(Gold1000)->receipt; });
+  ASSERT_FALSE(receipt.empty());
+  std::ifstream in(harness->dataFolder() / Engine::Services::SandboxAnalytics::FileName);
+  std::vector<nlohmann::json> business;
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_EQ(line.find("sandbox-1"), std::string::npos) << "no receipt in the clear: " << line;
+    auto event = nlohmann::json::parse(line);
+    if (event["event"] == "business") business.push_back(event);
+  }
+  ASSERT_EQ(business.size(), 1u);
+  EXPECT_EQ(business[0]["receiptSha256"], Engine::Digest::ToHex(Engine::Digest::Sha256(receipt)));
+  EXPECT_EQ(business[0]["itemId"], Gold1000);
 }
 
 struct RoadCase {
