@@ -12,6 +12,7 @@
 #include "economy/FreeGoldLog.h"
 #include "economy/FreeLifeLog.h"
 #include "economy/NoAds.h"
+#include "economy/ShopData.h"
 #include "economy/PowerUp.h"
 #include "economy/RemoteGameData.h"
 #include "economy/Resource.h"
@@ -44,6 +45,7 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/SandboxAdSettings.h"
 #include "platform/services/SandboxReviewSettings.h"
+#include "platform/services/SandboxStoreSettings.h"
 #include "platform/ui/AnimatorData.h"
 #include "platform/ui/SkeletonData.h"
 #include "social/CountryFlagsStoredList.h"
@@ -91,6 +93,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
   database.RegisterType<Economy::WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog");
   database.RegisterType<IAP::NoAds>("NoAds");
+  database.RegisterType<IAP::ShopData>("ShopData");
   database.RegisterType<Ads::AdsSettings>("AdsSettings");
   database.RegisterType<Ads::RemoteGameData>("RemoteGameData");
   database.RegisterType<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
@@ -103,6 +106,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<InAppReview::RateUs>("RateUs");
   database.RegisterType<Social::SocialShareSettings>(Social::SocialShareSettings::AssetName);
   database.RegisterType<Engine::Services::SandboxReviewSettings>(Engine::Services::SandboxReviewSettings::AssetName);
+  database.RegisterType<Engine::Services::SandboxStoreSettings>(Engine::Services::SandboxStoreSettings::AssetName);
   database.RegisterType<PlayerData::PlayerAvatar>("PlayerAvatar");
   database.RegisterType<PlayerData::PlayerProfile>("PlayerProfile");
   database.RegisterType<LeaderBoard::FakePlayerNames>("FakePlayerNames");

@@ -2,6 +2,11 @@
 #include "economy/AdsSettings.h"
 #include "economy/FreeLifeLog.h"
 #include "economy/NoAds.h"
+#include "economy/PowerUp.h"
+#include "economy/Purchaser.h"
+#include "economy/RewardController.h"
+#include "economy/ShopData.h"
+#include "economy/Chest.h"
 #include "economy/LifeManager.h"
 #include "economy/Resource.h"
 #include "economy/UnlimitedLives.h"
@@ -60,6 +65,25 @@ void AddAdsManager(Engine::Scene& scene) {
   ads.settings = &Asset<Ads::AdsSettings>("AdsSettings");
 }
 
+// Kept for the whole run: the store reports purchases whenever it likes.
+void AddPurchaser(Engine::Scene& scene) {
+  auto& object = scene.CreateObject("Purchaser");
+  auto& rewards = object.Add<IAP::RewardController>();
+  rewards.shopData = &Asset<IAP::ShopData>("ShopData");
+  rewards.hint = &Asset<Economy::PowerUp>("HintPowerUp");
+  rewards.freezeTime = &Asset<Economy::PowerUp>("FreezeTimePowerUp");
+  rewards.magnet = &Asset<Economy::PowerUp>("MagnetPowerUp");
+  rewards.extraTime = &Asset<Economy::PowerUp>("ExtraTimePowerUp");
+  rewards.gold = &Asset<Economy::Resource>("Gold");
+  rewards.noAds = &Asset<IAP::NoAds>("NoAds");
+  rewards.unlimitedLives = &Asset<Economy::UnlimitedLives>("UnlimitedLives");
+  rewards.piggyBank = &Asset<Economy::Chest>("PiggyBank");
+  auto& purchaser = object.Add<IAP::Purchaser>();
+  purchaser.userData = &Asset<Core::UserData>("UserData");
+  purchaser._rewardController = &rewards;
+  purchaser.shopData = &Asset<IAP::ShopData>("ShopData");
+}
+
 // Kept for the whole run, so the bought-offer flags answer in every scene.
 void AddPlayerProfileManager(Engine::Scene& scene) {
   auto& profiles = scene.CreateObject("PlayerProfileManager").Add<PlayerData::PlayerProfileManager>();
@@ -83,6 +107,7 @@ void BuildMaster(Engine::Scene& scene) {
   AddLifeManager(scene);
   AddAdsManager(scene);
   AddPlayerProfileManager(scene);
+  AddPurchaser(scene);
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
 }

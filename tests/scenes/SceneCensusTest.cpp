@@ -92,6 +92,8 @@ const std::map<std::string, Scenes> Placement = {
     {"PopupManager", {"popups", "popups_Tavolin_v2"}},
     {"PowerUpButtonController", {"palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
     {"PowerUpChoicePopup", {"popups", "popups_Tavolin_v2"}},
+    {"Purchaser", {"master"}},
+    {"RewardController", {"master"}},
     {"SafeAreaCameraAdapter", {"gameHatch", "gamePalomir", "gameTavolin"}},
     {"SceneLoader", {"master"}},
     {"SecondThoughtPopup", {"popups", "popups_Tavolin_v2"}},
