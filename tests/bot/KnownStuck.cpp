@@ -5,8 +5,8 @@
 namespace Vessik::Testing::Bot::KnownStuck {
 
 const std::vector<Entry>& Entries() {
-  static const std::vector<Entry> entries = {
-  };
+  // None today: every road the bot plays is mended.
+  static const std::vector<Entry> entries = {};
   return entries;
 }
 
