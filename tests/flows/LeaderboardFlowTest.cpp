@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "economy/RemoteGameData.h"
@@ -187,7 +189,13 @@ TEST_F(LeaderboardFlowTest, OpeningThePageLooksThePlayerUpAndTheShownTitleTakesT
   auto heard = stored.OnCountryChanged.Subscribe(listener, [&] { ++changes; });
   harness->logs().Clear();
   OpenPage();
-  ASSERT_TRUE(harness->StepUntil([&] { return changes > 0; }, 3000)) << Logs();
+  // The loopback server answers on real time, however fast the frames go.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (changes == 0 && std::chrono::steady_clock::now() < deadline) {
+    harness->StepFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_GT(changes, 0) << Logs();
   harness->StepFrames(5);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(stored.City(), "Lyon");
