@@ -53,6 +53,15 @@ int ToyPool::ToyCount() const {
   }));
 }
 
+bool ToyPool::AnyToyOnTheBoard() const {
+  return std::any_of(_pool.begin(), _pool.end(), [](const auto& kind) {
+    return std::any_of(kind.second.begin(), kind.second.end(), [](const auto& toy) {
+      const auto* picker = toy ? toy->template Get<Tavolin::ToyPicker>() : nullptr;
+      return toy && !(picker && picker->isInSlot);
+    });
+  });
+}
+
 void ToyPool::AddToy(const std::string& toyId, SceneObject& toy) {
   auto kind = FindKind(toyId);
   if (kind == _pool.end()) kind = _pool.insert(_pool.end(), {toyId, {}});

@@ -30,6 +30,8 @@ class ToyPool : public Core::Singleton<ToyPool> {
 
   // Kinds with at least one live toy.
   int ToyCount() const;
+  // Whether a live toy lies outside the rack: none, and the kinds left are merging.
+  bool AnyToyOnTheBoard() const;
   void AddToy(const std::string& toyId, Engine::SceneObject& toy);
   void OnToyDestroyed(const std::string& toyId, const Engine::SceneObject& toy);
   void ResetPoolFinishEventInvoking();

@@ -1,6 +1,7 @@
 #include "ui/PauseButtonController.h"
 
 #include "board/MatchObjects.h"
+#include "board/ToyPool.h"
 #include "economy/AdsManager.h"
 #include "foundation/analytics/EventSender.h"
 #include "level/GameplayManager.h"
@@ -50,6 +51,9 @@ void PauseButtonController::PauseGame() {
   // The level is being set up: its waits run on game time, and the pause
   // popup would open under the blocker, where nothing could close it.
   if (IsTouchBlockerUp()) return;
+  // The last kinds merge in the rack: the win is on its way, and its popups
+  // would open under the pause popup, whose replay or home would leave them.
+  if (auto* pool = Toys::ToyPool::Instance(); pool && !pool->AnyToyOnTheBoard()) return;
   Levels::LevelTimeManager::PauseGame();
   if (auto* popups = PopupManager::Instance()) popups->Show(popup.Get(), nullptr, nullptr, PopupSortingOrder::Default);
   if (auto* ads = Ads::AdsManager::Instance()) ads->ShowInterAd(nullptr);

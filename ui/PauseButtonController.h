@@ -5,8 +5,9 @@
 //   interstitial and sends "click_pause".
 // - The back key pauses only while the game is not paused and the button is
 //   shown and interactable, so it too waits out a toy's flight to the rack.
-// - While the touch blocker is up (the level is being set up) neither the
-//   button nor the back key pauses: that key press is dropped.
+// - While the touch blocker is up (the level is being set up), or once no toy
+//   is left on the board (the win is on its way), neither the button nor the
+//   back key pauses: that key press is dropped.
 // - ToggleButtonInteractable follows the rack's flights; DisableButton hides
 //   the button between a level's end or restart and the next spawn.
 #include "board/MatchObjects.h"

@@ -111,5 +111,37 @@ TEST_F(SetUpBackKeyFlowTest, TenWonLevelsInARowWithTheBackKeyPressedThroughEachS
   PressBackThroughTheSetUp();
 }
 
+// Once the last kind stands in the rack the win is on its way: neither the
+// back key nor the pause button pauses, and the win's popups lead on.
+TEST_F(SetUpBackKeyFlowTest, TheBackKeyAndThePauseButtonDoNothingWhileTheLastKindMerges) {
+  Start(17);  // past the last unlock level
+  Choose(BoosterRounds[0]);
+  PlayFromTheMenu();
+  WaitForToys();
+  BoardTaps::ClearKinds(*harness, 1);
+  auto& pool = *Toys::ToyPool::Instance();
+  ASSERT_EQ(pool.Kinds().size(), 1u);
+  const std::string last = pool.Kinds().begin()->first;
+  for (int taps = 0; taps < 3 && pool.AnyToyOnTheBoard(); ++taps) ASSERT_TRUE(SendOne(last));
+  int pauses = Sent("click_pause");
+  int pressed = 0;
+  for (int frame = 0; frame < 1200 && !pool.IsPoolFinished(); ++frame) {
+    if (pool.AnyToyOnTheBoard()) {
+      harness->StepFrames(1);
+      continue;
+    }
+    PressBack();
+    if (Shown("PauseButton")) (void)harness->Tap("PauseButton");
+    ++pressed;
+  }
+  EXPECT_GT(pressed, 0) << "the last kind never stood in the rack";
+  EXPECT_EQ(Sent("click_pause"), pauses);
+  EXPECT_FALSE(IsOpen("PausePopup"));
+  for (const char* chest : {"StarChest", "LevelChest", "PiggyBank"}) Asset<Economy::Chest>(chest).SetAmount(0);
+  ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim", 1200));
+  ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
+  EXPECT_EQ(Asset<Levels::LevelProgress>("LevelProgress").CurrentLevel(), 18);
+}
+
 }  // namespace
 }  // namespace Vessik::Testing
