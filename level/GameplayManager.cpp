@@ -48,6 +48,18 @@ void GameplayManager::OnDisabled() {
   heardPool.Reset();
 }
 
+void GameplayManager::OnDestroyed() {
+  auto* popups = UI::PopupManager::Instance();
+  if (!popups) return;
+  for (const UI::Popup* popup :
+       {_currentClaimStarPopup.Get(), popups->powerUpChoicePopup.Get(), popups->unlockedToysPopup.Get(),
+        popups->piggyBankAnimationPopup.Get(), popups->piggyBankPopup.Get(), popups->starChestOpenPopup.Get(),
+        popups->levelChestOpenPopup.Get()}) {
+    auto* controller = popups->GetPopupController(popup);
+    if (controller && controller->IsShown()) controller->Hide(false);
+  }
+}
+
 void GameplayManager::OnStart() {
   SetCurrentClaimStarPopup();
   if (FindBoard()) {

@@ -79,6 +79,9 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   void OnEnabled() override;
   void OnDisabled() override;
   void OnStart() override;
+  // The popups scene outlives the level: the popups this controller opened,
+  // whose actions call it, close with it.
+  void OnDestroyed() override;
 
   // The current level: the level-1 layout, or SpawnToysAndSetTimer.
   void StartTheGame();

@@ -54,6 +54,8 @@ class PopupController : public Engine::Component {
   // Switches the canvas off at once: no event, no animation, order and scale untouched.
   void SimpleClose();
   const UI::Popup* Popup() const { return popup.Get(); }
+  // Open and not closing.
+  bool IsShown() const { return _canvas && _canvas->IsEnabled() && !_closing; }
 
   Engine::Event<> PopupShownEnd;    // the opening animation finished (at once for SimpleShow)
   Engine::Event<> PopupShownStart;  // an animated opening started

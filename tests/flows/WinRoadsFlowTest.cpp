@@ -19,6 +19,7 @@
 #include "economy/Resource.h"
 #include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 #include "level/PiggyBankShowedLevels.h"
+#include "level/SceneLoader.h"
 #include "platform/audio/AudioOutput.h"
 #include "social/RateUs.h"
 #include "ui/UIAnimation.h"
@@ -219,6 +220,22 @@ TEST_F(WinRoadsFlowTest, DecliningTheClaimPopupsVideoAsksForAnInterstitial) {
   ASSERT_TRUE(Opened("PowerUpChoicePopupInGame"));
   ASSERT_NO_FATAL_FAILURE(PlayLevel(8));
   EXPECT_EQ(Sent("Click_Inter"), asked + 2);
+}
+
+// The popups scene outlives the level: leaving the level while the win's
+// claim popup is open takes the popup with it, so the menu takes touches and
+// nothing calls into the level that is gone.
+TEST_F(WinRoadsFlowTest, LeavingTheLevelClosesThePopupsItOpened) {
+  Begin(7);
+  Play();
+  ClearTheBoard();
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup"); }, 900));
+  Levels::SceneLoader::Instance()->LoadMainMenu(true);
+  ASSERT_TRUE(harness->StepUntil([&] { return !Levels::GameplayManager::InstanceExists(); }, 300));
+  harness->StepSeconds(0.5);
+  EXPECT_FALSE(IsOpen("ClaimStarPopup"));
+  ASSERT_TRUE(harness->TapWhenShown("PlayButton"));
+  EXPECT_TRUE(Opened("PowerUpChoicePopupPreGame"));
 }
 
 // Icons of a flight that a player sees: switched on, grown, inside the
