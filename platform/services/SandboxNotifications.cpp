@@ -10,8 +10,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/NumberMisfit.h"
-#include "platform/storage/FileStorage.h"
-#include "platform/storage/StorageError.h"
+#include "platform/services/SandboxFile.h"
 
 namespace Vessik::Engine::Services {
 
@@ -132,11 +131,10 @@ std::vector<SandboxNotifications::Entry> SandboxNotifications::Displayed() const
 }
 
 void SandboxNotifications::Read() {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return;
   try {
-    Bytes content = FileStorage::ReadAll(path);  // refuses a named pipe or a device without waiting
-    json file = json::parse(content.begin(), content.end());
+    std::optional<json> read = SandboxFile::Read(path);
+    if (!read) return;
+    const json& file = *read;
     for (const auto& channel : file.at("channels")) channels.push_back(ChannelFromJson(channel));
     for (const auto& item : file.at("notifications")) {
       Notification notification;
@@ -156,10 +154,7 @@ void SandboxNotifications::Read() {
       nextId = std::max<std::int64_t>(nextId, std::int64_t{id} + 1);
     }
   } catch (const std::exception& failure) {
-    // Kept beside the schedule for a person to look at, not overwritten by the next change.
-    auto aside = path;
-    aside += ".damaged";
-    std::filesystem::rename(path, aside, error);
+    auto aside = SandboxFile::SetAside(path);
     Log::Warning("The notification schedule {} can not be read ({}); it is set aside as {} and starts empty",
                  path.string(), failure.what(), aside.filename().string());
     channels.clear();
@@ -182,15 +177,7 @@ void SandboxNotifications::Write() const {
                                          {"bigTextStyle", notification.bigTextStyle},
                                          {"showTimestamp", notification.showTimestamp}});
   }
-  std::string text = file.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  auto scratch = path;
-  scratch += ".part";
-  try {
-    FileStorage::ReplaceAtomically(path, scratch, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                                   durableWrites);
-  } catch (const StorageError& failure) {
-    Log::Error("The notification schedule could not be written: {}", failure.what());
-  }
+  SandboxFile::Write(path, file, durableWrites, "notification schedule");
 }
 
 }  // namespace Vessik::Engine::Services

@@ -7,8 +7,7 @@
 
 #include "platform/engine/Game.h"
 #include "platform/engine/Log.h"
-#include "platform/storage/FileStorage.h"
-#include "platform/storage/StorageError.h"
+#include "platform/services/SandboxFile.h"
 
 namespace Vessik::Engine::Services {
 
@@ -186,11 +185,10 @@ void SandboxStore::DeliverDue() {
 }
 
 void SandboxStore::Read() {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return;
   try {
-    Bytes content = FileStorage::ReadAll(path);  // refuses a named pipe or a device without waiting
-    json file = json::parse(content.begin(), content.end());
+    std::optional<json> read = SandboxFile::Read(path);
+    if (!read) return;
+    const json& file = *read;
     for (const auto& id : file.at("owned")) owned.push_back(id.get<std::string>());
     for (const auto& item : file.at("pending")) {
       pending.push_back(PendingPurchase{item.at("id").get<std::string>(), item.at("transaction").get<std::string>(),
@@ -199,10 +197,7 @@ void SandboxStore::Read() {
     nextTransaction = file.value("nextTransaction", std::int64_t{1});
     if (nextTransaction < 1) throw std::runtime_error("'nextTransaction' is not a positive number");
   } catch (const std::exception& failure) {
-    // Kept for a person to look at, not overwritten by the next change.
-    auto aside = path;
-    aside += ".damaged";
-    std::filesystem::rename(path, aside, error);
+    auto aside = SandboxFile::SetAside(path);
     Log::Warning("The sandbox store {} can not be read ({}); it is set aside as {} and starts empty", path.string(),
                  failure.what(), aside.filename().string());
     owned.clear();
@@ -217,15 +212,7 @@ void SandboxStore::Write() const {
   for (const auto& purchase : pending) {
     file["pending"].push_back(json{{"id", purchase.id}, {"transaction", purchase.transaction}, {"approved", purchase.approved}});
   }
-  std::string text = file.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  auto scratch = path;
-  scratch += ".part";
-  try {
-    FileStorage::ReplaceAtomically(path, scratch, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                                   durableWrites);
-  } catch (const StorageError& failure) {
-    Log::Error("The sandbox store could not be written: {}", failure.what());
-  }
+  SandboxFile::Write(path, file, durableWrites, "sandbox store");
 }
 
 }  // namespace Vessik::Engine::Services
