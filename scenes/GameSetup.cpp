@@ -28,6 +28,8 @@
 #include "foundation/ToyDataInSlotLogger.h"
 #include "foundation/ToyDataLogger.h"
 #include "foundation/UserData.h"
+#include "foundation/InternetTimeSettings.h"
+#include "foundation/analytics/DeepLinkSettings.h"
 #include "foundation/analytics/EventKeyTable.h"
 #include "level/DifficultyPatternData.h"
 #include "level/FailStatusHolder.h"
@@ -112,6 +114,8 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<LeaderBoard::FakePlayerNames>("FakePlayerNames");
   database.RegisterType<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   database.RegisterType<LeaderBoard::LocationLookupSettings>("LocationLookupSettings");
+  database.RegisterType<Analytics::DeepLinkSettings>("DeepLinkSettings");
+  database.RegisterType<Core::InternetTimeSettings>("InternetTimeSettings");
   database.RegisterType<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
   database.RegisterType<UI::ClaimStarBarData>("ClaimStarBarData");
   database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
@@ -179,6 +183,8 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<LeaderBoard::FakePlayerNames>(LeaderBoard::FakePlayerNames::AssetName);
   database.Require<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   database.Require<LeaderBoard::LocationLookupSettings>(LeaderBoard::LocationLookupSettings::AssetName);
+  database.Require<Analytics::DeepLinkSettings>(Analytics::DeepLinkSettings::AssetName);
+  database.Require<Core::InternetTimeSettings>(Core::InternetTimeSettings::AssetName);
   database.Require<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
   database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
   database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");

@@ -45,6 +45,7 @@ const std::map<std::string, Scenes> Placement = {
     {"ComboManager", {"game"}},
     {"CountryTitleController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"DisableTouchPanelController", {"gameUI", "palomirGameUI", "tavolinGameUI"}},
+    {"DynamicLinkReceiver", {"master"}},
     {"EventKeyController", {"master"}},
     {"ExtraTimeAnimCanvasController", {"palomirGameUI", "tavolinGameUI"}},
     {"FailedReplayButtonController", {"popups", "popups_Tavolin_v2"}},
@@ -93,6 +94,7 @@ const std::map<std::string, Scenes> Placement = {
     {"PowerUpButtonController", {"palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
     {"PowerUpChoicePopup", {"popups", "popups_Tavolin_v2"}},
     {"Purchaser", {"master"}},
+    {"RemoteConfigInit", {"master"}},
     {"RewardController", {"master"}},
     {"SafeAreaCameraAdapter", {"gameHatch", "gamePalomir", "gameTavolin"}},
     {"SceneLoader", {"master"}},
@@ -147,6 +149,13 @@ const std::map<std::string, std::string> NotInAnyScene = {
     {"SafeArea", "no interface of the shipped scenes is fitted to the safe area by it"},
     {"ParticleAutoDestroy", "no particle effect of the shipped scenes removes its object by it"},
     {"TriggerDestroyer", "no animation or button of the shipped scenes asks an object to remove itself"},
+    {"GameMechanicHelper", "a utility no road calls: its shrink and spin tasks stand in no scene"},
+    {"ObjectPooler", "a utility no road calls: nothing of the game is pooled"},
+    {"Deformable", "a utility no road calls: no shipped mesh dents"},
+    {"CameraZoom", "a developer's camera control: the player never zooms or pans"},
+    {"Bezier", "a utility no road calls: no flight follows its curves"},
+    {"TakeSS", "a utility no road calls: it names screenshots and takes none"},
+    {"ManualCrashReporter", "a debug aid that no road calls"},
 };
 
 // Tasks of placed components that no road of the shipped scenes starts: unit
