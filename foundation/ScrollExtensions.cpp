@@ -33,8 +33,8 @@ std::optional<Engine::Bounds> ScrollExtensions::TransformBoundsTo(const RectTran
 float ScrollExtensions::ScrollToCenter(const Engine::Widgets::ScrollRect& scroll, const RectTransform& target,
                                        Axis axis) {
   float travel = Travel(scroll, axis);
+  if (travel <= 0) return 0;
   auto bounds = TransformBoundsTo(&target, *scroll.content);
-  if (travel <= 0 || !bounds) return 0;
   int i = Index(axis);
   float contentStart = scroll.content->Area().Position()[i];
   float viewSize = scroll.View()->size()[i];

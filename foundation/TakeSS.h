@@ -5,12 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-
-namespace Vessik::Engine {
-class Camera;
-}
 
 namespace Vessik::Core {
 
