@@ -155,7 +155,15 @@ const std::map<std::string, std::string> NotInAnyScene = {
     {"CameraZoom", "a developer's camera control: the player never zooms or pans"},
     {"Bezier", "a utility no road calls: no flight follows its curves"},
     {"TakeSS", "a utility no road calls: it names screenshots and takes none"},
-    {"ManualCrashReporter", "a debug aid that no road calls"},
+    {"ManualCrashReporter", "a debug aid: its buttons stand in the levelDebug scene of a --debug-tools run"},
+    {"ATTSupport", "the other mobile platform's tracking prompt, which this build does not have: no members"},
+    {"ControlToysComponent", "a debug aid: on the board's spawner in a --debug-tools run only"},
+    {"GameZoneMinimizer", "a debug aid: on the board's spawner in a --debug-tools run only"},
+    {"RandomObjectCreator", "a debug aid: in the levelDebug scene of a --debug-tools run only"},
+    {"ToySpawnerTest", "a debug aid: in the levelDebug scene of a --debug-tools run only"},
+    {"TestCustomGameVariableManager", "a debug aid: in the levelDebug scene of a --debug-tools run only"},
+    {"TestSkillRank", "a debug aid: in the levelDebug scene of a --debug-tools run only"},
+    {"TestRotationResetManager", "a debug aid: in the levelDebug scene of a --debug-tools run only"},
 };
 
 // Tasks of placed components that no road of the shipped scenes starts: unit
