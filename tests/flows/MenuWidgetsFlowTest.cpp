@@ -12,6 +12,7 @@
 #include "InLevelFixture.h"
 #include "economy/Resource.h"
 #include "platform/input/InputState.h"
+#include "platform/services/AppInfoService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/TabGroup.h"
@@ -119,6 +120,7 @@ TEST_F(MenuWidgetsFlowTest, TheMenuShowsTheAppsNameTheLevelTheLivesAndTheStars) 
   Asset<Economy::Resource>("Lives").SetAmount(3);
   Asset<Economy::Resource>("LevelStars").SetAmount(12);
   EXPECT_EQ(TextOf("AppNameText"), "Tavolin");
+  EXPECT_EQ(Engine::Services::AppInfoService::Current().VersionText(), "v1.4.2");
   EXPECT_EQ(TextOf("LevelText"), "Level 5");
   EXPECT_EQ(TextOf("LivesCounterText"), "3");
   EXPECT_EQ(TextOf("StarCounterText"), "<sprite=0>12");
@@ -233,6 +235,54 @@ TEST_F(MenuWidgetsFlowTest, TheBoardsNarrowOnScreensTallerThanThePhonesShape) {
     harness->StepFrames(1);
     EXPECT_NEAR(RectOf("WorldBoard").size().x, boardWidth, 0.05f) << width << " x " << height;
   }
+}
+
+TEST_F(MenuWidgetsFlowTest, TheBadgeSwingsTheCoinTurnsAndTheHintBobsOnGameTime) {
+  Start(5);
+  auto angleOf = [&](const std::string& name) {
+    return Engine::Transform::QuatToEuler(Named(name).transform().LocalRotation());
+  };
+  auto swing = [&] {
+    float z = angleOf("AvatarButtonBadge").z;
+    return z > 180 ? z - 360 : z;
+  };
+  auto& hand = Named("PlayHintHand");
+  auto bob = [&] { return hand.transform().LocalPosition().y; };
+  // Over two seconds the badge swings out to 37 degrees both ways, and the hint goes up to 100 and down again.
+  float least = 0, most = 0, lowest = 1000, highest = -1000;
+  for (int frame = 0; frame < 120; ++frame) {
+    harness->StepFrames(1);
+    least = std::min(least, swing());
+    most = std::max(most, swing());
+    lowest = std::min(lowest, bob());
+    highest = std::max(highest, bob());
+  }
+  EXPECT_NEAR(most, 37, 1);
+  EXPECT_NEAR(least, -37, 1);
+  EXPECT_NEAR(highest, 100, 1);
+  EXPECT_NEAR(lowest, 60, 1) << "from where it was placed";
+
+  Engine::Time::SetScale(0);
+  float held = swing();
+  float at = bob();
+  glm::vec3 coin = angleOf("GoldCounterIcon");
+  harness->StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(swing(), held);
+  EXPECT_FLOAT_EQ(bob(), at);
+  EXPECT_EQ(angleOf("GoldCounterIcon"), coin);
+  Engine::Time::SetScale(1);
+  harness->StepSeconds(0.5);
+  EXPECT_NE(angleOf("GoldCounterIcon"), coin) << "the coin turns about its upright axis";
+  EXPECT_NE(swing(), held);
+
+  // A hidden hint keeps its place, and bobs on from there when it is back.
+  hand.SetActive(false);
+  at = bob();
+  harness->StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(bob(), at);
+  hand.SetActive(true);
+  harness->StepSeconds(0.1);
+  EXPECT_NE(bob(), at);
 }
 
 }  // namespace
