@@ -43,9 +43,9 @@ void BuildMainMenu(Engine::Scene& scene) {
   BeatingPlay(ui, play);
   HomeTexts(ui, canvas);
   RectTransform& topRow = SafeTopRow(ui, canvas);
-  RectTransform& goldCounter = GoldCounter(ui, topRow, {-300, -150});
+  RectTransform& goldCounter = GoldCounter(ui, topRow, {-250, -150});
   LifeCounter(ui, topRow, {0, -150});
-  StarCounter(ui, topRow, {300, -150});
+  StarCounter(ui, topRow, {250, -150});
   auto& settings = ui.IconButton("SettingsButton", canvas, {140, 140}, {}, "icon_settings");
   Interface::Pin(*RectTransform::Of(settings), {1, 1}, {-100, -150});
   settings.OnClick().AddSceneListener(menu, [](auto& on) { on.ShowSettings(); });
