@@ -222,6 +222,23 @@ TEST_F(MenuWidgetsFlowTest, TheLeaderboardTabsShowOneBoardAtATime) {
   ASSERT_TRUE(harness->Tap("WorldTabButton"));
   EXPECT_TRUE(Shown("WorldBoard"));
   EXPECT_FALSE(Shown("CountryBoard"));
+
+  // A mouse over a tab lights it up; over the selected one, nothing changes; away, the looks come back.
+  auto colorOf = [&](const std::string& name) { return Named(name).Get<Engine::Widgets::Image>()->color; };
+  auto& input = Engine::PlayerInput::State();
+  input.SetMousePosition(CentreOf("CountryTabButton"));
+  harness->StepFrames(1);
+  EXPECT_EQ(colorOf("CountryTabButton"), tabs->highlightedColor);
+  input.SetMousePosition(CentreOf("WorldTabButton"));
+  harness->StepFrames(1);
+  EXPECT_EQ(colorOf("WorldTabButton"), tabs->selectedColor);
+  EXPECT_EQ(colorOf("CountryTabButton"), tabs->normalColor);
+  input.SetMousePosition(CentreOf("CountryTabButton"));
+  harness->StepFrames(1);
+  input.SetMousePosition(CentreOf("WorldBoard"));
+  harness->StepFrames(1);
+  EXPECT_EQ(colorOf("CountryTabButton"), tabs->normalColor);
+  EXPECT_TRUE(Shown("WorldBoard"));
 }
 
 TEST_F(MenuWidgetsFlowTest, TheBoardsNarrowOnScreensTallerThanThePhonesShape) {
