@@ -22,7 +22,9 @@ bool IsAToolsOwnError(const std::string& line) {
 
 void ExpectNoErrorButTheToolsOwn(TestGame& harness) {
   for (const auto& entry : harness.logs().Entries()) {
-    if (entry.level == LogLevel::Error) EXPECT_TRUE(IsAToolsOwnError(entry.message)) << entry.message;
+    if (entry.level == LogLevel::Error) {
+      EXPECT_TRUE(IsAToolsOwnError(entry.message)) << entry.message;
+    }
   }
 }
 
