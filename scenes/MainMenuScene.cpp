@@ -5,7 +5,7 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
 #include "scenes/Interface.h"
-#include "scenes/LeaderboardPage.h"
+#include "scenes/MainMenuPages.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "platform/audio/AudioClip.h"
@@ -37,7 +37,8 @@ void BuildMainMenu(Engine::Scene& scene) {
 
   RectTransform& canvas = ui.Canvas("MainMenuCanvas");
   ui.Fill("MainMenuBackground", canvas).Owner().Add<Engine::Widgets::Image>().color = Background;
-  auto& play = ui.Button("PlayButton", canvas, {520, 180}, {0, -450}, "Play");
+  MainMenuPages pages = AddMainMenuPages(ui, scene, canvas, menu);
+  auto& play = ui.Button("PlayButton", pages.home, {520, 180}, {0, -450}, "Play");
   play.OnClick().AddSceneListener(menu, [](auto& on) { on.PlayTavolinProgressive(); });
   auto& settings = ui.IconButton("SettingsButton", canvas, {140, 140}, {}, "icon_settings");
   Interface::Pin(*RectTransform::Of(settings), {1, 1}, {-100, -150});
@@ -46,8 +47,6 @@ void BuildMainMenu(Engine::Scene& scene) {
   auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {}, "icon_avatar");
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
-  // Until the page strip comes, a home-page button opens the leaderboard page.
-  AddLeaderboardPage(ui, scene, canvas);
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);
