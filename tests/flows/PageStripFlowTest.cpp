@@ -239,6 +239,15 @@ TEST_F(PageStripFlowTest, APalomirBackgroundSlidesAndBlursWithThePage) {
     EXPECT_FLOAT_EQ(picture.AnchoredPosition().x, step.x);
     EXPECT_FLOAT_EQ(RectNamed("PalomirCharacter").AnchoredPosition().x, step.characterX);
     EXPECT_FLOAT_EQ(haze.alpha, step.alpha);
+    // The Palomir bar moves the shown button's icon, shadow and background together.
+    for (const std::string part : {"Icon", "Shadow", "Bg"}) {
+      SCOPED_TRACE(part);
+      EXPECT_EQ(RectNamed(step.button + part).SizeDelta(), glm::vec2(200, 200));
+      EXPECT_EQ(RectNamed(step.button + part).AnchoredPosition(), glm::vec2(0, 55));
+      const std::string other = step.page == 1 ? "ShopButton" : "HomeButton";
+      EXPECT_EQ(RectNamed(other + part).SizeDelta(), glm::vec2(150, 150));
+      EXPECT_EQ(RectNamed(other + part).AnchoredPosition(), glm::vec2(0, -5));
+    }
   }
 }
 
