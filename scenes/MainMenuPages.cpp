@@ -85,7 +85,9 @@ void AddPalomirBackground(Interface& ui, RectTransform& canvas, UI::PageScroller
   Interface::Draw(haze, "panel");
   auto& group = haze.Owner().Add<Engine::Widgets::CanvasGroup>();
   group.alpha = 0;
-  auto& character = ui.Image("PalomirCharacter", canvas, {420, 560}, {0, 200}, Engine::Color::White());
+  // The movers slide from (0, 0), so the character stands in a holder there.
+  RectTransform& characterCanvas = ui.Fill("PalomirCharacterCanvas", canvas);
+  auto& character = ui.Image("PalomirCharacter", characterCanvas, {420, 560}, {0, 200}, Engine::Color::White());
   Interface::Draw(character, "piggy_bank");
   for (auto* image : {&picture, &haze, &character}) image->takesPointer = false;
 
@@ -93,8 +95,8 @@ void AddPalomirBackground(Interface& ui, RectTransform& canvas, UI::PageScroller
   move.imageCanvas = picture.Rectangle();
   move.moveCount = BackgroundMove;
   move.duration = BackgroundSeconds;
-  auto& characterMove = character.Owner().Add<UI::BackGroundImageMoveController>();
-  characterMove.imageCanvas = character.Rectangle();
+  auto& characterMove = characterCanvas.Owner().Add<UI::BackGroundImageMoveController>();
+  characterMove.imageCanvas = &characterCanvas;
   characterMove.moveCount = BackgroundMove / 2;
   characterMove.duration = BackgroundSeconds;
   auto& blur = haze.Owner().Add<UI::BackGroundImageBlurController>();
@@ -106,7 +108,7 @@ void AddPalomirBackground(Interface& ui, RectTransform& canvas, UI::PageScroller
 
   const bool palomir = Asset<Core::UserData>("UserData").GameType() == Enums::GameType::Palomir;
   picture.Owner().SetActive(palomir);
-  character.Owner().SetActive(palomir);
+  characterCanvas.Owner().SetActive(palomir);
 }
 
 // One bar button: a shadow, a background and the icon (the parts the
@@ -231,7 +233,7 @@ MainMenuPages AddMainMenuPages(Interface& ui, Engine::Scene& scene, RectTransfor
 
   RectTransform& topRow = AddTopRow(ui, canvas, strip, menu);
   AddBottomRow(ui, canvas, strip);
-  return {strip, shop, home, topRow};
+  return {shop, home, topRow};
 }
 
 }  // namespace Vessik::Scenes

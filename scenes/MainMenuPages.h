@@ -16,8 +16,8 @@
 
 namespace Vessik::Scenes {
 
+// Where the menu's other widgets go.
 struct MainMenuPages {
-  UI::PageScroller& strip;
   Interface::RectTransform& shop;
   Interface::RectTransform& home;
   Interface::RectTransform& topRow;

@@ -237,7 +237,8 @@ TEST_F(PageStripFlowTest, APalomirBackgroundSlidesAndBlursWithThePage) {
     SCOPED_TRACE(step.page);
     GoTo(step.button, step.page);
     EXPECT_FLOAT_EQ(picture.AnchoredPosition().x, step.x);
-    EXPECT_FLOAT_EQ(RectNamed("PalomirCharacter").AnchoredPosition().x, step.characterX);
+    EXPECT_EQ(RectNamed("PalomirCharacterCanvas").AnchoredPosition(), glm::vec2(step.characterX, 0));
+    EXPECT_EQ(RectNamed("PalomirCharacter").AnchoredPosition(), glm::vec2(0, 200));
     EXPECT_FLOAT_EQ(haze.alpha, step.alpha);
     // The Palomir bar moves the shown button's icon, shadow and background together.
     for (const std::string part : {"Icon", "Shadow", "Bg"}) {
