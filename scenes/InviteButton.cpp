@@ -10,7 +10,7 @@ namespace Vessik::Scenes {
 
 namespace {
 constexpr glm::vec2 ButtonSize{460, 120};
-constexpr glm::vec2 ButtonPosition{0, -800};  // at the foot of the leaderboard page
+constexpr glm::vec2 ButtonPosition{0, -680};  // at the foot of the leaderboard page, above the bottom bar
 }  // namespace
 
 void AddInviteButton(Interface& ui, Interface::RectTransform& parent) {

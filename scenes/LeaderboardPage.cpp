@@ -10,6 +10,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Image.h"
 #include "scenes/InviteButton.h"
+#include "scenes/MainMenuPages.h"
 #include "scenes/SceneAssets.h"
 #include "social/CountryFlagsStoredList.h"
 #include "social/CountryTitleController.h"
@@ -144,23 +145,26 @@ void Tab(Interface& ui, RectTransform& page, UI::TabGroup& group, const std::str
 }
 }  // namespace
 
-void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& homeCanvas) {
+void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& strip) {
   auto& helper = scene.CreateObject("LocationHelper").Add<LeaderBoard::LocationHelper>();
   helper.leaderboardStoredDatas = &Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   helper.settings = &Asset<LeaderBoard::LocationLookupSettings>(LeaderBoard::LocationLookupSettings::AssetName);
   AddBoardService<LeaderBoard::UserDatabaseHandler>(scene, "UserDatabaseHandler");
   AddBoardService<LeaderBoard::TeamDatabaseHandler>(scene, "TeamDatabaseHandler");
 
-  RectTransform& page = ui.Canvas("LeaderboardPage", 5);
+  RectTransform& page = ui.Rect("LeaderboardPage", strip, {0, 0});
   ui.Fill("LeaderboardBackground", page).Owner().Add<Engine::Widgets::Image>().color = PageColor;
+  // The boards scroll up and down; drags across them turn the page.
+  RectTransform& boards =
+      AddNestedList(ui, page, "LeaderboardList", {1000, 1200}, 1500, strip.Owner().Get<UI::PageScroller>());
   auto& title = ui.Label("CountryTitle", page, {800, 100}, {0, 860}, "Leaderboard", 60);
   auto& titleController = title.Owner().Add<LeaderBoard::CountryTitleController>();
   titleController.leaderboardStoredDatas = &Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   titleController.title = &title;
 
-  auto& world = BoardView(ui, page, "WorldBoard");
+  auto& world = BoardView(ui, boards, "WorldBoard");
   AddUserBoard(world, LeaderBoardType::World);
-  auto& country = BoardView(ui, page, "CountryBoard");
+  auto& country = BoardView(ui, boards, "CountryBoard");
   AddUserBoard(country, LeaderBoardType::Country);
   country.Owner().SetActive(false);  // it wakes, and fills, when its tab is first chosen
   auto& tabs = ui.Rect("BoardTabs", page, {0, 0}).Owner().Add<UI::TabGroup>();
@@ -177,20 +181,6 @@ void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& home
   teams.Owner().SetActive(false);
 
   AddInviteButton(ui, page);
-
-  auto& back = ui.IconButton("LeaderboardBackButton", page, {140, 140}, {}, "icon_home");
-  Interface::Pin(*RectTransform::Of(back), {0, 1}, {100, -100});
-  Engine::ObjectRef<Engine::SceneObject> pageObject(page.Owner());
-  back.OnClick().AddListener(back, [pageObject] {
-    if (pageObject) pageObject->SetActive(false);
-  });
-  page.Owner().SetActive(false);
-
-  auto& open = ui.IconButton("LeaderboardButton", homeCanvas, {140, 140}, {}, "icon_leaderboard");
-  Interface::Pin(*RectTransform::Of(open), {0, 1}, {100, -320});
-  open.OnClick().AddListener(open, [pageObject] {
-    if (pageObject) pageObject->SetActive(true);
-  });
 }
 
 }  // namespace Vessik::Scenes

@@ -2,13 +2,13 @@
 // The leaderboard page of the main menu: the world and country views of the
 // on-device board (ten top cards, six neighbours, the player's card with its
 // rank arrow), the country title, the board services and the location
-// lookup, and the team boards as wiring only. Hidden until the home page's
-// leaderboard button opens it; its back button hides it again.
+// lookup, and the team boards as wiring only. It is the last page of the
+// main menu's strip `strip`.
 #include "platform/engine/Scene.h"
 #include "scenes/Interface.h"
 
 namespace Vessik::Scenes {
 
-void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, Interface::RectTransform& homeCanvas);
+void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, Interface::RectTransform& strip);
 
 }  // namespace Vessik::Scenes

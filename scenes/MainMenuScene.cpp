@@ -5,7 +5,7 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
 #include "scenes/Interface.h"
-#include "scenes/LeaderboardPage.h"
+#include "scenes/MainMenuPages.h"
 #include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
@@ -38,10 +38,11 @@ void BuildMainMenu(Engine::Scene& scene) {
 
   RectTransform& canvas = ui.Canvas("MainMenuCanvas");
   ui.Fill("MainMenuBackground", canvas).Owner().Add<Engine::Widgets::Image>().color = Background;
-  auto& play = ui.Button("PlayButton", canvas, {520, 180}, {0, -450}, "Play");
+  MainMenuPages pages = AddMainMenuPages(ui, scene, canvas, menu);
+  auto& play = ui.Button("PlayButton", pages.home, {520, 180}, {0, -450}, "Play");
   play.OnClick().AddSceneListener(menu, [](auto& on) { on.PlayTavolinProgressive(); });
   BeatingPlay(ui, play);
-  HomeTexts(ui, canvas);
+  HomeTexts(ui, pages.home);
   RectTransform& topRow = SafeTopRow(ui, canvas);
   RectTransform& goldCounter = GoldCounter(ui, topRow, {-250, -150});
   LifeCounter(ui, topRow, {0, -150});
@@ -54,8 +55,6 @@ void BuildMainMenu(Engine::Scene& scene) {
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
   Badge(ui, avatar);
-  // Until the page strip comes, a home-page button opens the leaderboard page.
-  AddLeaderboardPage(ui, scene, canvas);
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

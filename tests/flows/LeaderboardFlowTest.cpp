@@ -1,10 +1,11 @@
-// The leaderboard page as a player reaches it: the home page's leaderboard
+// The leaderboard page as a player reaches it: the bottom bar's leaderboard
 // button, the world view built around the player, the country view sharing
 // that build, and the location lookup the world board starts.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,17 +38,21 @@ using PlayerData::PlayerProfileManager;
 
 class LeaderboardFlowTest : public ::testing::Test {
  protected:
-  void Start(int level = 1) {
+  // `beforeMenu` runs once the assets are in, before the menu (and its
+  // leaderboard page) starts.
+  void Start(int level = 1, const std::function<void()>& beforeMenu = {}) {
     harness = std::make_unique<TestGame>();
     Engine::Screen::State().SetSize(1080, 1920);
     Scenes::StartGame(game());
     Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(level);
+    if (beforeMenu) beforeMenu();
     ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
     harness->StepFrames(2);
   }
-  // The home page's button, then the world view until its cards are filled.
+  // The bottom bar's button, then the world view until its cards are filled.
   void OpenPage() {
     ASSERT_TRUE(harness->Tap("LeaderboardButton"));
+    harness->StepSeconds(0.6);  // the strip slides one page
     ASSERT_TRUE(harness->StepUntil([&] { return Manager().DataCreated && Text("WorldBoardTopTen0Name") != ""; }));
     harness->StepFrames(1);
   }
@@ -132,6 +137,9 @@ TEST_F(LeaderboardFlowTest, TheCountryViewOfTheSameVisitSharesTheWorldViewsBuild
   Start(7);
   OpenPage();
   auto topTen = Manager().topTenLeaderboardCardsData;
+  // The first visit from level 4 on asks for an avatar first.
+  ASSERT_TRUE(harness->TapWhenShown("AvatarSelectionPopupClose"));
+  harness->StepSeconds(0.5);
   ASSERT_TRUE(harness->Tap("CountryTabButton"));
   ASSERT_TRUE(harness->StepUntil([&] { return Text("CountryBoardTopTen0Name") != ""; }));
   harness->StepFrames(3);
@@ -143,11 +151,10 @@ TEST_F(LeaderboardFlowTest, TheCountryViewOfTheSameVisitSharesTheWorldViewsBuild
     EXPECT_EQ(Text("CountryBoardTopTen" + std::to_string(i) + "Name"), topTen[i].userId);
   }
   EXPECT_EQ(Text("CountryBoardPlayerCardRank"), "996");
-  // The page goes away from its back button, and the home page answers again.
-  ASSERT_TRUE(harness->Tap("LeaderboardBackButton"));
-  harness->StepFrames(1);
-  EXPECT_FALSE(Engine::FindNamed("LeaderboardPage"));
-  EXPECT_TRUE(harness->Tap("LeaderboardButton"));
+  // The bar's home button leaves the page, and the home page answers again.
+  ASSERT_TRUE(harness->Tap("HomeButton"));
+  harness->StepSeconds(0.6);
+  EXPECT_TRUE(harness->Tap("PlayButton"));
 }
 
 // A loopback stand-in for the two lookup services, counting what is asked.
@@ -181,13 +188,16 @@ class LookupServices {
 
 TEST_F(LeaderboardFlowTest, OpeningThePageLooksThePlayerUpAndTheShownTitleTakesTheCountry) {
   LookupServices services;
-  Start();
-  services.Configure(game());
-  auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   int changes = 0;
-  HearCompletions();
-  auto heard = stored.OnCountryChanged.Subscribe(listener, [&] { ++changes; });
-  harness->logs().Clear();
+  Engine::Connection heard;
+  Start(1, [&] {
+    services.Configure(game());
+    auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
+    HearCompletions();
+    heard = stored.OnCountryChanged.Subscribe(listener, [&] { ++changes; });
+    harness->logs().Clear();
+  });
+  auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   OpenPage();
   // The loopback server answers on real time, however fast the frames go.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -218,11 +228,12 @@ TEST_F(LeaderboardFlowTest, OpeningThePageLooksThePlayerUpAndTheShownTitleTakesT
 
 TEST_F(LeaderboardFlowTest, WithTheBoardSwitchOnTheWorldBoardCompletesAtOnceAndNothingIsAsked) {
   LookupServices services;
-  Start();
-  services.Configure(game());
-  Asset<Ads::RemoteGameData>("RemoteGameData").SetActivateFakeLeaderBoard(true);
-  HearCompletions();
-  harness->logs().Clear();
+  Start(1, [&] {
+    services.Configure(game());
+    Asset<Ads::RemoteGameData>("RemoteGameData").SetActivateFakeLeaderBoard(true);
+    HearCompletions();
+    harness->logs().Clear();
+  });
   OpenPage();
   harness->StepFrames(30);
   EXPECT_EQ(worldCompletions, 1);
@@ -233,8 +244,7 @@ TEST_F(LeaderboardFlowTest, WithTheBoardSwitchOnTheWorldBoardCompletesAtOnceAndN
 }
 
 TEST_F(LeaderboardFlowTest, TheShippedLookupAsksNothingAndSaysSoOnce) {
-  Start();
-  harness->logs().Clear();
+  Start(1, [&] { harness->logs().Clear(); });
   OpenPage();
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "no lookup addresses are set"), 1);
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Warning) + harness->logs().Count(Engine::LogLevel::Error), 0);
@@ -321,21 +331,19 @@ TEST_F(LeaderboardFlowTest, ACardWithoutAPictureSaysSoAndViewsBeyondTheirRowsSta
   EXPECT_EQ(Text("WorldBoardTopTen3Name"), fourth);
 }
 
-// The title changes only when a lookup finishes while the page is shown.
-TEST_F(LeaderboardFlowTest, TheTitleTakesTheCountryOnlyFromALookupWhileItIsShown) {
-  Start();
+// The title changes only when a lookup finishes while the menu's page
+// stands, wherever the strip shows.
+TEST_F(LeaderboardFlowTest, TheTitleTakesTheCountryOnlyFromALookupWhileThePageStands) {
+  Start(1, [&] { Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas").SetCountry("Spain"); });
   auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
-  stored.SetCountry("Spain");  // the page is hidden
   OpenPage();
   EXPECT_EQ(Text("CountryTitle"), "Leaderboard");
   stored.SetCountry("France");
   EXPECT_EQ(Text("CountryTitle"), "France");
-  ASSERT_TRUE(harness->Tap("LeaderboardBackButton"));
-  harness->StepFrames(1);
+  ASSERT_TRUE(harness->Tap("HomeButton"));
+  harness->StepSeconds(0.6);
   stored.SetCountry("Italy");
-  ASSERT_TRUE(harness->Tap("LeaderboardButton"));
-  harness->StepFrames(2);
-  EXPECT_EQ(Text("CountryTitle"), "France");
+  EXPECT_EQ(Text("CountryTitle"), "Italy");
 }
 
 TEST_F(LeaderboardFlowTest, AnUnknownCountryCodeFallsBackToTheUsFlag) {

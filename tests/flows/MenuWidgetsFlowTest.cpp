@@ -186,13 +186,15 @@ TEST_F(MenuWidgetsFlowTest, ThePlayButtonBeatsOnRealTimeHoldsUnderAPressAndStart
     held.push_back(ScaleOf("PlayButton"));
   }
   for (float scale : held) EXPECT_NEAR(scale, 1.1f, 1e-4f) << "the press holds the beat at the press's size";
-  // Off the button, so the release is no click; the beat starts again from its own size.
-  input.SetTouch(Finger, {10, 10});
+  // Off the button, straight up so the page strip stays: the strip's drag
+  // takes the press away there, a frame before the finger lifts, so there
+  // is no click, and the beat starts again from its own size.
+  input.SetTouch(Finger, CentreOf("PlayButton") + glm::vec2(0, 300));
   harness->StepFrames(1);
   input.ReleaseTouch(Finger);
   harness->StepFrames(1);
   EXPECT_FALSE(IsOpen("PowerUpChoicePopupPreGame"));
-  harness->StepSeconds(0.375);
+  harness->StepSeconds(0.375 - 1.0 / 60);
   EXPECT_NEAR(ScaleOf("PlayButton"), 1.05f, 0.005f);
   harness->StepSeconds(0.375);
   EXPECT_NEAR(ScaleOf("PlayButton"), 1.1f, 0.005f);

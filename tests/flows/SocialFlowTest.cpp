@@ -95,6 +95,7 @@ TEST_F(SocialFlowTest, TheInviteButtonSendsItsEventLogsAndSharesTheEditionsTexts
       std::make_unique<ShareProbe>(*analytics, harness->logs())));
   const auto& authored = Asset<Social::SocialShareSettings>(Social::SocialShareSettings::AssetName);
   ASSERT_TRUE(harness->Tap("LeaderboardButton"));
+  harness->StepSeconds(0.6);  // the strip slides one page
   EXPECT_EQ(TextOf("InviteButtonPrize"), "<sprite=1> +" + std::to_string(authored.prizeAmount));
   analytics->Clear();
 
@@ -112,7 +113,8 @@ TEST_F(SocialFlowTest, TheInviteButtonSendsItsEventLogsAndSharesTheEditionsTexts
   ASSERT_TRUE(harness->Tap("InviteButton"));
   ASSERT_EQ(sheet.seen.size(), 2u);
   EXPECT_EQ(sheet.seen[1].content, first.content);
-  ASSERT_TRUE(harness->Tap("LeaderboardBackButton"));
+  ASSERT_TRUE(harness->Tap("HomeButton"));
+  harness->StepSeconds(0.6);
   EXPECT_TRUE(harness->Tap("PlayButton"));
   harness->StepSeconds(0.5);
   EXPECT_TRUE(IsOpen("PowerUpChoicePopupPreGame"));

@@ -95,27 +95,57 @@ std::optional<glm::vec2> TapPoint(Engine::SceneObject& object, std::string& why)
   }
   return glm::vec2(screen);
 }
-}  // namespace
 
-::testing::AssertionResult TestGame::Tap(std::string_view name) {
+// Where a finger touches `name`, or why it can not.
+std::optional<glm::vec2> TouchPoint(std::string_view name, ::testing::AssertionResult& failure) {
   Engine::SceneObject* object = Engine::FindNamed(name);
-  if (!object) return ::testing::AssertionFailure() << "no active object is named " << name;
+  if (!object) {
+    failure << "no active object is named " << name;
+    return std::nullopt;
+  }
   std::string why;
   std::optional<glm::vec2> point = TapPoint(*object, why);
-  if (!point) return ::testing::AssertionFailure() << name << " can not be tapped: " << why;
-
+  if (!point) {
+    failure << name << " can not be tapped: " << why;
+    return std::nullopt;
+  }
   Engine::PointerEvent probe;
   probe.position = *point;
   std::vector<Engine::PointerHit> hits;
   Engine::PointerRouter::Current().HitsAt(probe, hits);
   Engine::SceneObject* top = hits.empty() ? nullptr : hits.front().object.Get();
   if (!top || !top->transform().IsChildOf(object->transform())) {
-    return ::testing::AssertionFailure() << name << " is not what a finger at (" << point->x << ", " << point->y
-                                         << ") touches: " << (top ? top->Name() + " lies on top" : "nothing takes it");
+    failure << name << " is not what a finger at (" << point->x << ", " << point->y
+            << ") touches: " << (top ? top->Name() + " lies on top" : "nothing takes it");
+    return std::nullopt;
   }
+  return point;
+}
+}  // namespace
+
+::testing::AssertionResult TestGame::Tap(std::string_view name) {
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  std::optional<glm::vec2> point = TouchPoint(name, failure);
+  if (!point) return failure;
   Engine::InputState& input = Engine::PlayerInput::State();
   input.SetTouch(TapFinger, *point);
   running->Step();
+  input.ReleaseTouch(TapFinger);
+  running->Step();
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TestGame::Drag(std::string_view name, glm::vec2 movement, int frames) {
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  std::optional<glm::vec2> point = TouchPoint(name, failure);
+  if (!point) return failure;
+  Engine::InputState& input = Engine::PlayerInput::State();
+  input.SetTouch(TapFinger, *point);
+  running->Step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    input.SetTouch(TapFinger, *point + movement * (static_cast<float>(frame) / static_cast<float>(frames)));
+    running->Step();
+  }
   input.ReleaseTouch(TapFinger);
   running->Step();
   return ::testing::AssertionSuccess();

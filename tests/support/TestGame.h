@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
 #include "platform/engine/Game.h"
@@ -66,6 +67,10 @@ class TestGame {
   // touching, when there is no such object or the top hit there is not it or
   // one of its children.
   ::testing::AssertionResult Tap(std::string_view name);
+  // Drags a finger from the centre of the interface element `name` by
+  // `movement` screen pixels (y up): down in one frame, an equal step in each
+  // of `frames` frames, up in the next. Fails, without touching, as Tap does.
+  ::testing::AssertionResult Drag(std::string_view name, glm::vec2 movement, int frames = 10);
   // Taps `name` once it is active and whole (a popup's opening scale done),
   // waiting at most `frameLimit` frames for it and 0.3 s more for the popup's animation.
   ::testing::AssertionResult TapWhenShown(std::string_view name, int frameLimit = 900);

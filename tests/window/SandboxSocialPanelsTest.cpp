@@ -33,6 +33,7 @@ TEST(SandboxSocialPanelsTest, TheInviteButtonsShareSheetIsAPanelThatItsCloseButt
   ASSERT_TRUE(harness.StepUntil([&] { return harness.game().Scenes().FindByName("mainMenuTavolin") != nullptr; }));
   harness.StepSeconds(1);
   ASSERT_TRUE(harness.Tap("LeaderboardButton"));
+  harness.StepSeconds(0.6);  // the strip slides one page
   ASSERT_TRUE(harness.Tap("InviteButton"));
   harness.StepFrames(2);
   ASSERT_TRUE(share.Panel().IsShown());

@@ -238,12 +238,12 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
 // The unlocked-toys popup over the main menu with four new kinds standing in
 // the showcase (showcase.png): their colours show inside the popup's panel,
 // where a showcase camera drawn under the interface shows none.
-// The home page's leaderboard button opens the board built around the player.
+// The bottom bar's leaderboard button slides to the board built around the player.
 TEST_F(RoadTest, TheLeaderboardPageShowsTheBoardAroundThePlayer) {
   ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
   harness.StepSeconds(0.5);
   ASSERT_TRUE(harness.Tap("LeaderboardButton"));
-  harness.StepSeconds(0.5);
+  harness.StepSeconds(0.6);  // the strip slides one page
   Picture page = Save("leaderboard.png");
   EXPECT_GT(Covered(page, 0, page.height, Color::Black()), 0.9f);  // the page covers the screen
   // The cards, avatars, crowns and the player's card bring their colours.
