@@ -16,6 +16,7 @@
 #include "scenes/Interface.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShopPage.h"
 #include "ui/DisableTouchPanelController.h"
 #include "ui/PopupController.h"
 #include "ui/PopupManager.h"
@@ -129,6 +130,7 @@ void BuildTavolinGameUI(Engine::Scene& scene) {
 void BuildGameUI(Engine::Scene& scene) {
   Interface ui(scene);
   LevelWidgets(ui, scene);
+  AddShopPopup(ui, UI::PopupManager::Instance());
 }
 
 void BuildPalomirGameUI(Engine::Scene& scene) {

@@ -1,4 +1,5 @@
 #include "scenes/GameSetup.h"
+#include "scenes/ShopAssets.h"
 
 #include "board/GameZone.h"
 #include "board/ToyCatalogue.h"
@@ -126,6 +127,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Toys::ToyCatalogue>("ToyCatalogue");
   database.RegisterType<Toys::ToyScaleData>("ToyScaleData");
   database.RegisterType<Toys::GameZone>("GameZone");
+  RegisterShopAssetTypes(database);
   RequireAssets(database);
 }
 

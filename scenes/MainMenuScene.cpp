@@ -8,6 +8,7 @@
 #include "scenes/LeaderboardPage.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShopPage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/GoldAnimationController.h"
@@ -48,6 +49,7 @@ void BuildMainMenu(Engine::Scene& scene) {
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
   // Until the page strip comes, a home-page button opens the leaderboard page.
   AddLeaderboardPage(ui, scene, canvas);
+  AddShopPage(ui, canvas);
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

@@ -4,6 +4,7 @@
 #include "economy/NoAds.h"
 #include "economy/PowerUp.h"
 #include "economy/Purchaser.h"
+#include "foundation/InternetChecker.h"
 #include "economy/RewardController.h"
 #include "economy/ShopData.h"
 #include "economy/Chest.h"
@@ -108,6 +109,8 @@ void BuildMaster(Engine::Scene& scene) {
   AddAdsManager(scene);
   AddPlayerProfileManager(scene);
   AddPurchaser(scene);
+  // The connectivity check of the shop's gate and of the purchase restore.
+  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>();
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
 }
