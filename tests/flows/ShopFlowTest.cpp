@@ -475,12 +475,19 @@ TEST_F(ShopFlowTest, APlainOfferWhoseTimeRanOutStartsAgainFromNowAndStays) {
 }
 
 TEST_F(ShopFlowTest, AnExtendedCardWhoseTimeRanOutGoesAndStaysGone) {
-  UseCatalogue({Product(Legendary, "ExtendedBundle", Gold(100) + R"(, {"rewardType": "Hint", "amount": 3})", 60),
+  UseCatalogue({Product(Legendary, "ExtendedBundle",
+                        Gold(100) + R"(, {"rewardType": "Hint", "amount": 3}, {"rewardType": "Magnet", "amount": 0})", 60),
                 Product(Gold200, "Gold", Gold(200))});
   OpenShopPage();
   auto* card = Card("ShopPage", Legendary);
   ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->Get<Economy::ShopBundleItemExtended>()->limitedTimeText->text, "00:01:00");
+  auto& extended = *card->Get<Economy::ShopBundleItemExtended>();
+  EXPECT_EQ(extended.limitedTimeText->text, "00:01:00");
+  std::vector<std::string> cells;
+  for (auto* cell : extended.HorizontalArea->Children()) {
+    cells.push_back(cell->Owner().Get<Economy::ShopBundleRewardController>()->contentText->text);
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"100", "3x", ""})) << "the hint's suffix; no amount for 0";
   harness->MoveClock(60);
   harness->StepSeconds(1.1);
   EXPECT_EQ(Card("ShopPage", Legendary), nullptr);
