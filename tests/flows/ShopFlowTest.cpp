@@ -80,8 +80,10 @@ std::string Catalogue(const std::vector<std::string>& products) {
 class ShopFlowTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
-  void Start() {
-    harness = std::make_unique<TestGame>();
+  void Start(const std::string& edition = "tavolin") {
+    TestGameOptions options;
+    options.edition = edition;
+    harness = std::make_unique<TestGame>(options);
     Boot();
   }
   void Boot() {
@@ -91,7 +93,7 @@ class ShopFlowTest : public ::testing::Test {
     Scenes::StartGame(game());
     Asset<SandboxStoreSettings>(SandboxStoreSettings::AssetName).purchaseSeconds = 0;
     Asset<Engine::Services::SandboxAdSettings>(Engine::Services::SandboxAdSettings::AssetName).fillRate = 1;
-    ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
+    ASSERT_TRUE(harness->StepUntil([&] { return Engine::FindNamed("MainMenuManager") != nullptr; }, 600));
     harness->StepSeconds(3);  // the ad service comes up
   }
   void Relaunch() {
@@ -268,7 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {Product(MasterBundle, "Bundle", Gold(5))}, false, false, {"FreeGold", "Video", MasterBundle}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShopFlowTest, EveryShippedCardShowsItsPriceAndWhatItGives) {
+class ShippedShopTest : public ShopFlowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { Start(GetParam()); }
+};
+
+TEST_P(ShippedShopTest, EveryCardShowsItsPriceAndWhatItGives) {
   OpenShopPage();
   const auto& catalogue = Asset<IAP::ShopData>("ShopData").ProductDatas();
   int cards = 0;
@@ -299,6 +306,8 @@ TEST_F(ShopFlowTest, EveryShippedCardShowsItsPriceAndWhatItGives) {
   }
   EXPECT_EQ(cards, 14);
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, ShippedShopTest, ::testing::Values("tavolin", "palomir"));
 
 TEST_F(ShopFlowTest, APricePressOnThePageBuysTheGoldPackAndItsCoinsFly) {
   OpenShopPage();
