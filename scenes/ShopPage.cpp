@@ -43,7 +43,6 @@ namespace {
 constexpr float CardWidth = 820;
 constexpr float CardSpacing = 20;
 constexpr glm::vec2 PriceSize{260, 110};
-constexpr glm::vec2 PricePosition{260, -20};
 constexpr glm::vec2 IconSize{120, 120};
 constexpr glm::vec2 PopupPanelSize{900, 1700};
 constexpr glm::vec2 PopupListSize{860, 1460};
@@ -71,7 +70,7 @@ Engine::Widgets::Image& Picture(Interface& ui, RectTransform& parent, const std:
 
 // A price button whose label is the price text.
 UI::ButtonWithJumpAnimation& PriceButton(Interface& ui, RectTransform& card, const std::string& name, Text*& priceText,
-                                         glm::vec2 position = PricePosition) {
+                                         glm::vec2 position) {
   auto& button = ui.Button(name + "Price", card, PriceSize, position, "");
   priceText = button.notInteractableText.Get();
   return button;
@@ -107,7 +106,7 @@ void CommonBundleParts(Interface& ui, RectTransform& card, const std::string& na
   item.outsideContentArea = &outside.Owner();
   item.outsideCardContentText = &ui.Label(name + "OutsideText", outside, {400, 60}, {}, "", 34);
   Text* price = nullptr;
-  item.priceButton = &PriceButton(ui, card, name, price, {260, -top + 20});
+  item.priceButton = &PriceButton(ui, card, name, price, {260, -top + 10});
   item.priceText = price;
   item.goldIcon = &Picture(ui, card, name + "GoldIcon", {70, 70}, {330, top}, "icon_gold");
 }
@@ -128,8 +127,8 @@ Engine::SceneObject& NoAdsCard(Interface& ui, RectTransform& parent, const std::
   auto& item = card.Owner().Add<Economy::ShopNoAdsItem>();
   item.ContentImage = &Picture(ui, card, name + "Icon", IconSize, {-320, 0}, "icon_video");
   Picture(ui, card, name + "Cross", IconSize, {-320, 0}, "icon_close");
-  item.title = &ui.Label(name + "Title", card, {420, 70}, {-60, 60}, "No Ads", 48);
-  item.ContentText = &ui.Label(name + "Content", card, {420, 110}, {-60, -40}, "No more ad breaks", 32);
+  item.title = &ui.Label(name + "Title", card, {360, 70}, {-80, 60}, "No Ads", 48);
+  item.ContentText = &ui.Label(name + "Content", card, {360, 110}, {-80, -40}, "No more ad breaks", 28);
   Text* price = nullptr;
   item.priceButton = &PriceButton(ui, card, name, price, {260, 0});
   item.priceText = price;
