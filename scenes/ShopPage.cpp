@@ -26,7 +26,6 @@
 #include "level/LevelProgress.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"

@@ -13,7 +13,6 @@
 #include "economy/BundleLimitedTimeData.h"
 #include "economy/NoAds.h"
 #include "economy/PowerUp.h"
-#include "economy/Purchaser.h"
 #include "economy/Resource.h"
 #include "economy/ShopBundleItem.h"
 #include "economy/ShopBundleItemExtended.h"
@@ -366,7 +365,8 @@ TEST_F(ShopFlowTest, NoAdsBoughtThroughItsCardIsOwnedAndItsCardGoes) {
   EXPECT_EQ(std::count(order.begin(), order.end(), NoAdsId), 0);
 }
 
-TEST_F(ShopFlowTest, ABundleGrantsItsGoldHintsAndHoursToARunningPeriod) {
+// The rewards popup and its coins come with the purchased-rewards popup; here the grant.
+TEST_F(ShopFlowTest, ABundleOfGoldHintsAnd24HoursGrantsThemAndAddsTheHoursToARunningPeriod) {
   auto& lives = Asset<Economy::UnlimitedLives>("UnlimitedLives");
   lives.AddUnlimitedLives(3600);
   harness->MoveClock(600);
@@ -375,12 +375,12 @@ TEST_F(ShopFlowTest, ABundleGrantsItsGoldHintsAndHoursToARunningPeriod) {
   const int goldBefore = GoldAmount();
   const int hintsBefore = hints.Count();
   const auto start = lives.UnlimitedLivesStartTime();
-  TapPrice("ShopPage", MasterBundle);
-  EXPECT_EQ(GoldAmount(), goldBefore + 1000);
-  EXPECT_EQ(hints.Count(), hintsBefore + 2);
+  TapPrice("ShopPage", Legendary);  // its extended card
+  EXPECT_EQ(GoldAmount(), goldBefore + 10000);
+  EXPECT_EQ(hints.Count(), hintsBefore + 12);
   EXPECT_EQ(lives.UnlimitedLivesStartTime(), start) << "the same period";
-  EXPECT_EQ(lives.UnlimitedTimeDuration(), 2 * 3600);
-  EXPECT_NE(Card("ShopPage", MasterBundle), nullptr) << "a plain bundle's card stays";
+  EXPECT_EQ(lives.UnlimitedTimeDuration(), 3600 + 24 * 3600);
+  EXPECT_NE(Card("ShopPage", Legendary), nullptr) << "an untimed bundle's card stays";
 }
 
 // A level's buy popup, short of gold, opens the shop popup over it.
@@ -530,6 +530,7 @@ TEST_F(ShopFlowTest, ASpecialOfferBoughtFromItsCardGrantsItsRewardsAndKeepsItsSt
   EXPECT_EQ(GoldAmount(), goldBefore + 2000);
   EXPECT_EQ(hints.Count(), hintsBefore + 3) << "its PowerUps 3 as hints";
   EXPECT_EQ(Starts().BundleTimeDatas()[0].lastSavedTime, start);
+  EXPECT_NE(Card("ShopPage", SpecialOffer), nullptr) << "a plain card stays after a purchase";
 }
 
 }  // namespace
