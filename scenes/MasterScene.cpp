@@ -4,13 +4,13 @@
 #include "economy/NoAds.h"
 #include "economy/PowerUp.h"
 #include "economy/Purchaser.h"
-#include "foundation/InternetChecker.h"
 #include "economy/RewardController.h"
 #include "economy/ShopData.h"
 #include "economy/Chest.h"
 #include "economy/LifeManager.h"
 #include "economy/Resource.h"
 #include "economy/UnlimitedLives.h"
+#include "foundation/InternetChecker.h"
 #include "foundation/UserData.h"
 #include "foundation/analytics/AdAnalytics.h"
 #include "foundation/analytics/EventKeyController.h"
@@ -83,6 +83,8 @@ void AddPurchaser(Engine::Scene& scene) {
   purchaser.userData = &Asset<Core::UserData>("UserData");
   purchaser._rewardController = &rewards;
   purchaser.shopData = &Asset<IAP::ShopData>("ShopData");
+  // The connectivity check of the purchase restore and of the shop's gate.
+  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>();
 }
 
 // Kept for the whole run, so the bought-offer flags answer in every scene.
@@ -109,8 +111,6 @@ void BuildMaster(Engine::Scene& scene) {
   AddAdsManager(scene);
   AddPlayerProfileManager(scene);
   AddPurchaser(scene);
-  // The connectivity check of the shop's gate and of the purchase restore.
-  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>();
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
 }
