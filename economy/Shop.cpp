@@ -9,12 +9,17 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "ui/UIAnimation.h"
 
 namespace Vessik::Economy {
 
 namespace {
 void ShowLoadingCircle(const Engine::ObjectRef<Engine::SceneObject>& circle, bool shown) {
   if (circle) circle->SetActive(shown);
+}
+
+void FlyCoins(std::int32_t amount) {
+  if (auto* flights = UI::Animations::UIAnimation::Instance()) flights->Init(amount);
 }
 }  // namespace
 
@@ -54,6 +59,7 @@ void Shop::GiveFreeGold(std::int32_t amount) {
   gold->Increase(amount);
   freeGoldLog->SetLastFreeGoldTakenTime(Engine::Clock::NowUtc());
   SetRemainingTime();
+  FlyCoins(amount);
   Analytics::EventSender::Send("get_daily_free_coin");
 }
 
@@ -73,6 +79,7 @@ void Shop::ShowRewardedAdToAddGold(std::int32_t amount) {
         ShowLoadingCircle(circle, false);
         if (log) log->SetLastRewardedAdWatchedTime(Engine::Clock::NowUtc());
         if (gold) gold->Increase(amount);
+        FlyCoins(amount);
         Analytics::EventSender::Send("rew_coin");
       },
       [circle = loadingCircle] { ShowLoadingCircle(circle, false); });

@@ -10,10 +10,11 @@
 //   moment up to a day ahead (the clock was set back) is kept, one further
 //   ahead is damaged and becomes now.
 // - GiveFreeGold: only while ready; the gold goes through Resource.Increase,
-//   so a linked chest is fed, and the clock restarts now.
+//   so a linked chest is fed, its coins fly to the gold counter, and the
+//   clock restarts now.
 // - ShowRewardedAdToAddGold: refused once the window's count has reached
 //   the maximum (no ad is asked for); otherwise the loading circle shows until the video reports back, and a
-//   paid video is recorded in the log before its gold is added.
+//   paid video is recorded in the log before its gold is added and its coins fly.
 #include <cstdint>
 
 #include "economy/FreeGoldLog.h"

@@ -1,7 +1,10 @@
 #include "economy/ShopData.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "economy/GoldIconList.h"
 #include "platform/engine/Log.h"
 
 namespace Vessik::IAP {
@@ -77,6 +80,7 @@ void ShopData::ReadFields(Engine::AssetFields& fields) {
   json catalogue;
   fields("productDataJson", catalogue);
   if (!catalogue.is_null()) _productDataJson = catalogue.dump();
+  fields("goldIconList", goldIconList);
 }
 
 void ShopData::OnEnabled() {
@@ -105,6 +109,11 @@ bool ShopData::DecodeProductData() {
   } catch (const std::exception& failure) {
     Engine::Log::Error("ShopData: the catalogue does not decode: {}", failure.what());
     return false;
+  }
+  for (auto& product : decoded) {
+    auto firstGold = std::find_if(product.rewards.begin(), product.rewards.end(),
+                                  [](const Reward& reward) { return reward.rType == Enums::RewardType::Gold; });
+    if (firstGold != product.rewards.end() && goldIconList) firstGold->image = goldIconList->GetGoldIcon(firstGold->amount);
   }
   productDatas = std::move(decoded);
   isLoadedProductData = true;

@@ -5,20 +5,24 @@
 // presence only has the load decode the authored text at once (else Init
 // does). A type name that is not a member of its enumeration is an error
 // naming the product and the field; the decode stops and the catalogue stays
-// undecoded. Payload: the catalogue text as one String.
+// undecoded. A product's first gold reward gets the icon of its amount. Payload: the catalogue text as one String.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/Enums.h"
 #include "foundation/StoredScriptableObject.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace Vessik::IAP {
+
+class GoldIconList;
 
 struct Reward {
   std::string rewardType;
   Enums::RewardType rType = Enums::RewardType::Gold;
   std::int32_t amount = 0;
+  std::string image;  // sprite name, set by the decode for a product's first gold reward; empty: none
 
   Enums::RewardType GetRewardType() const { return rType; }
 };
@@ -36,6 +40,13 @@ struct ProductData {
   std::string price;  // shown on the buy button
 
   Enums::ProductType GetProductType() const { return pType; }
+  // The first reward of `type`, or null.
+  const Reward* FirstRewardOf(Enums::RewardType type) const {
+    for (const auto& reward : rewards) {
+      if (reward.rType == type) return &reward;
+    }
+    return nullptr;
+  }
 };
 
 class ShopData : public Core::StoredScriptableObject {
@@ -56,6 +67,7 @@ class ShopData : public Core::StoredScriptableObject {
   void CreateJsonFromProductData() const;
 
   bool isLoadedProductData = false;
+  Engine::ObjectRef<GoldIconList> goldIconList;  // optional: without it no reward gets an icon
 
  private:
   void SaveText();

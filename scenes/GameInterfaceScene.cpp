@@ -17,6 +17,7 @@
 #include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShopPage.h"
 #include "ui/DisableTouchPanelController.h"
 #include "ui/PopupController.h"
 #include "ui/PopupManager.h"
@@ -130,6 +131,7 @@ void BuildTavolinGameUI(Engine::Scene& scene) {
 void BuildGameUI(Engine::Scene& scene) {
   Interface ui(scene);
   LevelWidgets(ui, scene);
+  AddShopPopup(ui, UI::PopupManager::Instance());
 }
 
 void BuildPalomirGameUI(Engine::Scene& scene) {

@@ -1,4 +1,5 @@
 #include "scenes/GameSetup.h"
+#include "scenes/ShopAssets.h"
 
 #include "board/GameZone.h"
 #include "board/RandomObjectCreatorSettings.h"
@@ -138,6 +139,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Toys::ToyCatalogue>("ToyCatalogue");
   database.RegisterType<Toys::ToyScaleData>("ToyScaleData");
   database.RegisterType<Toys::GameZone>("GameZone");
+  RegisterShopAssetTypes(database);
   RequireAssets(database);
 }
 

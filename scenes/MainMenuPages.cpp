@@ -233,7 +233,7 @@ MainMenuPages AddMainMenuPages(Interface& ui, Engine::Scene& scene, RectTransfor
 
   RectTransform& topRow = AddTopRow(ui, canvas, strip, menu);
   AddBottomRow(ui, canvas, strip);
-  return {shop, home, topRow};
+  return {shop, home, topRow, strip};
 }
 
 }  // namespace Vessik::Scenes

@@ -21,6 +21,7 @@ struct MainMenuPages {
   Interface::RectTransform& shop;
   Interface::RectTransform& home;
   Interface::RectTransform& topRow;
+  UI::PageScroller& strip;
 };
 
 MainMenuPages AddMainMenuPages(Interface& ui, Engine::Scene& scene, Interface::RectTransform& canvas,

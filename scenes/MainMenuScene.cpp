@@ -9,6 +9,7 @@
 #include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShopPage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/GoldAnimationController.h"
@@ -55,6 +56,7 @@ void BuildMainMenu(Engine::Scene& scene) {
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
   Badge(ui, avatar);
+  AddShopPage(ui, pages.shop, pages.strip);
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

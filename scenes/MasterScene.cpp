@@ -14,6 +14,7 @@
 #include "economy/RewardController.h"
 #include "economy/ShopData.h"
 #include "economy/UnlimitedLives.h"
+#include "foundation/InternetChecker.h"
 #include "foundation/UserData.h"
 #include "foundation/analytics/AdAnalytics.h"
 #include "foundation/analytics/DeepLinkSettings.h"
@@ -93,6 +94,8 @@ void AddPurchaser(Engine::Scene& scene) {
   purchaser.userData = &Asset<Core::UserData>("UserData");
   purchaser._rewardController = &rewards;
   purchaser.shopData = &Asset<IAP::ShopData>("ShopData");
+  // The connectivity check of the purchase restore and of the shop's gate.
+  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>();
 }
 
 // Kept for the whole run, so the bought-offer flags answer in every scene.

@@ -15,6 +15,7 @@
 #include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShopPage.h"
 #include "scenes/RescuePopups.h"
 #include "scenes/WinPopups.h"
 #include "ui/BuyPowerUpPopupController.h"
@@ -290,7 +291,7 @@ void BuildPopups(Engine::Scene& scene) {
   };
   build("PowerUpChoicePopupPreGame", [&] { BoosterPopup(ui, manager, true); });
   build("PowerUpChoicePopupInGame", [&] { BoosterPopup(ui, manager, false); });
-  build("ShopPopup", [&] { PlainPopup(ui, manager, "ShopPopup", "Shop"); });
+  build("ShopPopup", [&] { AddShopPopup(ui, &manager); });
   build("SettingsPopup", [&] { PlainPopup(ui, manager, "SettingsPopup", "Settings"); });
   build("AvatarSelectionPopup", [&] { PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar"); });
   build("LifePopup", [&] { LivesPopup(ui, manager, "LifePopup", "Lives"); });

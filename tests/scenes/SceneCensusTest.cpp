@@ -30,6 +30,9 @@ namespace {
 
 using Scenes = std::set<std::string>;
 
+// The shop: its popup in the popups scenes and the pair board's interface, its page in the menus.
+const Scenes ShopScenes = {"gameUI", "mainMenuPalomir", "mainMenuTavolin", "popups", "popups_Tavolin_v2"};
+
 // Where each component type of the game stands: the scenes of the table that
 // hold it. Where a type's description names no scene, this is our choice.
 const std::map<std::string, Scenes> Placement = {
@@ -44,7 +47,8 @@ const std::map<std::string, Scenes> Placement = {
     {"BottomRowButton_Tavolin_v2", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"BottomRowController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"ButtonWithJumpAnimation",
-     {"loader", "mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
+     {"gameUI", "loader", "mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "popups", "popups_Tavolin_v2",
+      "tavolinGameUI"}},
     {"BuyPowerUpPopupController", {"popups", "popups_Tavolin_v2"}},
     {"ClaimMultipleStars", {"popups", "popups_Tavolin_v2"}},
     {"ClaimStarMultiplierBarManager", {"popups", "popups_Tavolin_v2"}},
@@ -58,6 +62,8 @@ const std::map<std::string, Scenes> Placement = {
     {"EventKeyController", {"master"}},
     {"ExtraTimeAnimCanvasController", {"palomirGameUI", "tavolinGameUI"}},
     {"FailedReplayButtonController", {"popups", "popups_Tavolin_v2"}},
+    {"FreeGoldButtonNotificationController", ShopScenes},
+    {"FreeGoldButtonTextController", ShopScenes},
     {"FreezeEffectController", {"palomirGameUI", "tavolinGameUI"}},
     {"GameDataBaseController", {"game"}},
     {"GameLoadingCanvasController", {"palomirGameUI", "tavolinGameUI"}},
@@ -68,12 +74,14 @@ const std::map<std::string, Scenes> Placement = {
     {"HintEffectController", {"palomirGameUI", "tavolinGameUI"}},
     {"InAppReviewManager", {"popups", "popups_Tavolin_v2"}},
     {"ItemsRolling", {"mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "tavolinGameUI"}},
+    {"InternetChecker", {"master"}},
     {"LeaderboardCard", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"LeaderboardUIController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"LevelTextController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"LevelTimeManager", {"game"}},
     {"LevelTimerController", {"palomirGameUI", "tavolinGameUI"}},
     {"LifeManager", {"master"}},
+    {"LimitedTimeTextController", ShopScenes},
     {"Loader", {"loader"}},
     {"LoadingBarController", {"loadingSceneTavolin"}},
     {"LoadingSceneController", {"loadingScenePalomir", "loadingSceneTavolin"}},
@@ -118,6 +126,14 @@ const std::map<std::string, Scenes> Placement = {
     {"SceneLoader", {"master"}},
     {"ScrollRectNested", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"SecondThoughtPopup", {"popups", "popups_Tavolin_v2"}},
+    {"Shop", ShopScenes},
+    {"ShopBundleItem", ShopScenes},
+    {"ShopBundleItemExtended", ShopScenes},
+    {"ShopBundleRewardController", ShopScenes},
+    {"ShopContentController", ShopScenes},
+    {"ShopGoldItem", ShopScenes},
+    {"ShopInternetController", ShopScenes},
+    {"ShopNoAdsItem", ShopScenes},
     {"ShowcaseController", {"toyShowcasePalomir", "toyShowcaseTavolin"}},
     {"ShowcaseRotator", {"toyShowcasePalomir", "toyShowcaseTavolin"}},
     {"SocialShare", {"mainMenuPalomir", "mainMenuTavolin"}},
@@ -160,6 +176,7 @@ const std::map<std::string, std::string> NotInAnyScene = {
     {"ToyMovement", "on every toy model, added when the model loads"},
     {"NotifyOnDestroy", "added by the spawner to every toy it makes"},
     {"UIAnimation", "the base of each scene's reward-flight manager"},
+    {"ShopBundleItemBase", "the base of the two bundle cards"},
     {"GlobalSettings", "the master scene's scene loader applies the same start-up settings"},
     {"BottomUIPositionController",
      "the power-up row lies under the rack, in the band the rack's fit keeps free; raising it would lay it on the rack"},
@@ -167,10 +184,6 @@ const std::map<std::string, std::string> NotInAnyScene = {
     {"InterstitialAdTracker", "two countdowns that nothing reads"},
     {"IosNotification", "the other mobile platform's notifications, which this build does not have"},
     {"ReferralDatabase", "the invite button's referral database, whose every operation is empty"},
-    {"Shop", "the shop's free gold and gold video: the shop screens are not built yet"},
-    {"InternetChecker", "the shop's connectivity check: the shop screens are not built yet"},
-    {"FreeGoldButtonTextController", "the menu's free-gold button: the shop screens are not built yet"},
-    {"FreeGoldButtonNotificationController", "the menu's free-gold button: the shop screens are not built yet"},
     {"BobbingAnimation", "a bob for any object: no object of the shipped scenes bobs"},
     {"OrientationController", "nothing listens to the device orientation: the game stays upright"},
     {"SafeArea", "no interface of the shipped scenes is fitted to the safe area by it"},

@@ -250,6 +250,18 @@ TEST_F(RoadTest, TheLeaderboardPageShowsTheBoardAroundThePlayer) {
   EXPECT_GE(DistinctHues(page, page.height / 4, page.height), 4);
 }
 
+// The home page's shop button opens the shop page (shop.png): its cards
+// with their pictures, amounts and prices.
+TEST_F(RoadTest, TheShopPageShowsItsCards) {
+  ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
+  harness.StepSeconds(0.5);
+  ASSERT_TRUE(harness.Tap("ShopButton"));
+  harness.StepSeconds(0.5);
+  Picture page = Save("shop.png");
+  EXPECT_GT(Covered(page, 0, page.height, Color::Black()), 0.9f);  // the page covers the screen
+  EXPECT_GE(DistinctHues(page, page.height / 4, page.height), 4);
+}
+
 TEST_F(RoadTest, TheUnlockedToysPopupShowsTheNewKindsInItsPanel) {
   ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
   Levels::SceneLoader::Instance()->LoadToyShowcase();

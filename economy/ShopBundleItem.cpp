@@ -1,0 +1,61 @@
+#include "economy/ShopBundleItem.h"
+
+#include <string>
+
+#include "economy/Purchaser.h"
+#include "economy/ShopPicture.h"
+#include "platform/engine/Log.h"
+
+namespace Vessik::Economy {
+
+using Enums::RewardType;
+
+void ShopBundleItem::SetProductData(const IAP::ProductData& product, Action, Action hideShopPopup) {
+  Keep(product, std::move(hideShopPopup));
+  FillLine(goldText, goldArea, RewardType::Gold);
+  FillLine(hintText, hintArea, RewardType::Hint);
+  FillLine(freezeTimeText, freezeTimeArea, RewardType::FreezeTime);
+  FillLine(magnetText, magnetArea, RewardType::Magnet);
+  FillLine(extraTimeText, extraTimeArea, RewardType::ExtraTime);
+  FillUnlimitedLives();
+  FillLimitedTime();
+  FillOutsideContent();
+  const IAP::BundleImageData* picture = bundleImageList ? bundleImageList->Find(product.productID) : nullptr;
+  if (icon && picture) icon->sprite = ShopPicture(picture->bundleImage);
+  StartCountdownWhenTimed();
+  FillPrice(nullptr);  // the plain card checks no connectivity
+}
+
+void ShopBundleItem::FillLine(const Engine::ObjectRef<Engine::Widgets::Text>& text,
+                              const Engine::ObjectRef<Engine::SceneObject>& area, RewardType type) {
+  if (!text) return;
+  const IAP::Reward* reward = _productData.FirstRewardOf(type);
+  text->text = reward ? std::to_string(reward->amount) : "";
+  if (area) area->SetActive(!text->text.empty());
+}
+
+void ShopBundleItem::Purchase() {
+  auto* purchaser = IAP::Purchaser::Instance();
+  if (!purchaser) {
+    Engine::Log::Warning("No Purchaser: the bundle {} is not bought", _productData.productID);
+    return;
+  }
+  purchaser->BuyProduct(_productData.productID, [this] { Remove(); }, this);
+}
+
+void ShopBundleItem::Remove() {
+  if (_hideShopPopup) _hideShopPopup();
+}
+
+void ShopBundleItem::ResetRemainingTime() {
+  if (!bundleLimitedTimeData) return;
+  bundleLimitedTimeData->RemoveBundle(_productData);
+  bundleLimitedTimeData->AddNewBundle(_productData);
+}
+
+bool ShopBundleItem::TimeUp() {
+  ResetRemainingTime();
+  return true;
+}
+
+}  // namespace Vessik::Economy
