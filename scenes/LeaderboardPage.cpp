@@ -23,6 +23,7 @@
 #include "social/TeamLeaderboardManager.h"
 #include "social/UserDatabaseHandler.h"
 #include "social/UserLeaderboardManager.h"
+#include "ui/PanelInternetController.h"
 
 namespace Vessik::Scenes {
 
@@ -137,7 +138,7 @@ void Tab(Interface& ui, RectTransform& page, const std::string& name, glm::vec2 
 }
 }  // namespace
 
-void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& homeCanvas) {
+UI::ButtonWithJumpAnimation& AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& homeCanvas) {
   auto& helper = scene.CreateObject("LocationHelper").Add<LeaderBoard::LocationHelper>();
   helper.leaderboardStoredDatas = &Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   helper.settings = &Asset<LeaderBoard::LocationLookupSettings>(LeaderBoard::LocationLookupSettings::AssetName);
@@ -151,13 +152,25 @@ void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& home
   titleController.leaderboardStoredDatas = &Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   titleController.title = &title;
 
-  auto& world = BoardView(ui, page, "WorldBoard");
+  // The boards open from level 4 on; without a connection a notice stands in for them.
+  RectTransform& content = ui.Fill("LeaderboardContent", page);
+  RectTransform& boards = ui.Fill("LeaderboardBoards", content);
+  auto& locked = ui.Label("LeaderboardLocked", content, {900, 200}, {0, 200}, "The leaderboard opens at level 4", 52);
+  auto& offline = ui.Label("LeaderboardNoInternet", page, {900, 200}, {0, 200}, "No connection", 52);
+  auto& panels = page.Owner().Add<UI::PanelInternetController>();
+  panels.NoInternetPanel.emplace_back(offline.Owner());
+  panels.ActivePaanel.emplace_back(content.Owner());
+  panels.leaderboardNomel = &boards.Owner();
+  panels.leaderboardLocked = &locked.Owner();
+  panels.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+
+  auto& world = BoardView(ui, boards, "WorldBoard");
   AddUserBoard(world, LeaderBoardType::World);
-  auto& country = BoardView(ui, page, "CountryBoard");
+  auto& country = BoardView(ui, boards, "CountryBoard");
   AddUserBoard(country, LeaderBoardType::Country);
   country.Owner().SetActive(false);
-  Tab(ui, page, "WorldTabButton", {-220, 750}, "World", world.Owner(), country.Owner());
-  Tab(ui, page, "CountryTabButton", {220, 750}, "Country", country.Owner(), world.Owner());
+  Tab(ui, boards, "WorldTabButton", {-220, 750}, "World", world.Owner(), country.Owner());
+  Tab(ui, boards, "CountryTabButton", {220, 750}, "Country", country.Owner(), world.Owner());
 
   // Team boards are wiring only: the game has no teams, so they are never shown.
   RectTransform& teams = ui.Rect("TeamBoards", page, {1000, 1500});
@@ -180,6 +193,7 @@ void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& home
   open.OnClick().AddListener(open, [pageObject] {
     if (pageObject) pageObject->SetActive(true);
   });
+  return back;
 }
 
 }  // namespace Vessik::Scenes

@@ -8,6 +8,7 @@
 #include "scenes/LeaderboardPage.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShopSideMenu.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/GoldAnimationController.h"
@@ -47,7 +48,8 @@ void BuildMainMenu(Engine::Scene& scene) {
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
   // Until the page strip comes, a home-page button opens the leaderboard page.
-  AddLeaderboardPage(ui, scene, canvas);
+  auto& home = AddLeaderboardPage(ui, scene, canvas);
+  AddHomeBadge(ui, home, AddShopSideMenu(ui, scene, canvas));
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

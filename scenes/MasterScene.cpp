@@ -10,6 +10,7 @@
 #include "economy/LifeManager.h"
 #include "economy/Resource.h"
 #include "economy/UnlimitedLives.h"
+#include "foundation/InternetChecker.h"
 #include "foundation/UserData.h"
 #include "foundation/analytics/AdAnalytics.h"
 #include "foundation/analytics/EventKeyController.h"
@@ -22,6 +23,7 @@
 #include "scenes/SceneBuilders.h"
 #include "social/NotificationControllerAndroid.h"
 #include "social/PlayerProfileManager.h"
+#include "ui/PurchasedProductData.h"
 
 namespace Vessik::Scenes {
 
@@ -78,6 +80,8 @@ void AddPurchaser(Engine::Scene& scene) {
   rewards.noAds = &Asset<IAP::NoAds>("NoAds");
   rewards.unlimitedLives = &Asset<Economy::UnlimitedLives>("UnlimitedLives");
   rewards.piggyBank = &Asset<Economy::Chest>("PiggyBank");
+  rewards.rewardPopup = &Asset<UI::Popup>("PurchasedRewardsPopup");
+  rewards.purchasedProductData = &Asset<UI::PurchasedProductData>("PurchasedProductData");
   auto& purchaser = object.Add<IAP::Purchaser>();
   purchaser.userData = &Asset<Core::UserData>("UserData");
   purchaser._rewardController = &rewards;
@@ -108,6 +112,7 @@ void BuildMaster(Engine::Scene& scene) {
   AddAdsManager(scene);
   AddPlayerProfileManager(scene);
   AddPurchaser(scene);
+  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>().noInternetPopup = &Asset<UI::Popup>("NoInternetPopup");
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
 }

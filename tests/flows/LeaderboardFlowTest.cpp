@@ -37,7 +37,8 @@ using PlayerData::PlayerProfileManager;
 
 class LeaderboardFlowTest : public ::testing::Test {
  protected:
-  void Start(int level = 1) {
+  // The boards open from level 4 on.
+  void Start(int level = 4) {
     harness = std::make_unique<TestGame>();
     Engine::Screen::State().SetSize(1080, 1920);
     Scenes::StartGame(game());
