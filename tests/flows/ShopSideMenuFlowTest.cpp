@@ -131,6 +131,16 @@ TEST_F(ShopSideMenuFlowTest, TheNoAdsButtonSellsNoAdsAndGoesWithIt) {
   EXPECT_TRUE(Shown("PiggyBankArea"));
 }
 
+TEST_F(ShopSideMenuFlowTest, TheGoldButtonSaysSoAndOpensTheShop) {
+  Begin(3);
+  ASSERT_TRUE(harness->Tap("GoldAddButton"));
+  ASSERT_TRUE(Opened("ShopPopup"));
+  EXPECT_EQ(Sent("click_main_menu_gold_button"), 1);
+  ASSERT_TRUE(harness->TapWhenShown("ShopPopupClose"));
+  harness->StepSeconds(0.5);
+  EXPECT_FALSE(IsOpen("ShopPopup"));
+}
+
 TEST_F(ShopSideMenuFlowTest, WithThreeOfThreeGoldVideosWatchedTheCounterLocksAtHalfAlphaAndTheHomeBadgeHides) {
   Begin(3);
   auto& log = Asset<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");

@@ -240,6 +240,7 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
 // where a showcase camera drawn under the interface shows none.
 // The home page's leaderboard button opens the board built around the player.
 TEST_F(RoadTest, TheLeaderboardPageShowsTheBoardAroundThePlayer) {
+  harness.game().Assets().Get<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(4);  // the boards open at 4
   ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
   harness.StepSeconds(0.5);
   ASSERT_TRUE(harness.Tap("LeaderboardButton"));
