@@ -23,7 +23,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskScheduler.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/BundlePopupData.h"
 
@@ -40,15 +39,12 @@ class BundlePopup : public Engine::Component {
   // The title of an offer `duration` seconds long.
   static std::string DurationTitle(std::int32_t duration);
 
-  std::int32_t BaseDuration() const { return _baseDuration; }
   std::int32_t GetCalculatedRemainingTime() const;
-  const std::optional<IAP::ProductData>& ProductData() const { return _productData; }
 
   Engine::ObjectRef<Engine::Widgets::Text> header;
   Engine::ObjectRef<Engine::Widgets::Text> title;
   Engine::ObjectRef<Engine::Widgets::Text> outsideContentText;
   Engine::ObjectRef<Engine::Widgets::Text> priceButtonText;
-  Engine::ObjectRef<Engine::Widgets::Image> icon;  // optional
   Engine::ObjectRef<Engine::Transform> rewardsArea;
   Engine::ObjectRef<Engine::SceneObject> horizontalRewardItem;  // template; rests switched off
   Engine::ObjectRef<BundlePopupData> _bundlePopupData;

@@ -63,11 +63,6 @@ void LeftButtonsController::RemoveButtonWithType(ProductType type) {
   PlayerProfileManager::SaveLeaderboardData();
 }
 
-void LeftButtonsController::RemoveButtonWithType(OfferType type) {
-  RemoveButtonsOf(type);
-  RefreshOfferButtons();
-}
-
 void LeftButtonsController::DebugButtonsSwitcher() {
   DebugButtonsSwitch = !DebugButtonsSwitch;
   if (DebugBtn) DebugBtn->color = DebugButtonsSwitch ? Engine::Color::White() : SwitchedOffGrey;

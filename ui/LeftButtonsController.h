@@ -27,10 +27,6 @@ class LeftButtonsController : public Engine::Component {
   void RefreshOfferButtons();
   // A bought offer: hides its buttons, sets its flag, refreshes and saves the flags.
   void RemoveButtonWithType(Enums::ProductType type);
-  // As above without saving (so the flag is lost at the next start unless saved otherwise).
-  void RemoveButtonWithType(Enums::OfferType type);
-  void RemoveSpecialOffer() { RemoveButtonWithType(Enums::OfferType::SpecialOffer); }
-  void RemoveDiamondOffer() { RemoveButtonWithType(Enums::OfferType::DiamondOffer); }
   // Inverts the switch; the debug button greys while it is off.
   void DebugButtonsSwitcher();
 

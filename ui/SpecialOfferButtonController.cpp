@@ -54,8 +54,4 @@ std::int32_t SpecialOfferButtonController::GetCalculatedRemainingTime() const {
   return static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{baseDuration} - SecondsSinceStart(), INT32_MIN));
 }
 
-void SpecialOfferButtonController::MinimizeRemainingTime() {
-  SetBaseDuration(static_cast<std::int32_t>(std::min<std::int64_t>(SecondsSinceStart() + MinimizedSeconds, INT32_MAX)));
-}
-
 }  // namespace Vessik::UI

@@ -21,7 +21,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/ui/Image.h"
 #include "ui/BundlePopupData.h"
 #include "ui/Popup.h"
 
@@ -29,32 +28,21 @@ namespace Vessik::UI {
 
 class SpecialOfferButtonController : public Engine::Component {
  public:
-  static constexpr std::int32_t MinimizedSeconds = 10;
-
   void SetProductData(Enums::OfferType type, const IAP::ProductData& product);
   void OpenOfferPopup();
   void SetMenuIcon() const;
   void CountDown() { RemainingTimeChanged.Invoke(); }
-  void SetOfferType(Enums::OfferType type) { offerType = type; }
-  // A testing aid: 10 s remain.
-  void MinimizeRemainingTime();
 
+  // The countdown's operations, read by the countdown label.
   std::int32_t GetRemainingTime() const { return baseDuration; }
   void SetRemainingTime(std::int32_t seconds) { baseDuration = seconds; }
   std::int32_t GetCalculatedRemainingTime() const;
-
-  std::int32_t BaseDuration() const { return baseDuration; }
-  void SetBaseDuration(std::int32_t seconds) {
-    baseDuration = seconds;
-    RemainingTimeChanged.Invoke();
-  }
 
   Engine::ObjectRef<Levels::FailStatusHolder> failStatusHolder;
   Engine::ObjectRef<IAP::BundleLimitedTimeData> bundleLimitedTimeData;
   Engine::ObjectRef<Popup> specialOfferPopup;  // key
   Engine::ObjectRef<BundlePopupData> bundlePopupData;
   Engine::ObjectRef<Levels::LevelProgress> levelProgress;
-  Engine::ObjectRef<Engine::Widgets::Image> icon;  // optional
   Enums::OfferType offerType = Enums::OfferType::SpecialOffer;
   std::optional<IAP::ProductData> productData;
 
