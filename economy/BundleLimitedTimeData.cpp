@@ -16,7 +16,8 @@ using json = nlohmann::ordered_json;
 namespace {
 std::vector<BundleTimeData> ListFrom(const std::string& text) {
   std::vector<BundleTimeData> list;
-  for (const auto& item : json::parse(text).at("bundleTimeDatas")) {
+  const json root = json::parse(text);
+  for (const auto& item : root.at("bundleTimeDatas")) {
     list.push_back({item.at("productID").get<std::string>(), item.at("remainingTime").get<std::int32_t>(),
                     item.at("lastSavedTime").get<std::int64_t>()});
   }
@@ -32,19 +33,19 @@ void BundleLimitedTimeData::OnEnabled() {
     _bundleTimeDataListJson = reader.ReadString();
     try {
       bundleTimeDatas = ListFrom(_bundleTimeDataListJson);
-    } catch (const json::exception& bad) {
-      Engine::Log::Warning("{}: the stored offer starts do not read ({}); every offer starts anew", Name(), bad.what());
+    } catch (const std::exception& failure) {
+      Engine::Log::Warning("{}: the offer starts do not read ({}); every offer starts anew", Name(), failure.what());
       bundleTimeDatas.clear();
     }
   });
 }
 
 void BundleLimitedTimeData::AddNewBundle(const ProductData& product) {
-  auto same = [&](const BundleTimeData& data) { return data.productID == product.productID; };
-  if (std::any_of(bundleTimeDatas.begin(), bundleTimeDatas.end(), same)) return;
+  auto has = [&](const BundleTimeData& data) { return data.productID == product.productID; };
+  if (std::any_of(bundleTimeDatas.begin(), bundleTimeDatas.end(), has)) return;
   bundleTimeDatas.push_back(
       {product.productID, product.duration, Engine::BinaryWriter::ToBinary(Engine::Clock::NowUtc())});
-  SaveList();
+  StoreList();
 }
 
 void BundleLimitedTimeData::RemoveBundle(const ProductData& product) {
@@ -52,7 +53,7 @@ void BundleLimitedTimeData::RemoveBundle(const ProductData& product) {
                             [&](const BundleTimeData& data) { return data.productID == product.productID; });
   if (found == bundleTimeDatas.end()) return;
   bundleTimeDatas.erase(found);
-  SaveList();
+  StoreList();
 }
 
 Engine::DateTime BundleLimitedTimeData::GetBundleLastSavedTime(const std::string& productID) const {
@@ -62,16 +63,12 @@ Engine::DateTime BundleLimitedTimeData::GetBundleLastSavedTime(const std::string
   return Engine::DateTime::MinValue();
 }
 
-std::int64_t BundleLimitedTimeData::SecondsSinceStart(const std::string& productID) const {
-  return static_cast<std::int64_t>((Engine::Clock::NowUtc() - GetBundleLastSavedTime(productID)).TotalSeconds());
-}
-
-void BundleLimitedTimeData::SaveList() {
-  json list = json::array();
+void BundleLimitedTimeData::StoreList() {
+  json items = json::array();
   for (const auto& data : bundleTimeDatas) {
-    list.push_back({{"productID", data.productID}, {"remainingTime", data.remainingTime}, {"lastSavedTime", data.lastSavedTime}});
+    items.push_back({{"productID", data.productID}, {"remainingTime", data.remainingTime}, {"lastSavedTime", data.lastSavedTime}});
   }
-  _bundleTimeDataListJson = json{{"bundleTimeDatas", list}}.dump();
+  _bundleTimeDataListJson = json{{"bundleTimeDatas", items}}.dump();
   Save([this](Engine::BinaryWriter& writer) { writer.WriteString(_bundleTimeDataListJson); });
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The recorded starts (UTC) of the limited-time offers, at most one per
-// product; an offer's time left is its duration minus the time since its
-// start. AddNewBundle keeps a start already recorded; RemoveBundle drops it.
-// Every change rewrites the file. A stored list that does not parse is a
-// warning: the list stays empty and every offer starts anew.
-// Payload: one String, {"bundleTimeDatas":[{"productID":…,"remainingTime":…,
-// "lastSavedTime":…},…]}, the start in the binary date form.
+// When each limited-time offer started, kept across restarts: one record per
+// store id, made the first time the offer's card is made and renewed only by
+// a plain card whose time ran out. A bought offer keeps its record.
+// Payload: the records as one JSON text,
+// {"bundleTimeDatas":[{"productID":…,"remainingTime":…,"lastSavedTime":…}]},
+// the start in the 64-bit binary date form. A text that does not read is a
+// warning, and every offer starts anew.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ namespace Vessik::IAP {
 
 struct BundleTimeData {
   std::string productID;
-  std::int32_t remainingTime = 0;  // the duration when recorded; written, never read
+  std::int32_t remainingTime = 0;  // the product's duration when recorded; never read
   std::int64_t lastSavedTime = 0;  // the start, binary date form
 };
 
@@ -26,19 +26,20 @@ class BundleLimitedTimeData : public Core::StoredScriptableObject {
  public:
   void OnEnabled() override;
 
+  // Records the offer's start now, unless it has a record.
   void AddNewBundle(const ProductData& product);
+  // Drops the offer's record.
   void RemoveBundle(const ProductData& product);
-  // The recorded start of `productID`; the earliest date when there is none.
+  // The recorded start (UTC); the minimum date when there is none.
   Engine::DateTime GetBundleLastSavedTime(const std::string& productID) const;
-  // Whole seconds (truncated toward zero) from the recorded start to now.
-  std::int64_t SecondsSinceStart(const std::string& productID) const;
   const std::vector<BundleTimeData>& BundleTimeDatas() const { return bundleTimeDatas; }
+  const std::string& BundleTimeDataListJson() const { return _bundleTimeDataListJson; }
 
  private:
-  void SaveList();
+  void StoreList();
 
   std::vector<BundleTimeData> bundleTimeDatas;
-  std::string _bundleTimeDataListJson;
+  std::string _bundleTimeDataListJson;  // as last built or loaded
 };
 
 }  // namespace Vessik::IAP

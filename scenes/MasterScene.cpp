@@ -86,6 +86,8 @@ void AddPurchaser(Engine::Scene& scene) {
   purchaser.userData = &Asset<Core::UserData>("UserData");
   purchaser._rewardController = &rewards;
   purchaser.shopData = &Asset<IAP::ShopData>("ShopData");
+  // The connectivity check of the purchase restore and of the shop's gate.
+  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>();
 }
 
 // Kept for the whole run, so the bought-offer flags answer in every scene.
@@ -112,7 +114,7 @@ void BuildMaster(Engine::Scene& scene) {
   AddAdsManager(scene);
   AddPlayerProfileManager(scene);
   AddPurchaser(scene);
-  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>().noInternetPopup = &Asset<UI::Popup>("NoInternetPopup");
+  scene.FindRoot("InternetChecker")->Get<Core::InternetChecker>()->noInternetPopup = &Asset<UI::Popup>("NoInternetPopup");
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
 }

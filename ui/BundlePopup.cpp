@@ -5,6 +5,7 @@
 #include "economy/Purchaser.h"
 #include "foundation/Converter.h"
 #include "ui/LeftButtonsController.h"
+#include "ui/OfferTimeLeft.h"
 #include "ui/PlainRewardCell.h"
 #include "ui/PopupController.h"
 
@@ -61,9 +62,11 @@ void BundlePopup::CreateRewardCells() {
 }
 
 std::int32_t BundlePopup::GetCalculatedRemainingTime() const {
-  if (!_productData || !bundleLimitedTimeData) return 0;  // no record: run out
-  std::int64_t left = std::int64_t{_baseDuration} - bundleLimitedTimeData->SecondsSinceStart(_productData->productID);
-  return static_cast<std::int32_t>(std::max<std::int64_t>(left, INT32_MIN));
+  return _productData ? OfferTimeLeft(bundleLimitedTimeData.Get(), _productData->productID, _baseDuration) : 0;
+}
+
+Engine::Connection BundlePopup::SetRemainingTimeChangedAction(const Engine::Object& owner, std::function<void()> action) {
+  return RemainingTimeChanged.Subscribe(owner, std::move(action));
 }
 
 void BundlePopup::CountDown() {

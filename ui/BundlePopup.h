@@ -12,10 +12,12 @@
 //   at once; otherwise the store sells it and Remove is its success action.
 //   Remove closes the popup and has the column remove the offer.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "economy/BundleLimitedTimeData.h"
+#include "economy/ILimitedTimeItem.h"
 #include "economy/ShopData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -28,7 +30,7 @@
 
 namespace Vessik::UI {
 
-class BundlePopup : public Engine::Component {
+class BundlePopup : public Engine::Component, public Economy::ILimitedTimeItem {
  public:
   void OnWake() override;
 
@@ -39,7 +41,11 @@ class BundlePopup : public Engine::Component {
   // The title of an offer `duration` seconds long.
   static std::string DurationTitle(std::int32_t duration);
 
-  std::int32_t GetCalculatedRemainingTime() const;
+  std::int32_t GetRemainingTime() const override { return _baseDuration; }
+  void SetRemainingTime(std::int32_t seconds) override { _baseDuration = seconds; }
+  std::int32_t GetCalculatedRemainingTime() const override;
+  [[nodiscard]] Engine::Connection SetRemainingTimeChangedAction(const Engine::Object& owner,
+                                                                 std::function<void()> action) override;
 
   Engine::ObjectRef<Engine::Widgets::Text> header;
   Engine::ObjectRef<Engine::Widgets::Text> title;

@@ -1,12 +1,9 @@
 #include "ui/SpecialOfferButtonController.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "foundation/analytics/EventSender.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "ui/LeftButtonsController.h"
+#include "ui/OfferTimeLeft.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupSortingOrder.h"
 
@@ -44,14 +41,13 @@ void SpecialOfferButtonController::SetMenuIcon() const {
   Engine::Log::Info("Test " + (productData ? productData->productID : std::string()));
 }
 
-// No product or no record: counted from the earliest date, so run out.
-std::int64_t SpecialOfferButtonController::SecondsSinceStart() const {
-  if (!productData || !bundleLimitedTimeData) return static_cast<std::int64_t>((Engine::Clock::NowUtc() - Engine::DateTime::MinValue()).TotalSeconds());
-  return bundleLimitedTimeData->SecondsSinceStart(productData->productID);
+std::int32_t SpecialOfferButtonController::GetCalculatedRemainingTime() const {
+  return productData ? OfferTimeLeft(bundleLimitedTimeData.Get(), productData->productID, baseDuration) : 0;
 }
 
-std::int32_t SpecialOfferButtonController::GetCalculatedRemainingTime() const {
-  return static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{baseDuration} - SecondsSinceStart(), INT32_MIN));
+Engine::Connection SpecialOfferButtonController::SetRemainingTimeChangedAction(const Engine::Object& owner,
+                                                                              std::function<void()> action) {
+  return RemainingTimeChanged.Subscribe(owner, std::move(action));
 }
 
 }  // namespace Vessik::UI

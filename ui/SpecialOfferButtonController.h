@@ -11,9 +11,11 @@
 // - GetCalculatedRemainingTime: baseDuration minus the whole seconds since
 //   the recorded start; negative once run out.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "economy/BundleLimitedTimeData.h"
+#include "economy/ILimitedTimeItem.h"
 #include "economy/ShopData.h"
 #include "foundation/Enums.h"
 #include "level/FailStatusHolder.h"
@@ -26,17 +28,18 @@
 
 namespace Vessik::UI {
 
-class SpecialOfferButtonController : public Engine::Component {
+class SpecialOfferButtonController : public Engine::Component, public Economy::ILimitedTimeItem {
  public:
   void SetProductData(Enums::OfferType type, const IAP::ProductData& product);
   void OpenOfferPopup();
   void SetMenuIcon() const;
   void CountDown() { RemainingTimeChanged.Invoke(); }
 
-  // The countdown's operations, read by the countdown label.
-  std::int32_t GetRemainingTime() const { return baseDuration; }
-  void SetRemainingTime(std::int32_t seconds) { baseDuration = seconds; }
-  std::int32_t GetCalculatedRemainingTime() const;
+  std::int32_t GetRemainingTime() const override { return baseDuration; }
+  void SetRemainingTime(std::int32_t seconds) override { baseDuration = seconds; }
+  std::int32_t GetCalculatedRemainingTime() const override;
+  [[nodiscard]] Engine::Connection SetRemainingTimeChangedAction(const Engine::Object& owner,
+                                                                 std::function<void()> action) override;
 
   Engine::ObjectRef<Levels::FailStatusHolder> failStatusHolder;
   Engine::ObjectRef<IAP::BundleLimitedTimeData> bundleLimitedTimeData;
@@ -49,8 +52,6 @@ class SpecialOfferButtonController : public Engine::Component {
   Engine::Event<> RemainingTimeChanged;
 
  private:
-  std::int64_t SecondsSinceStart() const;
-
   std::int32_t baseDuration = 0;  // seconds
 };
 
