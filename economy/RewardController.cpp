@@ -9,6 +9,7 @@
 #include "economy/UnlimitedLives.h"
 #include "platform/engine/Log.h"
 #include "ui/PopupManager.h"
+#include "ui/PurchasedProductData.h"
 #include "ui/UIAnimation.h"
 
 namespace Vessik::IAP {
@@ -61,6 +62,7 @@ bool RewardController::GiveReward(const std::string& storeId) {
         break;
     }
   }
+  if (purchasedProductData) purchasedProductData->SetProductData(product);
   auto* popups = UI::PopupManager::Instance();
   if (rewards.size() > 1 && rewardPopup && popups) {
     popups->Show(rewardPopup.Get(), [this, coins] { FlyCoins(coins); }, nullptr, RewardPopupSortingOrder);

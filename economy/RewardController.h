@@ -3,7 +3,8 @@
 // (so no chest is fed), power-ups, hours of unlimited lives and the no-ads
 // entitlement. A piggy-bank product grants the gold the piggy bank holds at
 // that moment and empties it. It works on a copy of the catalogue product,
-// so no grant changes the catalogue. With more than one reward the
+// so no grant changes the catalogue; the copy as granted goes to the
+// purchased-rewards popup. With more than one reward the
 // purchased-rewards popup is shown and its confirm flies the coins; a single
 // reward flies them only when more than 5.
 #include <cstdint>
@@ -16,7 +17,8 @@
 
 namespace Vessik::UI {
 class Popup;
-}
+class PurchasedProductData;
+}  // namespace Vessik::UI
 namespace Vessik::Economy {
 class Chest;
 class PowerUp;
@@ -48,6 +50,7 @@ class RewardController : public Engine::Component {
   Engine::ObjectRef<NoAds> noAds;
   Engine::ObjectRef<Economy::UnlimitedLives> unlimitedLives;
   Engine::ObjectRef<Economy::Chest> piggyBank;
+  Engine::ObjectRef<UI::PurchasedProductData> purchasedProductData;  // optional: hands the granted product to the popup
   std::vector<Reward> rewards;  // of the last granted product
 
  private:

@@ -18,6 +18,7 @@
 #include "platform/engine/SceneSearch.h"
 #include "ui/PiggyBankAnimation.h"
 #include "ui/PiggyBankAnimationController.h"
+#include "ui/PiggyBankManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupSortingOrder.h"
 #include "ui/UIAnimation.h"
@@ -467,7 +468,12 @@ bool GameplayManager::OfferPiggyBank(PopupManager& popups) {
   if (piggyLevel <= 0 || !IsPopupLoaded(popups.piggyBankPopup)) return false;
   piggyBankShowedLevels->AddShowLevel(piggyLevel);
   if (!piggyBankChest || piggyBankChest->Amount() < PiggyBankOfferMinimum) return false;
-  popups.Show(popups.piggyBankPopup.Get(), {}, {}, PopupSortingOrder::Default);
+  auto* offer = popups.GetPopupController(popups.piggyBankPopup.Get())->Owner().Get<UI::PiggyBankManager>();
+  if (offer) {
+    offer->Show();  // fills the offer with the bank's gold as it opens it
+  } else {
+    popups.Show(popups.piggyBankPopup.Get(), {}, {}, PopupSortingOrder::Default);
+  }
   return true;
 }
 

@@ -64,7 +64,11 @@
 #include "social/PlayerProfile.h"
 #include "social/RateUs.h"
 #include "social/SocialShareSettings.h"
+#include "economy/BundleLimitedTimeData.h"
+#include "ui/BundlePopupData.h"
 #include "ui/ClaimStarBarData.h"
+#include "ui/OfferColumnSettings.h"
+#include "ui/PurchasedProductData.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
 #include "ui/VideoGoldAmounts.h"
@@ -101,6 +105,10 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Economy::WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog");
   database.RegisterType<IAP::NoAds>("NoAds");
   database.RegisterType<IAP::ShopData>("ShopData");
+  database.RegisterType<IAP::BundleLimitedTimeData>("BundleLimitedTimeData");
+  database.RegisterType<UI::BundlePopupData>("BundlePopupData");
+  database.RegisterType<UI::PurchasedProductData>("PurchasedProductData");
+  database.RegisterType<UI::OfferColumnSettings>("OfferColumnSettings");
   database.RegisterType<Ads::AdsSettings>("AdsSettings");
   database.RegisterType<Ads::RemoteGameData>("RemoteGameData");
   database.RegisterType<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
@@ -182,6 +190,11 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
   database.Require<Economy::WatchedRewardedAdsForAdditionalTimeLog>("WatchedRewardedAdsForAdditionalTimeLog");
   database.Require<IAP::NoAds>("NoAds");
+  database.Require<IAP::BundleLimitedTimeData>("BundleLimitedTimeData");
+  database.Require<UI::BundlePopupData>("BundlePopupData");
+  database.Require<UI::PurchasedProductData>("PurchasedProductData");
+  database.Require<UI::OfferColumnSettings>("OfferColumnSettings");
+  for (const char* name : {"SpecialOfferPopup", "PurchasedRewardsPopup", "NoInternetPopup"}) database.Require<UI::Popup>(name);
   database.Require<Ads::AdsSettings>("AdsSettings");
   database.Require<Ads::RemoteGameData>("RemoteGameData");
   database.Require<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");

@@ -27,6 +27,7 @@
 #include "ui/TabButton.h"
 #include "ui/TabGroup.h"
 #include "ui/UIElementResizer.h"
+#include "ui/PanelInternetController.h"
 
 namespace Vessik::Scenes {
 
@@ -154,9 +155,19 @@ void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& stri
 
   RectTransform& page = ui.Rect("LeaderboardPage", strip, {0, 0});
   ui.Fill("LeaderboardBackground", page).Owner().Add<Engine::Widgets::Image>().color = PageColor;
+  // The boards open from level 4 on; without a connection a notice stands in for them.
+  RectTransform& content = ui.Fill("LeaderboardContent", page);
   // The boards scroll up and down; drags across them turn the page.
   RectTransform& boards =
-      AddNestedList(ui, page, "LeaderboardList", {1000, 1200}, 1500, strip.Owner().Get<UI::PageScroller>());
+      AddNestedList(ui, content, "LeaderboardList", {1000, 1200}, 1500, strip.Owner().Get<UI::PageScroller>());
+  auto& locked = ui.Label("LeaderboardLocked", content, {900, 200}, {0, 200}, "The leaderboard opens at level 4", 52);
+  auto& offline = ui.Label("LeaderboardNoInternet", page, {900, 200}, {0, 200}, "No connection", 52);
+  auto& panels = page.Owner().Add<UI::PanelInternetController>();
+  panels.NoInternetPanel.emplace_back(offline.Owner());
+  panels.ActivePaanel.emplace_back(content.Owner());
+  panels.leaderboardNomel = &boards.Parent()->Owner();
+  panels.leaderboardLocked = &locked.Owner();
+  panels.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
   auto& title = ui.Label("CountryTitle", page, {800, 100}, {0, 860}, "Leaderboard", 60);
   auto& titleController = title.Owner().Add<LeaderBoard::CountryTitleController>();
   titleController.leaderboardStoredDatas = &Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
@@ -171,8 +182,8 @@ void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& stri
   tabs.normalColor = TabColor;
   tabs.highlightedColor = TabHoverColor;
   tabs.selectedColor = TabSelectedColor;
-  Tab(ui, page, tabs, "WorldTabButton", {-220, 750}, "World", world.Owner());
-  Tab(ui, page, tabs, "CountryTabButton", {220, 750}, "Country", country.Owner());
+  Tab(ui, content, tabs, "WorldTabButton", {-220, 750}, "World", world.Owner());
+  Tab(ui, content, tabs, "CountryTabButton", {220, 750}, "Country", country.Owner());
 
   // Team boards are wiring only: the game has no teams, so they are never shown.
   RectTransform& teams = ui.Rect("TeamBoards", page, {1000, 1500});

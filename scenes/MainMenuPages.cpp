@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/Enums.h"
 #include "foundation/UserData.h"
@@ -151,7 +152,8 @@ RectTransform& AddBarButton(Interface& ui, RectTransform& bar, UI::BottomRowCont
   return rect;
 }
 
-void AddBottomRow(Interface& ui, RectTransform& canvas, UI::PageScroller& strip) {
+// Returns the home page's button.
+RectTransform& AddBottomRow(Interface& ui, RectTransform& canvas, UI::PageScroller& strip) {
   auto& panel = ui.Image("BottomRow", canvas, BarSize, {}, BarColor);
   Interface::Draw(panel, "panel");
   RectTransform& bar = *panel.Rectangle();
@@ -163,11 +165,12 @@ void AddBottomRow(Interface& ui, RectTransform& canvas, UI::PageScroller& strip)
   highlight.takesPointer = false;
   row.SubSelectedBg = highlight.Rectangle();
   row.SubSelectedBgMoveEnable = true;
-  RectTransform* leaderboard = nullptr;
+  std::vector<RectTransform*> buttons;
   for (int page = 0; page < static_cast<int>(BarButtons.size()); ++page) {
     row.position.emplace_back((page - 1) * BarButtonStep, 0);
-    leaderboard = &AddBarButton(ui, bar, row, strip, page);
+    buttons.push_back(&AddBarButton(ui, bar, row, strip, page));
   }
+  RectTransform* leaderboard = buttons.back();
   strip.bottomRowController = &row;
 
   auto& lock = ui.Image("LeaderboardLockIcon", *leaderboard, {70, 70}, {60, 50}, Engine::Color::White());
@@ -177,6 +180,7 @@ void AddBottomRow(Interface& ui, RectTransform& canvas, UI::PageScroller& strip)
   for (auto* image : {&lock, &hint}) image->takesPointer = false;
   strip.LockIcon = &lock.Owner();
   strip.HintIcon = &hint.Owner();
+  return *buttons[1];
 }
 
 // The top row: the lives side and the profile side, switched by the page.
@@ -232,8 +236,8 @@ MainMenuPages AddMainMenuPages(Interface& ui, Engine::Scene& scene, RectTransfor
   LayOutPages(stripRect);
 
   RectTransform& topRow = AddTopRow(ui, canvas, strip, menu);
-  AddBottomRow(ui, canvas, strip);
-  return {shop, home, topRow, strip};
+  RectTransform& homeButton = AddBottomRow(ui, canvas, strip);
+  return {shop, home, topRow, strip, homeButton};
 }
 
 }  // namespace Vessik::Scenes

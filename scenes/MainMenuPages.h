@@ -22,6 +22,7 @@ struct MainMenuPages {
   Interface::RectTransform& home;
   Interface::RectTransform& topRow;
   UI::PageScroller& strip;
+  Interface::RectTransform& homeButton;  // the bottom bar's
 };
 
 MainMenuPages AddMainMenuPages(Interface& ui, Engine::Scene& scene, Interface::RectTransform& canvas,

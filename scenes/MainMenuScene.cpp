@@ -10,6 +10,7 @@
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShopPage.h"
+#include "scenes/ShopSideMenu.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/GoldAnimationController.h"
@@ -57,6 +58,7 @@ void BuildMainMenu(Engine::Scene& scene) {
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
   Badge(ui, avatar);
   AddShopPage(ui, pages.shop, pages.strip);
+  AddHomeBadge(ui, pages.homeButton, AddShopSideMenu(ui, scene, pages.home));
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

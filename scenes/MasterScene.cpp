@@ -34,6 +34,7 @@
 #include "scenes/SceneBuilders.h"
 #include "social/NotificationControllerAndroid.h"
 #include "social/PlayerProfileManager.h"
+#include "ui/PurchasedProductData.h"
 
 namespace Vessik::Scenes {
 
@@ -90,12 +91,14 @@ void AddPurchaser(Engine::Scene& scene) {
   rewards.noAds = &Asset<IAP::NoAds>("NoAds");
   rewards.unlimitedLives = &Asset<Economy::UnlimitedLives>("UnlimitedLives");
   rewards.piggyBank = &Asset<Economy::Chest>("PiggyBank");
+  rewards.rewardPopup = &Asset<UI::Popup>("PurchasedRewardsPopup");
+  rewards.purchasedProductData = &Asset<UI::PurchasedProductData>("PurchasedProductData");
   auto& purchaser = object.Add<IAP::Purchaser>();
   purchaser.userData = &Asset<Core::UserData>("UserData");
   purchaser._rewardController = &rewards;
   purchaser.shopData = &Asset<IAP::ShopData>("ShopData");
   // The connectivity check of the purchase restore and of the shop's gate.
-  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>();
+  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>().noInternetPopup = &Asset<UI::Popup>("NoInternetPopup");
 }
 
 // Kept for the whole run, so the bought-offer flags answer in every scene.

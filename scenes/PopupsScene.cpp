@@ -13,6 +13,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
 #include "scenes/MenuCounters.h"
+#include "scenes/OfferPopups.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShopPage.h"
@@ -304,6 +305,7 @@ void BuildPopups(Engine::Scene& scene) {
   build("OutOfBoxPopup", [&] { OutOfBoxPopup(ui, manager); });
   build("TimeIsUpPopup and the other rescue popups", [&] { BuildRescuePopups(ui, manager); });
   build("LevelClearPopup and the other win popups", [&] { BuildWinPopups(ui, manager); });
+  build("PiggyBankPopup and the other offer popups", [&] { BuildOfferPopups(ui, manager); });
 }
 
 }  // namespace Vessik::Scenes

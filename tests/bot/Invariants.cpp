@@ -16,7 +16,8 @@ T& Asset(const char* name) {
 
 // Where a chest's amount may fall: while `popup` is open, by its target
 // (a chest that raises its target on opening keeps its amount), or to 0 for
-// a purchase of its gold.
+// a purchase of its gold, once its popup has been open (the store may
+// complete the purchase after the popup closed).
 struct FallRule {
   const char* chest;
   const char* popup;
@@ -77,8 +78,11 @@ std::string Invariants::CheckChests(const Screen& before, const Screen& now) {
     auto& chest = Asset<Economy::Chest>(rule.chest);
     Seen seen{chest.Amount(), chest.Target()};
     auto last = chests.find(rule.chest);
+    bool open = before.IsOpen(rule.popup) || now.IsOpen(rule.popup);
+    if (open && rule.toZero) purchasable.insert(rule.chest);
     if (last != chests.end() && seen.amount < last->second.amount && broken.empty()) {
-      bool opening = before.IsOpen(rule.popup) || now.IsOpen(rule.popup);
+      bool opening = open || (rule.toZero && purchasable.contains(rule.chest));
+      purchasable.erase(rule.chest);
       int expected = rule.toZero ? 0 : last->second.amount - last->second.target;
       if (!opening || seen.amount != expected) {
         broken = std::string(rule.chest) + " fell from " + std::to_string(last->second.amount) + " to " +

@@ -5,6 +5,7 @@
 // while its opening or purchase is on screen and then by what that takes,
 // and no error line but the few the game is meant to log.
 #include <map>
+#include <set>
 #include <string>
 
 #include "bot/Screen.h"
@@ -32,6 +33,9 @@ class Invariants {
     int target;
   };
   std::map<std::string, Seen> chests;  // by asset name
+  // Chests whose popup stood open since their amount last fell: a purchase
+  // asked for there may complete after the popup has gone.
+  std::set<std::string> purchasable;
 };
 
 // An error line the game's own design logs: the rack's warning when one kind

@@ -38,9 +38,9 @@ using PlayerData::PlayerProfileManager;
 
 class LeaderboardFlowTest : public ::testing::Test {
  protected:
-  // `beforeMenu` runs once the assets are in, before the menu (and its
-  // leaderboard page) starts.
-  void Start(int level = 1, const std::function<void()>& beforeMenu = {}) {
+  // The boards open from level 4 on. `beforeMenu` runs once the assets are
+  // in, before the menu (and its leaderboard page) starts.
+  void Start(int level = 4, const std::function<void()>& beforeMenu = {}) {
     harness = std::make_unique<TestGame>();
     Engine::Screen::State().SetSize(1080, 1920);
     Scenes::StartGame(game());
@@ -190,7 +190,7 @@ TEST_F(LeaderboardFlowTest, OpeningThePageLooksThePlayerUpAndTheShownTitleTakesT
   LookupServices services;
   int changes = 0;
   Engine::Connection heard;
-  Start(1, [&] {
+  Start(4, [&] {
     services.Configure(game());
     auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
     HearCompletions();
@@ -228,7 +228,7 @@ TEST_F(LeaderboardFlowTest, OpeningThePageLooksThePlayerUpAndTheShownTitleTakesT
 
 TEST_F(LeaderboardFlowTest, WithTheBoardSwitchOnTheWorldBoardCompletesAtOnceAndNothingIsAsked) {
   LookupServices services;
-  Start(1, [&] {
+  Start(4, [&] {
     services.Configure(game());
     Asset<Ads::RemoteGameData>("RemoteGameData").SetActivateFakeLeaderBoard(true);
     HearCompletions();
@@ -244,7 +244,7 @@ TEST_F(LeaderboardFlowTest, WithTheBoardSwitchOnTheWorldBoardCompletesAtOnceAndN
 }
 
 TEST_F(LeaderboardFlowTest, TheShippedLookupAsksNothingAndSaysSoOnce) {
-  Start(1, [&] { harness->logs().Clear(); });
+  Start(4, [&] { harness->logs().Clear(); });
   OpenPage();
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "no lookup addresses are set"), 1);
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Warning) + harness->logs().Count(Engine::LogLevel::Error), 0);
@@ -334,12 +334,14 @@ TEST_F(LeaderboardFlowTest, ACardWithoutAPictureSaysSoAndViewsBeyondTheirRowsSta
 // The title changes only when a lookup finishes while the menu's page
 // stands, wherever the strip shows.
 TEST_F(LeaderboardFlowTest, TheTitleTakesTheCountryOnlyFromALookupWhileThePageStands) {
-  Start(1, [&] { Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas").SetCountry("Spain"); });
+  Start(4, [&] { Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas").SetCountry("Spain"); });
   auto& stored = Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   OpenPage();
   EXPECT_EQ(Text("CountryTitle"), "Leaderboard");
   stored.SetCountry("France");
   EXPECT_EQ(Text("CountryTitle"), "France");
+  ASSERT_TRUE(harness->TapWhenShown("AvatarSelectionPopupClose"));  // the first visit from level 4 on
+  harness->StepSeconds(0.5);
   ASSERT_TRUE(harness->Tap("HomeButton"));
   harness->StepSeconds(0.6);
   stored.SetCountry("Italy");

@@ -18,7 +18,6 @@
 #include "economy/RemoteGameData.h"
 #include "economy/Resource.h"
 #include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
-#include "level/PiggyBankShowedLevels.h"
 #include "level/SceneLoader.h"
 #include "platform/audio/AudioOutput.h"
 #include "social/RateUs.h"
@@ -63,6 +62,11 @@ class WinRoadsFlowTest : public InLevelFixture {
     }
     ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim"));
     ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("UnlockedToysPopup") || IsOpen("PowerUpChoicePopupInGame"); }, 120));
+    harness->StepSeconds(0.3);
+    if (IsOpen("PiggyBankPopup")) {  // a passed piggy level with enough saved
+      ASSERT_TRUE(harness->TapWhenShown("PiggyBankPopupClose"));
+      harness->StepSeconds(0.3);
+    }
     if (IsOpen("UnlockedToysPopup")) {
       ASSERT_TRUE(harness->TapWhenShown("UnlockedToysPopupContinue"));
     }
@@ -149,13 +153,10 @@ TEST_F(WinRoadsFlowTest, TenWinsInARowEachBuyOrDeclineAfterAGoldVideoReopensTheB
   EXPECT_EQ(Sent("rew_coin"), 10);
 }
 
-// The scenes hold no piggy-bank or chest popup yet: with the bank above the
-// offer's minimum and both chests full, each of ten wins goes on to the
-// booster popup, and no passed piggy level is spent on an offer never shown.
-TEST_F(WinRoadsFlowTest, TenWinsInARowWithAFullPiggyBankAndFullChestsSpendNothingOnPopupsTheScenesLack) {
+// The scenes hold no chest popup yet: with both chests full, each of ten
+// wins goes on to the booster popup.
+TEST_F(WinRoadsFlowTest, TenWinsInARowWithFullChestsSpendNothingOnPopupsTheScenesLack) {
   Begin(10);
-  Asset<Economy::Chest>("PiggyBank").SetAmount(900);
-  auto& showed = Asset<Levels::PiggyBankShowedLevels>("PiggyBankShowedLevels");
   Play();
   for (int level = 10; level <= 19; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
@@ -165,10 +166,8 @@ TEST_F(WinRoadsFlowTest, TenWinsInARowWithAFullPiggyBankAndFullChestsSpendNothin
     }
     ASSERT_NO_FATAL_FAILURE(WinToTheBoosterPopup("RateUsPopupContinue"));
     EXPECT_EQ(PopupErrors(), 0);
-    EXPECT_TRUE(showed.ShowedLevels().empty());
     ASSERT_NO_FATAL_FAILURE(PlayLevel(level + 1));
   }
-  EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "no PiggyBankPopup is loaded"));
   EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "no StarChestOpenPopup is loaded"));
   EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "no LevelChestOpenPopup is loaded"));
 }

@@ -240,10 +240,15 @@ TEST_F(RoadTest, MenuThenALevelThenATapThatFillsTheRack) {
 // where a showcase camera drawn under the interface shows none.
 // The bottom bar's leaderboard button slides to the board built around the player.
 TEST_F(RoadTest, TheLeaderboardPageShowsTheBoardAroundThePlayer) {
+  harness.game().Assets().Get<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(4);  // the boards open at 4
   ASSERT_TRUE(StepUntilLoaded("mainMenuTavolin"));
   harness.StepSeconds(0.5);
   ASSERT_TRUE(harness.Tap("LeaderboardButton"));
   harness.StepSeconds(0.6);  // the strip slides one page
+  // The first visit from level 4 on asks for an avatar first.
+  harness.StepSeconds(0.5);
+  ASSERT_TRUE(harness.Tap("AvatarSelectionPopupClose"));
+  harness.StepSeconds(0.5);
   Picture page = Save("leaderboard.png");
   EXPECT_GT(Covered(page, 0, page.height, Color::Black()), 0.9f);  // the page covers the screen
   // The cards, avatars, crowns and the player's card bring their colours.
