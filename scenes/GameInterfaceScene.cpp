@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/SkeletonData.h"
+#include "scenes/ChestPopups.h"
 #include "scenes/HeadUpDisplay.h"
 #include "scenes/Interface.h"
 #include "scenes/SceneAssets.h"
@@ -116,6 +117,7 @@ void WinWidgets(Interface& ui) {
   BuildHeadUpDisplay(ui);
   StarFlights(ui);
   WellDoneBanner(ui);
+  AddChestPopups(ui, true);
 }
 }  // namespace
 

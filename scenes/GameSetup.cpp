@@ -57,6 +57,7 @@
 #include "social/PlayerProfile.h"
 #include "social/RateUs.h"
 #include "social/SocialShareSettings.h"
+#include "ui/ChestPowerUps.h"
 #include "ui/ClaimStarBarData.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
@@ -100,6 +101,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Notifications::NotificationContent>("NotificationContent");
   database.RegisterType<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   database.RegisterType<UI::VideoGoldAmounts>("VideoGoldAmounts");
+  database.RegisterType<UI::ChestPowerUps>("ChestPowerUps");
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");
@@ -149,7 +151,8 @@ void RequireAssets(Engine::AssetDatabase& database) {
                            "PowerUpChoicePopupPreGame", "StarChestOpenPopup", "LevelChestOpenPopup", "DisableTouchPanel",
                            "SettingsPopup", "AvatarSelectionPopup", "ShopPopup", "LifePopup", "LifePopupExtended", "PausePopup",
                            "SecondThoughtPopup", "OutOfBoxPopup", "BuyHintPowerUpPopup", "BuyFreezeTimePowerUpPopup",
-                           "BuyMagnetPowerUpPopup", "BuyExtraTimePowerUpPopup", "RateUsPopup"}) {
+                           "BuyMagnetPowerUpPopup", "BuyExtraTimePowerUpPopup", "RateUsPopup", "StarChestClaimPopup",
+                           "LevelChestClaimPopup"}) {
     database.Require<UI::Popup>(name);
   }
   for (const char* name : {"Gold", "Lives", "LevelStars", "OpponentStars"}) database.Require<Economy::Resource>(name);
@@ -163,6 +166,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Economy::UnlimitedLives>("UnlimitedLives");
   database.Require<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   database.Require<UI::VideoGoldAmounts>("VideoGoldAmounts");
+  for (const char* name : {"StarChestPowerUps", "LevelChestPowerUps"}) database.Require<UI::ChestPowerUps>(name);
   database.Require<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.Require<Economy::FreeGoldLog>("FreeGoldLog");
   database.Require<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
@@ -199,7 +203,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
     database.Require<Engine::Audio::AudioClip>(name);
   }
   for (const char* name : {"HintSound", "FreezeSound"}) database.Require<Engine::Audio::AudioClip>(name);
-  for (const char* name : {"StarFlightSound", "CoinSound"}) database.Require<Engine::Audio::AudioClip>(name);
+  for (const char* name : {"StarFlightSound", "CoinSound", "ChestOpenSound"}) database.Require<Engine::Audio::AudioClip>(name);
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {

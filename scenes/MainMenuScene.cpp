@@ -4,8 +4,10 @@
 #include "foundation/UserData.h"
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
+#include "scenes/ChestPopups.h"
 #include "scenes/Interface.h"
 #include "scenes/LeaderboardPage.h"
+#include "scenes/LivesPopups.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "platform/audio/AudioClip.h"
@@ -48,6 +50,9 @@ void BuildMainMenu(Engine::Scene& scene) {
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
   // Until the page strip comes, a home-page button opens the leaderboard page.
   AddLeaderboardPage(ui, scene, canvas);
+  AddLivesArea(ui, canvas);
+  AddChestBars(ui, canvas);
+  AddChestPopups(ui, false);
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);
