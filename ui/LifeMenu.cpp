@@ -25,6 +25,7 @@ void LifeMenu::BuyFullLives() {
 }
 
 void LifeMenu::ShowRewardedAdToAddLife() {
+  if (loadingCircle && loadingCircle->IsActiveSelf()) return;  // one video at a time
   auto* ads = Ads::AdsManager::Instance();
   if (!ads) {
     Engine::Log::Warning("LifeMenu on {}: no AdsManager, the life video is not shown", Owner().Name());
@@ -39,6 +40,9 @@ void LifeMenu::ShowRewardedAdToAddLife() {
         self->ShowLoadingCircle(false);
         if (self->life) self->life->Increase(1);
         Analytics::EventSender::Send("rew_extra_life");
+        // Closed while the video played, the player has gone on: a level
+        // started since must not restart.
+        if (!self->popupController || !self->popupController->IsShown()) return;
         self->Close();
         RestartLevelWhenInALevel();
       },

@@ -7,8 +7,10 @@
 //   controller exists), the level then restarts: the close comes first, so
 //   the restart's pause and its booster popup stand.
 // - ShowRewardedAdToAddLife: the loading circle shows while the video is
-//   asked for. Paid: one life, "rew_extra_life", the popup closes, and in a
-//   level the level restarts. Failed: only the circle hides.
+//   asked for, and a second tap meanwhile asks for nothing. Paid: one life,
+//   "rew_extra_life", the popup closes, and in a level the level restarts;
+//   paid after the popup was closed, only the life and the event. Failed:
+//   only the circle hides.
 // - Close hides the popup with its sound and resumes the game (time scale 1,
 //   the paused flag cleared).
 #include <cstdint>

@@ -170,6 +170,30 @@ TEST_F(LivesAndChestsFlowTest, TheLifeVideoGivesALifeAndClosesThePopupOrOnFailur
   }
 }
 
+// A video still playing when the player closes the popup and goes on into a
+// level pays its life there, and restarts nothing; a second tap while it
+// plays asks for no second video.
+TEST_F(LivesAndChestsFlowTest, ALifeVideoPaidAfterThePopupClosedGivesItsLifeAndLeavesTheLevelAlone) {
+  Start(5);
+  SetLives(3, 60);
+  ASSERT_TRUE(harness->Tap("AddLifeButton"));
+  ASSERT_TRUE(Opened("LifePopup"));
+  ASSERT_TRUE(harness->Tap("LifePopupVideo"));
+  ASSERT_TRUE(harness->Tap("LifePopupVideo"));
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "ShowVideoAds home_extralife_rewarded"), 1);
+  ASSERT_TRUE(harness->Tap("LifePopupClose"));
+  harness->StepSeconds(0.3);
+  ASSERT_TRUE(harness->Tap("PlayButton"));
+  ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupPreGamePlay"));
+  ASSERT_TRUE(harness->StepUntil([&] { return Sent("rew_extra_life") == 1; }, 900));
+  EXPECT_EQ(Lives().Amount(), 3);
+  WaitForToys();
+  harness->StepSeconds(1);
+  EXPECT_FALSE(IsOpen("PowerUpChoicePopupInGame"));
+  EXPECT_FALSE(IsPaused());
+  EXPECT_EQ(Lives().Amount(), 3);
+}
+
 // Out of lives the menu's play opens the out-of-lives popup, whose video
 // brings a life and whose play then goes on to the booster popup.
 TEST_F(LivesAndChestsFlowTest, OutOfLivesTheMenusPlayOffersLivesAndAWatchedVideoLeadsOnToTheBoosterPopup) {
