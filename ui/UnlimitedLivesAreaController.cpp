@@ -9,6 +9,14 @@ namespace Vessik::UI {
 namespace {
 constexpr std::int32_t SecondsPerHour = 3600;
 constexpr std::int32_t MinimizedSeconds = 10;
+
+void Show(const Engine::ObjectRef<Engine::SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Show(const Engine::ObjectRef<Engine::Widgets::Text>& text, bool shown) {
+  if (text) text->Owner().SetActive(shown);
+}
 }  // namespace
 
 void UnlimitedLivesAreaController::OnEnabled() {
@@ -58,10 +66,6 @@ void UnlimitedLivesAreaController::MinimizeUnlimitedLivesTime() {
   if (!unlimitedLives) return;
   unlimitedLives->SetUnlimitedTimeDuration(unlimitedLives->UnlimitedTimeDuration() -
                                            unlimitedLives->CalculateRemainingTimes() + MinimizedSeconds);
-}
-
-void UnlimitedLivesAreaController::Show(const Engine::ObjectRef<Engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 }  // namespace Vessik::UI

@@ -37,12 +37,6 @@ class UnlimitedLivesAreaController : public Engine::Component {
   Engine::ObjectRef<Engine::SceneObject> addLifeButton;
 
  private:
-  static void Show(const Engine::ObjectRef<Engine::SceneObject>& object, bool shown);
-  template <typename T>
-  static void Show(const Engine::ObjectRef<T>& component, bool shown) {
-    if (component) component->Owner().SetActive(shown);
-  }
-
   Engine::Connection periodChanged;  // while enabled
   Engine::TaskId countdown = 0;      // the repeating tick
 };
