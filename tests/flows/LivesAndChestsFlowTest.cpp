@@ -19,6 +19,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "ui/ChestOpenPopupController.h"
+#include "ui/UnlimitedLivesAreaController.h"
 
 namespace Vessik::Testing {
 namespace {
@@ -233,8 +234,8 @@ TEST_F(LivesAndChestsFlowTest, TheTopRowShowsFullOrTheMinutesToTheNextLifeAndOff
 }
 
 // An hour of unlimited lives shows "01:00:00" in place of the time to the
-// next life and the add-life button, a second later "59:59"; at its end the
-// standard look comes back.
+// next life and the add-life button, a second later "59:59"; at its end,
+// brought 10 s near, the standard look comes back.
 TEST_F(LivesAndChestsFlowTest, TheUnlimitedBannerCountsDownThePeriodAndGivesWayAtItsEnd) {
   Start(5);
   SetLives(3, 60);
@@ -247,8 +248,12 @@ TEST_F(LivesAndChestsFlowTest, TheUnlimitedBannerCountsDownThePeriodAndGivesWayA
   EXPECT_FALSE(Shown("AddLifeButton"));
   harness->StepSeconds(1);
   EXPECT_EQ(TextOf("UnlimitedLivesTime"), "59:59");
-  harness->MoveClock(3600);
-  harness->StepSeconds(1.1);
+  // The test action leaves 10 s.
+  Named("LivesArea").Get<UI::UnlimitedLivesAreaController>()->MinimizeUnlimitedLivesTime();
+  harness->StepSeconds(8.5);
+  EXPECT_TRUE(Shown("UnlimitedLivesTime"));
+  EXPECT_EQ(TextOf("UnlimitedLivesTime").substr(0, 4), "00:0");
+  harness->StepSeconds(2);
   EXPECT_FALSE(Shown("UnlimitedLifeIcon"));
   EXPECT_FALSE(Shown("UnlimitedLivesTime"));
   EXPECT_TRUE(Shown("LifeRemainingTime"));
@@ -268,7 +273,9 @@ TEST_F(LivesAndChestsFlowTest, AFullChestOpensFromItsBarInTheMenuAndItsClaimPays
   ASSERT_TRUE(harness->Tap("LevelChestBarOpen"));
   ASSERT_TRUE(Opened("LevelChestOpenPopup"));
   EXPECT_EQ(PopupOf("LevelChestOpenPopup")->Owner().Get<Engine::Widgets::Canvas>()->SortingOrder(), 99);
+  EXPECT_EQ(TextOf("LevelChestOpenPopupAmount"), "12/10");
   ASSERT_NO_FATAL_FAILURE(OpenAndClaim("LevelChest"));
+  EXPECT_EQ(TextOf("LevelChestOpenPopupAmount"), "2/10");
   EXPECT_EQ(Sent("open_level_chest"), 1);
   EXPECT_EQ(chest.Amount(), 2);
   harness->StepSeconds(0.5);
