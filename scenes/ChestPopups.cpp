@@ -113,8 +113,8 @@ void ChestOpenPopup(Interface& ui, UI::PopupManager* manager, const ChestKind& k
 }  // namespace
 
 void AddChestBars(Interface& ui, RectTransform& canvas) {
-  ChestBar(ui, canvas, Kinds[0], {-250, -330});
-  ChestBar(ui, canvas, Kinds[1], {250, -330});
+  ChestBar(ui, canvas, Kinds[0], {-250, -600});
+  ChestBar(ui, canvas, Kinds[1], {250, -600});
 }
 
 void AddChestPopups(Interface& ui, bool inLevel) {

@@ -54,8 +54,8 @@ class Interface {
   static std::string Gold(std::int32_t amount);
   static std::string Lives(std::int32_t amount);
   // A popup under `key` registered with `manager`: its own canvas, a dimmed
-  // backdrop that takes the pointer, a panel with a title, and a close
-  // button "<name>Close" that is its negative button.
+  // backdrop that takes the pointer, a panel with a title on a plate that
+  // fits it, and a close button "<name>Close" that is its negative button.
   UI::PopupController& Popup(const std::string& name, UI::Popup& key, std::string title, UI::PopupManager& manager) {
     return Popup(name, key, std::move(title), &manager);
   }
@@ -65,6 +65,9 @@ class Interface {
                                                                    glm::vec4 border = glm::vec4(0.0f));
 
  private:
+  // The popup's title "<name>Title" on a plate "<name>TitlePlate" that fits its text.
+  void TitlePlate(const std::string& name, RectTransform& panel, std::string title);
+
   Engine::Scene& scene;
 };
 

@@ -75,17 +75,17 @@ void BuildLifePopups(Interface& ui, UI::PopupManager& manager) {
   LifePopup(ui, manager, "LifePopupExtended", "Out of lives", "No lives left");
 }
 
-void AddLivesArea(Interface& ui, RectTransform& canvas) {
-  RectTransform& area = ui.Rect("LivesArea", canvas, {360, 110});
-  Interface::Pin(area, {0.5f, 1}, {130, -150});
-  Icon(ui, "LifeIcon", area, {100, 100}, {-130, 0}, "icon_life");
-  auto& unlimitedHeart = Icon(ui, "UnlimitedLifeIcon", area, {100, 100}, {-130, 0}, "icon_life");
+void AddLivesArea(Interface& ui, RectTransform& lifeCounter) {
+  RectTransform& area = ui.Fill("LivesArea", lifeCounter);
+  auto& unlimitedHeart = Icon(ui, "UnlimitedLifeIcon", area, {70, 70}, {-62, 0}, "icon_life");
   unlimitedHeart.color = UnlimitedHeart;
-  auto& nextLife = ui.Label("LifeRemainingTime", area, {200, 80}, {10, 0}, "", 44);
+  auto& nextLife = ui.Label("LifeRemainingTime", area, {200, 50}, {0, -75}, "", 36);
+  nextLife.color = Engine::Color::White();
   nextLife.Owner().Add<UI::LifeAddRemainingTimeTextController>();
-  auto& unlimitedTime = ui.Label("UnlimitedLivesTime", area, {200, 80}, {10, 0}, "", 44);
+  auto& unlimitedTime = ui.Label("UnlimitedLivesTime", area, {200, 50}, {0, -75}, "", 36);
+  unlimitedTime.color = UnlimitedHeart;
 
-  auto& add = ui.IconButton("AddLifeButton", area, {90, 90}, {140, 0}, "icon_plus");
+  auto& add = ui.IconButton("AddLifeButton", area, {64, 64}, {105, 0}, "icon_plus");
   auto& addLife = add.Owner().Add<UI::LifeAddButtonController>();
   addLife.icon = &RectTransform::Of(add)->Child(0).Owner();
   add.OnClick().AddSceneListener(addLife, [](auto& on) { on.OnClick(); });

@@ -9,6 +9,8 @@
 namespace Vessik::Scenes {
 
 void BuildLifePopups(Interface& ui, UI::PopupManager& manager);
-void AddLivesArea(Interface& ui, Engine::Widgets::RectTransform& canvas);
+// Around the life counter's plate: the time to the next life under it, the
+// add-life button at its right, the unlimited heart over its heart.
+void AddLivesArea(Interface& ui, Engine::Widgets::RectTransform& lifeCounter);
 
 }  // namespace Vessik::Scenes
