@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/SkeletonData.h"
+#include "scenes/ChestPopups.h"
 #include "scenes/HeadUpDisplay.h"
 #include "scenes/Interface.h"
 #include "scenes/MenuCounters.h"
@@ -118,6 +119,7 @@ void WinWidgets(Interface& ui) {
   StarFlights(ui);
   WellDoneBanner(ui);
   LevelInfoHeader(ui);
+  AddChestPopups(ui, true);
 }
 }  // namespace
 

@@ -66,6 +66,7 @@
 #include "social/SocialShareSettings.h"
 #include "economy/BundleLimitedTimeData.h"
 #include "ui/BundlePopupData.h"
+#include "ui/ChestPowerUps.h"
 #include "ui/ClaimStarBarData.h"
 #include "ui/OfferColumnSettings.h"
 #include "ui/PurchasedProductData.h"
@@ -115,6 +116,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Notifications::NotificationContent>("NotificationContent");
   database.RegisterType<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   database.RegisterType<UI::VideoGoldAmounts>("VideoGoldAmounts");
+  database.RegisterType<UI::ChestPowerUps>("ChestPowerUps");
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");
@@ -171,7 +173,8 @@ void RequireAssets(Engine::AssetDatabase& database) {
                            "PowerUpChoicePopupPreGame", "StarChestOpenPopup", "LevelChestOpenPopup", "DisableTouchPanel",
                            "SettingsPopup", "AvatarSelectionPopup", "ShopPopup", "LifePopup", "LifePopupExtended", "PausePopup",
                            "SecondThoughtPopup", "OutOfBoxPopup", "BuyHintPowerUpPopup", "BuyFreezeTimePowerUpPopup",
-                           "BuyMagnetPowerUpPopup", "BuyExtraTimePowerUpPopup", "RateUsPopup"}) {
+                           "BuyMagnetPowerUpPopup", "BuyExtraTimePowerUpPopup", "RateUsPopup", "StarChestClaimPopup",
+                           "LevelChestClaimPopup"}) {
     database.Require<UI::Popup>(name);
   }
   for (const char* name : {"Gold", "Lives", "LevelStars", "OpponentStars"}) database.Require<Economy::Resource>(name);
@@ -185,6 +188,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<Economy::UnlimitedLives>("UnlimitedLives");
   database.Require<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   database.Require<UI::VideoGoldAmounts>("VideoGoldAmounts");
+  for (const char* name : {"StarChestPowerUps", "LevelChestPowerUps"}) database.Require<UI::ChestPowerUps>(name);
   database.Require<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.Require<Economy::FreeGoldLog>("FreeGoldLog");
   database.Require<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
@@ -230,7 +234,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
     database.Require<Engine::Audio::AudioClip>(name);
   }
   for (const char* name : {"HintSound", "FreezeSound"}) database.Require<Engine::Audio::AudioClip>(name);
-  for (const char* name : {"StarFlightSound", "CoinSound"}) database.Require<Engine::Audio::AudioClip>(name);
+  for (const char* name : {"StarFlightSound", "CoinSound", "ChestOpenSound"}) database.Require<Engine::Audio::AudioClip>(name);
 }
 
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder) {

@@ -127,7 +127,7 @@ void Interface::TitlePlate(const std::string& name, RectTransform& panel, std::s
 }
 
 UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, std::string title,
-                                      UI::PopupManager& manager) {
+                                      UI::PopupManager* manager) {
   RectTransform& root = Canvas(name);
   root.Owner().Add<Engine::Audio::AudioSource>();
   Fill(name + "Backdrop", root).Owner().Add<Engine::Widgets::Image>().color = Backdrop;
@@ -143,7 +143,7 @@ UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, s
   controller.negativeButton = &IconButton(name + "Close", panel, CloseSize,
                                           {PanelSize.x / 2 - CloseSize.x / 2 - 20, PanelSize.y / 2 - CloseSize.y / 2 - 20},
                                           "icon_close");
-  manager.popupControllers.emplace_back(controller);
+  if (manager) manager->popupControllers.emplace_back(controller);
   return controller;
 }
 

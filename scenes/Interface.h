@@ -56,7 +56,11 @@ class Interface {
   // A popup under `key` registered with `manager`: its own canvas, a dimmed
   // backdrop that takes the pointer, a panel with a title on a plate that
   // fits it, and a close button "<name>Close" that is its negative button.
-  UI::PopupController& Popup(const std::string& name, UI::Popup& key, std::string title, UI::PopupManager& manager);
+  UI::PopupController& Popup(const std::string& name, UI::Popup& key, std::string title, UI::PopupManager& manager) {
+    return Popup(name, key, std::move(title), &manager);
+  }
+  // The same, registered nowhere without a manager (a scene built alone).
+  UI::PopupController& Popup(const std::string& name, UI::Popup& key, std::string title, UI::PopupManager* manager);
   static std::shared_ptr<const Engine::Widgets::Sprite> MakeSprite(std::string name, glm::vec2 size,
                                                                    glm::vec4 border = glm::vec4(0.0f));
 

@@ -4,7 +4,9 @@
 #include "foundation/UserData.h"
 #include "level/LevelProgress.h"
 #include "platform/engine/Game.h"
+#include "scenes/ChestPopups.h"
 #include "scenes/Interface.h"
+#include "scenes/LivesPopups.h"
 #include "scenes/MainMenuPages.h"
 #include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
@@ -47,7 +49,7 @@ void BuildMainMenu(Engine::Scene& scene) {
   HomeTexts(ui, pages.home);
   RectTransform& topRow = SafeTopRow(ui, canvas);
   RectTransform& goldCounter = GoldCounter(ui, topRow, {-250, -150});
-  LifeCounter(ui, topRow, {0, -150});
+  RectTransform& lifeCounter = LifeCounter(ui, topRow, {0, -150});
   StarCounter(ui, topRow, {250, -150});
   auto& settings = ui.IconButton("SettingsButton", canvas, {140, 140}, {}, "icon_settings");
   Interface::Pin(*RectTransform::Of(settings), {1, 1}, {-100, -150});
@@ -59,6 +61,9 @@ void BuildMainMenu(Engine::Scene& scene) {
   Badge(ui, avatar);
   AddShopPage(ui, pages.shop, pages.strip);
   AddHomeBadge(ui, pages.homeButton, AddShopSideMenu(ui, scene, pages.home));
+  AddLivesArea(ui, lifeCounter);
+  AddChestBars(ui, pages.home);
+  AddChestPopups(ui, false);
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

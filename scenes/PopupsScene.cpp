@@ -7,11 +7,11 @@
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
 #include "level/LevelProgress.h"
-#include "level/LevelTimeManager.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/Guard.h"
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
+#include "scenes/LivesPopups.h"
 #include "scenes/MenuCounters.h"
 #include "scenes/OfferPopups.h"
 #include "scenes/SceneAssets.h"
@@ -68,12 +68,6 @@ UI::PopupController& PlainPopup(Interface& ui, UI::PopupManager& manager, const 
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), std::move(title), manager);
   popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
   return popup;
-}
-
-// The lives popups pause the game when they open; closing one resumes it.
-void LivesPopup(Interface& ui, UI::PopupManager& manager, const std::string& name, std::string title) {
-  auto& popup = PlainPopup(ui, manager, name, std::move(title));
-  popup.negativeButton->OnClick().AddSceneListener(popup, [](auto&) { Levels::LevelTimeManager::UnPauseGame(); });
 }
 
 // One booster of the booster popup: its toggle and its power-up button.
@@ -295,8 +289,7 @@ void BuildPopups(Engine::Scene& scene) {
   build("ShopPopup", [&] { AddShopPopup(ui, &manager); });
   build("SettingsPopup", [&] { PlainPopup(ui, manager, "SettingsPopup", "Settings"); });
   build("AvatarSelectionPopup", [&] { PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar"); });
-  build("LifePopup", [&] { LivesPopup(ui, manager, "LifePopup", "Lives"); });
-  build("LifePopupExtended", [&] { LivesPopup(ui, manager, "LifePopupExtended", "Out of lives"); });
+  build("LifePopup and LifePopupExtended", [&] { BuildLifePopups(ui, manager); });
   for (const char* powerUp : {"HintPowerUp", "FreezeTimePowerUp", "MagnetPowerUp", "ExtraTimePowerUp"}) {
     build(std::string("Buy") + powerUp + "Popup", [&] { BuyPowerUpPopup(ui, manager, Asset<Economy::PowerUp>(powerUp)); });
   }

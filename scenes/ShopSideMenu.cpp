@@ -38,7 +38,7 @@ void OpensShop(UI::ButtonWithJumpAnimation& button) {
 
 void OfferColumn(Interface& ui, Engine::Scene& scene, RectTransform& canvas) {
   RectTransform& column = ui.Rect("OfferColumn", canvas, {SideButton.x, 2 * SideButton.y});
-  Interface::Pin(column, {0, 0.5f}, {110, 380});
+  Interface::Pin(column, {0, 0.5f}, {110, 160});
   column.Owner().Add<Engine::Widgets::VerticalLayoutGroup>().expandChildHeight = false;
   auto& buttons = column.Owner().Add<UI::LeftButtonsController>();
   buttons.DebugButtonsSwitch = Asset<UI::OfferColumnSettings>("OfferColumnSettings").debugButtonsSwitch;
@@ -61,7 +61,7 @@ void OfferColumn(Interface& ui, Engine::Scene& scene, RectTransform& canvas) {
 
 void PiggyBankButton(Interface& ui, Engine::Scene& scene, RectTransform& canvas) {
   RectTransform& area = ui.Rect("PiggyBankArea", canvas, SideButton);
-  Interface::Pin(area, {0, 0.5f}, {110, 120});
+  Interface::Pin(area, {0, 0.5f}, {110, -100});
   auto& button = ui.IconButton("PiggyBankButton", area, SideButton, {}, "piggy_bank");
   auto& shower = button.Owner().Add<UI::PiggyBankShower>();
   shower.piggyBankPopup = &Asset<UI::Popup>("PiggyBankPopup");
@@ -73,7 +73,7 @@ void PiggyBankButton(Interface& ui, Engine::Scene& scene, RectTransform& canvas)
 
 void NoAdsButton(Interface& ui, Engine::Scene& scene, RectTransform& canvas) {
   RectTransform& area = ui.Rect("NoAdsArea", canvas, SideButton);
-  Interface::Pin(area, {1, 0.5f}, {-110, 380});
+  Interface::Pin(area, {1, 0.5f}, {-110, 160});
   auto& button = ui.Button("NoAdsButton", area, SideButton, {}, "No Ads");
   auto& controller = scene.CreateObject("NoAdsButtonController").Add<UI::NoAdsButtonController>();
   controller.noAdArea = &area.Owner();
@@ -92,7 +92,7 @@ void GoldButton(Interface& ui, RectTransform& canvas) {
 
 UI::RewardedAdCounter& VideoCounter(Interface& ui, RectTransform& canvas) {
   auto& button = ui.IconButton("ShopVideoButton", canvas, SideButton, {}, "icon_video");
-  Interface::Pin(*RectTransform::Of(button), {1, 0.5f}, {-110, 120});
+  Interface::Pin(*RectTransform::Of(button), {1, 0.5f}, {-110, -100});
   auto& badge = ui.Image("ShopVideoCount", *RectTransform::Of(button), {80, 80}, {60, 60}, Engine::Color::White());
   Interface::Draw(badge, "badge");
   auto& counter = badge.Owner().Add<UI::RewardedAdCounter>();

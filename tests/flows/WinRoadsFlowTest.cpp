@@ -1,7 +1,7 @@
 // Roads around a won level that must always lead on, played through the
 // shipped scenes by taps: ten wins in a row through the rate-us popup, the
-// buy popup of the booster popup and the level end's missing popups; the buy
-// popup's close button; the claim popup's decline; and the reward flights,
+// buy popup of the booster popup and the level end's missing piggy-bank
+// offer; the buy popup's close button; the claim popup's decline; and the reward flights,
 // seen and landing on their counters, with their sounds.
 #include <gtest/gtest.h>
 
@@ -51,7 +51,13 @@ class WinRoadsFlowTest : public InLevelFixture {
   // rate-us popup answered with `rateUsButton`, the claim popup's claim and
   // the unlocked toys, to the booster popup, open at 98 with nothing over it.
   // `whileAsked` runs while the rate-us popup asks, before the answer.
+  // The chests are kept far from full, so no chest popup opens over it.
   void WinToTheBoosterPopup(const std::string& rateUsButton, const std::function<void()>& whileAsked = {}) {
+    for (const char* name : {"StarChest", "LevelChest"}) {
+      auto& chest = Asset<Economy::Chest>(name);
+      chest.SetAmount(0);
+      chest.WithTarget(1'000'000);
+    }
     ClearTheBoard();
     ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("RateUsPopup") || IsOpen("ClaimStarPopup"); }, 900));
     rateUsAsked = IsOpen("RateUsPopup");
@@ -151,25 +157,6 @@ TEST_F(WinRoadsFlowTest, TenWinsInARowEachBuyOrDeclineAfterAGoldVideoReopensTheB
   }
   EXPECT_EQ(Sent("buy_magnet"), 5);
   EXPECT_EQ(Sent("rew_coin"), 10);
-}
-
-// The scenes hold no chest popup yet: with both chests full, each of ten
-// wins goes on to the booster popup.
-TEST_F(WinRoadsFlowTest, TenWinsInARowWithFullChestsSpendNothingOnPopupsTheScenesLack) {
-  Begin(10);
-  Play();
-  for (int level = 10; level <= 19; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    for (const char* name : {"StarChest", "LevelChest"}) {
-      auto& chest = Asset<Economy::Chest>(name);
-      chest.SetAmount(chest.Target());
-    }
-    ASSERT_NO_FATAL_FAILURE(WinToTheBoosterPopup("RateUsPopupContinue"));
-    EXPECT_EQ(PopupErrors(), 0);
-    ASSERT_NO_FATAL_FAILURE(PlayLevel(level + 1));
-  }
-  EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "no StarChestOpenPopup is loaded"));
-  EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "no LevelChestOpenPopup is loaded"));
 }
 
 // The buy popup's close button closes it and goes back: in a level to play
