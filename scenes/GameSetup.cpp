@@ -61,6 +61,7 @@
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
 #include "ui/VideoGoldAmounts.h"
+#include "ui/WheelDatas.h"
 
 namespace Vessik::Scenes {
 
@@ -100,6 +101,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<Notifications::NotificationContent>("NotificationContent");
   database.RegisterType<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   database.RegisterType<UI::VideoGoldAmounts>("VideoGoldAmounts");
+  database.RegisterType<UI::WheelDatas>("WheelDatas");
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");

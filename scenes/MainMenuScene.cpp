@@ -8,6 +8,8 @@
 #include "scenes/LeaderboardPage.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SettingsPopups.h"
+#include "scenes/WheelPopup.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/GoldAnimationController.h"
@@ -46,6 +48,8 @@ void BuildMainMenu(Engine::Scene& scene) {
   auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {}, "icon_avatar");
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
+  AddProfileWidget(ui, canvas, menu);
+  AddWheelButton(ui, canvas);
   // Until the page strip comes, a home-page button opens the leaderboard page.
   AddLeaderboardPage(ui, scene, canvas);
 

@@ -20,6 +20,7 @@
 #include "platform/engine/Game.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SettingsPopups.h"
 #include "social/NotificationControllerAndroid.h"
 #include "social/PlayerProfileManager.h"
 
@@ -110,6 +111,7 @@ void BuildMaster(Engine::Scene& scene) {
   AddPurchaser(scene);
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
+  AddMusicAndConsent(scene);
 }
 
 }  // namespace Vessik::Scenes

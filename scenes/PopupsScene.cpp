@@ -15,6 +15,8 @@
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/RescuePopups.h"
+#include "scenes/SettingsPopups.h"
+#include "scenes/WheelPopup.h"
 #include "scenes/WinPopups.h"
 #include "ui/BuyPowerUpPopupController.h"
 #include "ui/OutOfBoxPopupButtonController.h"
@@ -206,6 +208,7 @@ void PausePopup(Interface& ui, UI::PopupManager& manager) {
   home.OnClick().AddSceneListener(menu, [](auto& on) { on.MainMenu(); });
   auto& replay = ui.Button("PausePopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay for " + Interface::Lives(1));
   replay.OnClick().AddSceneListener(menu, [](auto& on) { on.Replay(); });
+  AddPausePopupSettings(ui, popup);
 }
 
 void SecondThoughtPopup(Interface& ui, UI::PopupManager& manager) {
@@ -289,8 +292,8 @@ void BuildPopups(Engine::Scene& scene) {
   build("PowerUpChoicePopupPreGame", [&] { BoosterPopup(ui, manager, true); });
   build("PowerUpChoicePopupInGame", [&] { BoosterPopup(ui, manager, false); });
   build("ShopPopup", [&] { PlainPopup(ui, manager, "ShopPopup", "Shop"); });
-  build("SettingsPopup", [&] { PlainPopup(ui, manager, "SettingsPopup", "Settings"); });
-  build("AvatarSelectionPopup", [&] { PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar"); });
+  build("SettingsPopup and the other player's popups", [&] { BuildSettingsPopups(ui, manager); });
+  build("SpinWheelPopup", [&] { BuildWheelPopup(ui, manager); });
   build("LifePopup", [&] { LivesPopup(ui, manager, "LifePopup", "Lives"); });
   build("LifePopupExtended", [&] { LivesPopup(ui, manager, "LifePopupExtended", "Out of lives"); });
   for (const char* powerUp : {"HintPowerUp", "FreezeTimePowerUp", "MagnetPowerUp", "ExtraTimePowerUp"}) {

@@ -64,6 +64,10 @@ void MainMenuManager::SetSettingsButtonInteractable(bool interactable) {
   if (settingsPopupButtonWithJumpAnimation) settingsPopupButtonWithJumpAnimation->SetInteractable(interactable);
 }
 
-void MainMenuManager::ChangeAvatar() { ShowPopup(avatarSelectionPopup, {}, {}); }
+void MainMenuManager::ChangeAvatar() {
+  ShowPopup(avatarSelectionPopup, {}, [widget = playerAvatarAmountTextController] {
+    if (widget) widget->ChangedAvatarValue.Invoke();
+  });
+}
 
 }  // namespace Vessik::UI

@@ -35,6 +35,9 @@ using Scenes = std::set<std::string>;
 const std::map<std::string, Scenes> Placement = {
     {"AdAnalytics", {"master"}},
     {"AdsManager", {"master"}},
+    {"AudioListController", {"master"}},
+    {"AvatarSelectionPopup", {"popups", "popups_Tavolin_v2"}},
+    {"AvatarSelector", {"popups", "popups_Tavolin_v2"}},
     {"ButtonWithJumpAnimation",
      {"loader", "mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
     {"BuyPowerUpPopupController", {"popups", "popups_Tavolin_v2"}},
@@ -43,6 +46,7 @@ const std::map<std::string, Scenes> Placement = {
     {"ClaimStarsButtonScale", {"popups", "popups_Tavolin_v2"}},
     {"ComboBarController", {"palomirGameUI", "tavolinGameUI"}},
     {"ComboManager", {"game"}},
+    {"ConsentManager", {"master"}},
     {"CountryTitleController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"DisableTouchPanelController", {"gameUI", "palomirGameUI", "tavolinGameUI"}},
     {"EventKeyController", {"master"}},
@@ -84,8 +88,13 @@ const std::map<std::string, Scenes> Placement = {
     {"PairHintTavolinController", {"palomirGameUI", "tavolinGameUI"}},
     {"PauseButtonController", {"palomirGameUI", "tavolinGameUI"}},
     {"PauseMenu", {"popups", "popups_Tavolin_v2"}},
+    {"PausePopupSettings", {"popups", "popups_Tavolin_v2"}},
     {"PiggyBankAnimation", {"popups", "popups_Tavolin_v2"}},
     {"PiggyBankAnimationController", {"popups", "popups_Tavolin_v2"}},
+    {"PickerWheel", {"popups", "popups_Tavolin_v2"}},
+    {"PickerWheelRewardController", {"popups", "popups_Tavolin_v2"}},
+    {"PiecePrefabController", {"popups", "popups_Tavolin_v2"}},
+    {"PlayerAvatarAmountTextController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"PlayerProfileManager", {"master"}},
     {"PopupController", {"gameUI", "palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
     {"PopupGoldAnimationController", {"popups", "popups_Tavolin_v2"}},
@@ -93,13 +102,16 @@ const std::map<std::string, Scenes> Placement = {
     {"PowerUpButtonController", {"palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
     {"PowerUpChoicePopup", {"popups", "popups_Tavolin_v2"}},
     {"Purchaser", {"master"}},
+    {"RateUsPopupController", {"popups", "popups_Tavolin_v2"}},
     {"RewardController", {"master"}},
     {"SafeAreaCameraAdapter", {"gameHatch", "gamePalomir", "gameTavolin"}},
     {"SceneLoader", {"master"}},
     {"SecondThoughtPopup", {"popups", "popups_Tavolin_v2"}},
+    {"SettingsMenu", {"popups", "popups_Tavolin_v2"}},
     {"ShowcaseController", {"toyShowcasePalomir", "toyShowcaseTavolin"}},
     {"ShowcaseRotator", {"toyShowcasePalomir", "toyShowcaseTavolin"}},
     {"SocialShare", {"mainMenuPalomir", "mainMenuTavolin"}},
+    {"SpinWheelPopupController", {"popups", "popups_Tavolin_v2"}},
     {"StarAnimationController", {"palomirGameUI", "tavolinGameUI"}},
     {"TavolinEffectCotroller", {"gamePalomir", "gameTavolin"}},
     {"TavolinGrillScaler", {"gamePalomir", "gameTavolin"}},
@@ -131,6 +143,7 @@ const std::map<std::string, std::string> NotInAnyScene = {
     {"ToyMovement", "on every toy model, added when the model loads"},
     {"NotifyOnDestroy", "added by the spawner to every toy it makes"},
     {"UIAnimation", "the base of each scene's reward-flight manager"},
+    {"SettingsSwitches", "the base of the settings popup's and the pause popup's switches"},
     {"GlobalSettings", "the master scene's scene loader applies the same start-up settings"},
     {"BottomUIPositionController",
      "the power-up row lies under the rack, in the band the rack's fit keeps free; raising it would lay it on the rack"},
@@ -207,6 +220,9 @@ void ReadDeclarations(const std::string& folder, std::map<std::string, Declarati
     const std::string source = text.str();
     for (std::sregex_iterator match(source.begin(), source.end(), declaration), end; match != end; ++match) {
       const std::string name = (*match)[2];
+      // An enumeration's underlying type is no base.
+      const auto at = static_cast<std::size_t>(match->position(0));
+      if (at >= 5 && source.compare(at - 5, 5, "enum ") == 0) continue;
       if (declarations.contains(name) && folder != EngineFolder) duplicates.push_back(name);
       declarations[name] = {BaseNames((*match)[3]), folder, (*match)[1].matched};
     }
