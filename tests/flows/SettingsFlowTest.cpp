@@ -1,0 +1,161 @@
+// The player's own screens in the shipped scenes, by taps: the pause popup's
+// switches and the menu's settings popup showing one set of switches, the
+// version, and the avatar and name popup with the profile widget, whose
+// choice outlives a menu reload and a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "InLevelFixture.h"
+#include "foundation/Settings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
+#include "social/PlayerProfile.h"
+#include "ui/PlayerAvatarAmountTextController.h"
+
+namespace Vessik::Testing {
+namespace {
+
+class SettingsFlowTest : public InLevelFixture {
+ protected:
+  std::string SpriteOf(const std::string& name) {
+    auto* image = Named(name).Get<Engine::Widgets::Image>();
+    return image && image->sprite ? image->sprite->name : "<none>";
+  }
+  PlayerData::PlayerProfile& Profile() { return Asset<PlayerData::PlayerProfile>("PlayerProfile"); }
+  void BackAtTheMenu() {
+    Scenes::StartGame(game());
+    ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
+    harness->StepFrames(2);
+  }
+};
+
+TEST_F(SettingsFlowTest, APausePopupToggleShowsInTheMenusSettingsPopupAndTheSettingsPopupsToggleInThePausePopup) {
+  Start(5);
+  auto& settings = Asset<Core::Settings>("Settings");
+  ASSERT_TRUE(settings.IsMusicOn());
+  Play();
+  ASSERT_TRUE(harness->Tap("PauseButton"));
+  ASSERT_TRUE(Opened("PausePopup"));
+  EXPECT_EQ(SpriteOf("PausePopupMusic"), "booster_toggle_on");
+  ASSERT_TRUE(harness->Tap("PausePopupMusic"));
+  EXPECT_FALSE(settings.IsMusicOn());
+  EXPECT_EQ(SpriteOf("PausePopupMusic"), "booster_toggle_off");
+  EXPECT_EQ(SpriteOf("SettingsPopupMusic"), "booster_toggle_off") << "the settings popup follows while hidden";
+  EXPECT_EQ(SpriteOf("PausePopupSound"), "booster_toggle_on");
+  ASSERT_TRUE(harness->Tap("PausePopupHome"));
+  ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
+  harness->StepSeconds(0.5);
+
+  ASSERT_TRUE(harness->Tap("SettingsButton"));
+  ASSERT_TRUE(Opened("SettingsPopup"));
+  EXPECT_FALSE(Interactable("SettingsButton")) << "locked while the popup is open";
+  EXPECT_EQ(TextOf("SettingsPopupVersion"), "v1.4.2");
+  EXPECT_EQ(SpriteOf("SettingsPopupMusic"), "booster_toggle_off");
+  EXPECT_EQ(SpriteOf("SettingsPopupVibration"), "booster_toggle_on");
+  ASSERT_TRUE(harness->Tap("SettingsPopupMusic"));
+  ASSERT_TRUE(harness->Tap("SettingsPopupVibration"));
+  EXPECT_TRUE(settings.IsMusicOn());
+  EXPECT_FALSE(settings.IsVibrationOn());
+  EXPECT_EQ(SpriteOf("SettingsPopupMusic"), "booster_toggle_on");
+  EXPECT_EQ(SpriteOf("PausePopupVibration"), "booster_toggle_off");
+  ASSERT_TRUE(harness->Tap("SettingsPopupRestore"));
+  EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "RestorePurchases FAIL. Not supported on this platform"), 1);
+
+  // It goes away, the settings button comes back, and play goes on.
+  ASSERT_TRUE(harness->Tap("SettingsPopupClose"));
+  harness->StepSeconds(0.3);
+  EXPECT_FALSE(IsOpen("SettingsPopup"));
+  EXPECT_TRUE(Interactable("SettingsButton"));
+  ASSERT_TRUE(harness->Tap("PlayButton"));
+  EXPECT_TRUE(Opened("PowerUpChoicePopupPreGame"));
+  harness->Restart();
+  game().LoadAssets();
+  EXPECT_TRUE(Asset<Core::Settings>("Settings").IsMusicOn()) << "stored";
+  EXPECT_FALSE(Asset<Core::Settings>("Settings").IsVibrationOn()) << "stored";
+}
+
+TEST_F(SettingsFlowTest, TheThirdAvatarChosenIsSavedBeforeTheCloseMarkedAloneAndShownByTheProfileWidget) {
+  Start(3);
+  auto& profile = Profile();
+  const std::string name = profile.UserName();
+  EXPECT_EQ(TextOf("ProfileName"), name);
+  ASSERT_TRUE(harness->Tap("AvatarButton"));
+  harness->StepFrames(2);
+  auto& list = *Named("AvatarSelectionPopupList").Get<Engine::Widgets::ScrollRect>();
+  EXPECT_FALSE(list.vertical) << "no scrolling while the popup opens";
+  ASSERT_TRUE(Opened("AvatarSelectionPopup"));
+  EXPECT_TRUE(list.vertical) << "scrolls once shown";
+  EXPECT_EQ(Named("AvatarSelectionPopupName").Get<Engine::Widgets::InputField>()->text(), name);
+  EXPECT_TRUE(Named("Avatar01").transform().Children().front()->Owner().IsActive()) << "the authored avatar is marked";
+
+  ASSERT_TRUE(harness->Tap("Avatar03"));
+  ASSERT_NE(profile.UserAvatar(), nullptr);
+  EXPECT_EQ(profile.UserAvatar()->Name(), "Avatar03");
+  for (const char* cell : {"Avatar01", "Avatar02", "Avatar03", "Avatar04", "Avatar02", "Avatar06"}) {
+    EXPECT_EQ(Named(cell).transform().Children().front()->Owner().IsActive(), std::string(cell) == "Avatar03") << cell;
+  }
+  EXPECT_EQ(SpriteOf("AvatarSelectionPopupAvatar"), "avatar_03");
+  // Saved before the popup closes: a killed game keeps it.
+  harness->WaitForSaves();
+  harness->Kill();
+  harness->Launch();
+  game().LoadAssets();
+  ASSERT_NE(Profile().UserAvatar(), nullptr);
+  EXPECT_EQ(Profile().UserAvatar()->Name(), "Avatar03");
+  EXPECT_EQ(Profile().UserName(), name) << "choosing keeps the name at the next load";
+
+  game().Scenes().SetTable(Scenes::SceneTable());
+  BackAtTheMenu();
+  EXPECT_EQ(SpriteOf("ProfileAvatar"), "avatar_03");
+  ASSERT_TRUE(harness->Tap("AvatarButton"));
+  ASSERT_TRUE(Opened("AvatarSelectionPopup"));
+  ASSERT_TRUE(harness->Tap("Avatar02"));
+  ASSERT_TRUE(harness->Tap("AvatarSelectionPopupClose"));
+  harness->StepSeconds(0.3);
+  EXPECT_FALSE(IsOpen("AvatarSelectionPopup"));
+  EXPECT_EQ(SpriteOf("ProfileAvatar"), "avatar_02") << "the widget follows once the popup has closed";
+  ASSERT_TRUE(harness->Tap("PlayButton"));
+  EXPECT_TRUE(Opened("PowerUpChoicePopupPreGame"));
+}
+
+// A typed name is kept exactly as typed, through a menu reload and a restart.
+TEST_F(SettingsFlowTest, ATypedNameIsKeptExactlyAcrossAMenuReloadAndARestart) {
+  Start(3);
+  ASSERT_FALSE(Profile().IsSelectAvatar());
+  ASSERT_TRUE(harness->Tap("AvatarButton"));
+  ASSERT_TRUE(Opened("AvatarSelectionPopup"));
+  auto& field = *Named("AvatarSelectionPopupName").Get<Engine::Widgets::InputField>();
+  ASSERT_TRUE(harness->Tap("AvatarSelectionPopupName"));
+  ASSERT_TRUE(field.IsFocused());
+  while (!field.text().empty()) field.DeleteLastCharacter();
+  field.AppendText("Zoë  ");
+  field.Unfocus();
+  EXPECT_EQ(Profile().UserName(), "Zoë  ");
+  EXPECT_TRUE(Profile().IsSelectAvatar());
+  ASSERT_TRUE(harness->Tap("AvatarSelectionPopupClose"));
+  harness->StepSeconds(0.3);
+  EXPECT_FALSE(IsOpen("AvatarSelectionPopup"));
+  EXPECT_EQ(TextOf("ProfileName"), "Zoë  ");
+
+  // The menu again, from a level.
+  Play();
+  ASSERT_TRUE(harness->Tap("PauseButton"));
+  ASSERT_TRUE(harness->TapWhenShown("PausePopupHome"));
+  ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName("mainMenuTavolin") != nullptr; }, 600));
+  harness->StepSeconds(0.5);
+  EXPECT_EQ(TextOf("ProfileName"), "Zoë  ");
+
+  harness->Restart();
+  Engine::Screen::State().SetSize(1080, 1920);
+  BackAtTheMenu();
+  EXPECT_EQ(Profile().UserName(), "Zoë  ");
+  EXPECT_EQ(TextOf("ProfileName"), "Zoë  ");
+  ASSERT_TRUE(harness->Tap("AvatarButton"));
+  ASSERT_TRUE(Opened("AvatarSelectionPopup"));
+  EXPECT_EQ(Named("AvatarSelectionPopupName").Get<Engine::Widgets::InputField>()->text(), "Zoë  ");
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
