@@ -7,6 +7,8 @@
 #include <string>
 
 #include "InLevelFixture.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/engine/SceneSearch.h"
 #include "foundation/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -155,6 +157,45 @@ TEST_F(SettingsFlowTest, ATypedNameIsKeptExactlyAcrossAMenuReloadAndARestart) {
   ASSERT_TRUE(harness->Tap("AvatarButton"));
   ASSERT_TRUE(Opened("AvatarSelectionPopup"));
   EXPECT_EQ(Named("AvatarSelectionPopupName").Get<Engine::Widgets::InputField>()->text(), "Zoë  ");
+}
+
+int MusicStarts() {
+  int count = 0;
+  for (const auto& sound : Engine::Audio::AudioOutput::Current().Played()) {
+    count += sound.clip.starts_with("PalomirMusic") ? 1 : 0;
+  }
+  return count;
+}
+
+// Palomir's menu plays its music, and the settings popup's switch stops it at
+// once; Tavolin plays none.
+TEST(MusicFlowTest, OnlyPalomirPlaysMusicAndTheSettingsSwitchStopsItAtOnce) {
+  for (const char* edition : {"tavolin", "palomir"}) {
+    SCOPED_TRACE(edition);
+    TestGameOptions options;
+    options.edition = edition;
+    TestGame harness(options);
+    Engine::Screen::State().SetSize(1080, 1920);
+    Scenes::StartGame(harness.game());
+    const std::string menu = std::string(edition) == "palomir" ? "mainMenuPalomir" : "mainMenuTavolin";
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.game().Scenes().FindByName(menu) != nullptr; }, 600));
+    harness.StepSeconds(0.5);
+    const bool palomir = std::string(edition) == "palomir";
+    EXPECT_EQ(MusicStarts(), palomir ? 1 : 0);
+    auto* music = Engine::FindNamed("AudioListController");
+    auto* source = music ? music->Get<Engine::Audio::AudioSource>() : nullptr;
+    EXPECT_EQ(source && source->IsPlaying(), palomir);
+    if (!palomir) continue;
+    ASSERT_TRUE(harness.Tap("SettingsButton"));
+    harness.StepSeconds(0.3);
+    ASSERT_TRUE(harness.Tap("SettingsPopupMusic"));
+    EXPECT_FALSE(source->IsPlaying()) << "stopped at once";
+    harness.StepSeconds(1);
+    EXPECT_EQ(MusicStarts(), 1);
+    ASSERT_TRUE(harness.Tap("SettingsPopupMusic"));
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(MusicStarts(), 2);
+  }
 }
 
 }  // namespace
