@@ -90,7 +90,11 @@ void BuildWheelPopup(Interface& ui, UI::PopupManager& manager) {
   const std::string name = "SpinWheelPopup";
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), "Prize wheel", manager);
   RectTransform& panel = *popup.panel;
-  popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
+  // Closed through the manager, which also ends the prize's confetti.
+  Engine::ObjectRef<UI::Popup> key(Asset<UI::Popup>(name));
+  popup.negativeButton->OnClick().AddSceneListener(popup, [key](auto&) {
+    if (auto* popups = UI::PopupManager::Instance()) popups->Hide(key.Get());
+  });
 
   auto& rewards = popup.Owner().Add<UI::PickerWheelRewardController>();
   rewards.gold = &Asset<Economy::Resource>("Gold");
