@@ -63,7 +63,7 @@ void PickerWheel::Generate() {
   }
   for (int i = 0; i < n; ++i) DrawPiece(i);
   Engine::Destroy(*wheelPiecePrefab);
-  _built = true;
+  _pieceCount = n;
 }
 
 Engine::SceneObject& PickerWheel::InstantiatePiece() {
@@ -104,7 +104,7 @@ void PickerWheel::Spin() {
 
 void PickerWheel::SpinTo(float angle) {
   if (_isSpinning) return;
-  if (!_built) {
+  if (_pieceCount == 0) {
     Engine::Log::Warning("The wheel {} is not laid out; it does not spin", Owner().Name());
     return;
   }
@@ -117,7 +117,7 @@ void PickerWheel::SpinTo(float angle) {
 }
 
 int PickerWheel::LandedIndex(float restingZ) const {
-  const int n = PieceCount();
+  const int n = _pieceCount;
   if (n <= 0) return 0;
   float z = std::fmod(restingZ, 360.0f);
   if (z < 0) z += 360;
@@ -131,7 +131,13 @@ void PickerWheel::Landed() {
   auto ended = std::move(onSpinEndEvent);
   onSpinStartEvent = nullptr;
   onSpinEndEvent = nullptr;
-  if (ended) ended(wheelDatas->SpinWheelDatas()[index]);
+  const auto& prizes = wheelDatas->SpinWheelDatas();
+  if (static_cast<std::size_t>(index) >= prizes.size()) {
+    Engine::Log::Warning("The wheel {} landed on piece {}, which its shortened prize list no longer has; no prize", Owner().Name(), index);
+    if (ended) ended(WheelData{});
+    return;
+  }
+  if (ended) ended(prizes[index]);
 }
 
 }  // namespace Vessik::UI

@@ -43,7 +43,7 @@ class PickerWheel : public Engine::Component {
   bool IsSpinning() const { return _isSpinning; }
   void OnSpinStart(std::function<void()> action) { onSpinStartEvent = std::move(action); }
   void OnSpinEnd(std::function<void(const WheelData&)> action) { onSpinEndEvent = std::move(action); }
-  // The prize index under the pointer with the disc resting at Euler z = `restingZ` degrees.
+  // The piece under the pointer with the disc resting at Euler z = `restingZ` degrees.
   int LandedIndex(float restingZ) const;
 
   void Generate();
@@ -78,7 +78,7 @@ class PickerWheel : public Engine::Component {
   void TurnAboutCentre(Engine::Transform& object, float degrees) const;
   void Landed();
 
-  bool _built = false;
+  int _pieceCount = 0;  // laid out when it started; 0: not laid out
   Engine::Tweens::Tween _spin;
 };
 
