@@ -18,8 +18,8 @@ namespace Vessik::Scenes {
 using Engine::Widgets::RectTransform;
 
 namespace {
-constexpr float WheelDiameter = 760;
-constexpr float WheelY = 60;
+constexpr float WheelDiameter = 680;
+constexpr float WheelY = 0;
 constexpr Engine::Color DiscColor{0.99f, 0.8f, 0.3f, 1};
 constexpr Engine::Color LineColor{0.55f, 0.3f, 0.1f, 1};
 
@@ -27,7 +27,7 @@ constexpr Engine::Color LineColor{0.55f, 0.3f, 0.1f, 1};
 // child, the visual, stands out towards the rim.
 Engine::SceneObject& PieceTemplate(Interface& ui, RectTransform& parent, const std::string& name) {
   RectTransform& piece = ui.Rect(name + "Piece", parent, {0, 0});
-  RectTransform& visual = ui.Rect(name + "PieceVisual", piece, {112, 186}, {0, WheelDiameter / 2 - 150});
+  RectTransform& visual = ui.Rect(name + "PieceVisual", piece, {112, 186}, {0, WheelDiameter / 2 - 130});
   auto& shows = visual.Owner().Add<UI::PiecePrefabController>();
   shows.icon = &ui.Image(name + "PieceIcon", visual, {90, 90}, {0, 40}, Engine::Color::White());
   Interface::Draw(*shows.icon, "icon_gold");
@@ -58,6 +58,7 @@ UI::PickerWheel& Wheel(Interface& ui, RectTransform& panel, const std::string& n
   auto& pointer = ui.Image(name + "Pointer", whole, {70, 90}, {0, WheelDiameter / 2 + 20}, Engine::Color::White());
   Interface::Draw(pointer, "icon_rank_arrow");
   pointer.takesPointer = false;
+  pointer.transform().SetLocalAngles({0, 0, 180});  // pointing down at the piece it shows
 
   auto& wheel = whole.Owner().Add<UI::PickerWheel>();
   wheel.wheelDatas = &Asset<UI::WheelDatas>("WheelDatas");
