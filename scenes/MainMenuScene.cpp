@@ -48,10 +48,10 @@ void BuildMainMenu(Engine::Scene& scene) {
   auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {}, "icon_avatar");
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
-  AddProfileWidget(ui, canvas, menu);
   AddWheelButton(ui, canvas);
   // Until the page strip comes, a home-page button opens the leaderboard page.
   AddLeaderboardPage(ui, scene, canvas);
+  AddProfileWidget(ui, scene, canvas, menu);
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

@@ -12,6 +12,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/SceneAssets.h"
 #include "social/PlayerProfile.h"
+#include "social/UserLeaderboardManager.h"
 #include "ui/AudioListController.h"
 #include "ui/AvatarSelectionPopup.h"
 #include "ui/AvatarSelector.h"
@@ -153,7 +154,7 @@ void AddPausePopupSettings(Interface& ui, UI::PopupController& pausePopup) {
   Switches(ui, *pausePopup.panel, "PausePopup", 260, switches);
 }
 
-void AddProfileWidget(Interface& ui, RectTransform& canvas, UI::MainMenuManager& menu) {
+void AddProfileWidget(Interface& ui, Engine::Scene& scene, RectTransform& canvas, UI::MainMenuManager& menu) {
   RectTransform& widget = ui.Rect("ProfileWidget", canvas, {420, 130});
   Interface::Pin(widget, {0, 1}, {240, -490});
   auto& profile = widget.Owner().Add<UI::PlayerAvatarAmountTextController>();
@@ -163,6 +164,12 @@ void AddProfileWidget(Interface& ui, RectTransform& canvas, UI::MainMenuManager&
   profile.avatar->takesPointer = false;
   profile.avatarName = &ui.Label("ProfileName", widget, {280, 80}, {70, 0}, "", 40);
   menu.playerAvatarAmountTextController = &profile;
+  // The leaderboard page's player cards follow the choice too.
+  for (const auto& object : scene.Objects()) {
+    auto* board = object->Get<LeaderBoard::UserLeaderboardManager>();
+    if (board && board->leaderBoardType == Enums::LeaderBoardType::World) menu.worldUserLeaderboardManager = board;
+    if (board && board->leaderBoardType == Enums::LeaderBoardType::Country) menu.countryUserLeaderboardManager = board;
+  }
 }
 
 void AddMusicAndConsent(Engine::Scene& scene) {

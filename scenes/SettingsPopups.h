@@ -14,8 +14,9 @@ namespace Vessik::Scenes {
 void BuildSettingsPopups(Interface& ui, UI::PopupManager& manager);
 // The sound, music and vibration switches on the pause popup's panel.
 void AddPausePopupSettings(Interface& ui, UI::PopupController& pausePopup);
-// The chosen avatar and the player's name, at the menu's top left.
-void AddProfileWidget(Interface& ui, Interface::RectTransform& canvas, UI::MainMenuManager& menu);
+// The chosen avatar and the player's name, at the menu's top left; made
+// after the leaderboard page, whose player cards follow the avatar popup too.
+void AddProfileWidget(Interface& ui, Engine::Scene& scene, Interface::RectTransform& canvas, UI::MainMenuManager& menu);
 // In the master scene.
 void AddMusicAndConsent(Engine::Scene& scene);
 

@@ -65,8 +65,12 @@ void MainMenuManager::SetSettingsButtonInteractable(bool interactable) {
 }
 
 void MainMenuManager::ChangeAvatar() {
-  ShowPopup(avatarSelectionPopup, {}, [widget = playerAvatarAmountTextController] {
-    if (widget) widget->ChangedAvatarValue.Invoke();
+  ShowPopup(avatarSelectionPopup, {}, [this, menu = Engine::ObjectRef<MainMenuManager>(this)] {
+    if (!menu) return;
+    for (const auto* board : {&worldUserLeaderboardManager, &countryUserLeaderboardManager}) {
+      if (*board) (*board)->UpdatePlayerCard();
+    }
+    if (playerAvatarAmountTextController) playerAvatarAmountTextController->ChangedAvatarValue.Invoke();
   });
 }
 

@@ -8,8 +8,8 @@
 //   manager has opened the out-of-lives popup.
 // - ShowSettings: the settings popup at 99; the settings button stays
 //   locked until the popup reports back; sends "click_settings_button".
-// - ChangeAvatar: the avatar popup at 99; once it closes, the profile
-//   widget shows the choice.
+// - ChangeAvatar: the avatar popup at 99; once it closes, the leaderboard's
+//   player cards and the profile widget show the choice.
 #include "economy/PowerUp.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
@@ -17,6 +17,7 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "social/UserLeaderboardManager.h"
 #include "ui/ButtonWithJumpAnimation.h"
 #include "ui/PlayerAvatarAmountTextController.h"
 #include "ui/Popup.h"
@@ -42,6 +43,8 @@ class MainMenuManager : public Engine::Component {
   Engine::ObjectRef<Core::Settings> settings;                // held
   Engine::ObjectRef<Levels::LevelProgress> levelProgress;    // held
   Engine::ObjectRef<Core::UserData> userData;                // held
+  Engine::ObjectRef<LeaderBoard::UserLeaderboardManager> worldUserLeaderboardManager;    // optional
+  Engine::ObjectRef<LeaderBoard::UserLeaderboardManager> countryUserLeaderboardManager;  // optional
   Engine::ObjectRef<PlayerAvatarAmountTextController> playerAvatarAmountTextController;  // optional
 
  private:

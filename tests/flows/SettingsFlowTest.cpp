@@ -25,6 +25,17 @@ class SettingsFlowTest : public InLevelFixture {
     auto* image = Named(name).Get<Engine::Widgets::Image>();
     return image && image->sprite ? image->sprite->name : "<none>";
   }
+  // The world board's player card shows this avatar, hidden or not.
+  std::string PlayerCardSprite() {
+    std::string sprite = "<none>";
+    Engine::VisitObjects(true, [&](Engine::SceneObject& object) {
+      if (object.Name() != "WorldBoardPlayerCardAvatar") return true;
+      auto* image = object.Get<Engine::Widgets::Image>();
+      if (image && image->sprite) sprite = image->sprite->name;
+      return false;
+    });
+    return sprite;
+  }
   PlayerData::PlayerProfile& Profile() { return Asset<PlayerData::PlayerProfile>("PlayerProfile"); }
   void BackAtTheMenu() {
     Scenes::StartGame(game());
@@ -111,6 +122,9 @@ TEST_F(SettingsFlowTest, TheThirdAvatarChosenIsSavedBeforeTheCloseMarkedAloneAnd
   game().Scenes().SetTable(Scenes::SceneTable());
   BackAtTheMenu();
   EXPECT_EQ(SpriteOf("ProfileAvatar"), "avatar_03");
+  ASSERT_TRUE(harness->Tap("LeaderboardButton"));
+  ASSERT_TRUE(harness->StepUntil([&] { return PlayerCardSprite() == "avatar_03"; }));
+  ASSERT_TRUE(harness->Tap("LeaderboardBackButton"));
   ASSERT_TRUE(harness->Tap("AvatarButton"));
   ASSERT_TRUE(Opened("AvatarSelectionPopup"));
   ASSERT_TRUE(harness->Tap("Avatar02"));
@@ -118,6 +132,7 @@ TEST_F(SettingsFlowTest, TheThirdAvatarChosenIsSavedBeforeTheCloseMarkedAloneAnd
   harness->StepSeconds(0.3);
   EXPECT_FALSE(IsOpen("AvatarSelectionPopup"));
   EXPECT_EQ(SpriteOf("ProfileAvatar"), "avatar_02") << "the widget follows once the popup has closed";
+  EXPECT_EQ(PlayerCardSprite(), "avatar_02") << "and so does the leaderboard's hidden player card";
   ASSERT_TRUE(harness->Tap("PlayButton"));
   EXPECT_TRUE(Opened("PowerUpChoicePopupPreGame"));
 }
