@@ -39,14 +39,15 @@ std::string Quoted(const std::string& text) {
 
 std::string Usage() {
   return "usage: vessik [--edition quorrel|tavolin|palomir] [--data-dir DIR] [--headless [--fast]] [--frames N] "
-         "[--seed N] [--screenshot FILE]\n"
+         "[--seed N] [--screenshot FILE] [--debug-tools]\n"
          "  --edition     which game to play (default tavolin)\n"
          "  --data-dir    folder of the player's stored files\n"
          "  --headless    no window, silent: fixed 1/60 s frames, kept to real time\n"
          "  --fast        headless frames as fast as they can go\n"
          "  --frames N    exit after N frames\n"
          "  --seed N      seed of the game's random source\n"
-         "  --screenshot  save the last frame as a PNG file when the run ends (windowed)\n";
+         "  --screenshot  save the last frame as a PNG file when the run ends (windowed)\n"
+         "  --debug-tools the developers' board checks and level tools beside the game scenes\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -66,6 +67,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.headless = true;
     } else if (argument == "--fast") {
       options.fast = true;
+    } else if (argument == "--debug-tools") {
+      options.debugTools = true;
     } else if (argument == "--edition") {
       if (!value(text)) return fail("--edition needs a value");
       if (text != "quorrel" && text != "tavolin" && text != "palomir") {

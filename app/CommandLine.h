@@ -16,6 +16,7 @@ struct CommandLine {
   std::uint64_t seed = 0;
   bool seedGiven = false;
   std::string screenshot;  // PNG written when the run ends; windowed runs only
+  bool debugTools = false;  // the developers' board and level tools; no player meets them
   bool help = false;
 };
 

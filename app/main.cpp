@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     // Looked for while the game starts: no frame waits for it.
     Engine::Audio::MixerDeviceOpening::Start(game);
   }
-  Scenes::StartGame(game);
+  Scenes::StartGame(game, options.debugTools);
   Run(game, options);
   int status = 0;
   if (!options.screenshot.empty() && !Engine::Render::Renderer::Of(game).SaveScreenshot(options.screenshot)) status = 1;

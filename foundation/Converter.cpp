@@ -106,9 +106,9 @@ const std::array<std::string, 48>& Suffixes() {
 
 std::string TwoDigits(std::int64_t value) { return fmt::format("{:02}", value); }
 
-}  // namespace
-
-std::string Converter::NumberTextFormatter(double number, std::string_view format) {
+// The amount text with the first `suffixCount` suffixes; past the last one
+// the value keeps growing in front of it.
+std::string AmountText(double number, std::string_view format, std::size_t suffixCount) {
   // Not an amount: written as what it is, so it never passes for a zero.
   if (std::isnan(number)) return "NaN";
   if (std::isinf(number)) return number < 0 ? "-∞" : "∞";
@@ -119,7 +119,7 @@ std::string Converter::NumberTextFormatter(double number, std::string_view forma
     return text == "0" ? text : sign + text;
   }
   std::size_t divisions = 0;
-  while (value.AtLeastThousand() && divisions + 1 < Suffixes().size()) {
+  while (value.AtLeastThousand() && divisions + 1 < suffixCount) {
     value.power -= 3;
     ++divisions;
   }
@@ -129,6 +129,17 @@ std::string Converter::NumberTextFormatter(double number, std::string_view forma
     decimals = 2;
   }
   return value.Fixed(decimals) + Suffixes()[divisions];
+}
+
+}  // namespace
+
+std::string Converter::NumberTextFormatter(double number, std::string_view format) {
+  return AmountText(number, format, Suffixes().size());
+}
+
+std::string Converter::NumberTextFormatter_test(double number, std::string_view format) {
+  constexpr std::size_t UpToT = 5;  // "", "K", "M", "B", "T"
+  return AmountText(number, format, UpToT);
 }
 
 std::string Converter::SecondToFormattedDate(std::int32_t time, bool withHour) {

@@ -16,6 +16,9 @@ struct Converter {
   // decimals) and followed by "K", "M", "B", "T", then "aa" to "az", "ba" to "bq".
   // Not a number gives "NaN", an infinity "∞" or "-∞".
   static std::string NumberTextFormatter(double number, std::string_view format);
+  // The older amount text: the same, with the suffixes up to "T" only; past
+  // "T" the value grows in front of it ("2000.00T").
+  static std::string NumberTextFormatter_test(double number, std::string_view format);
   // Below 24 hours: "hh:mm:ss" with hours, else "mm:ss" (hours dropped).
   // From 24 hours on: whole hours, ':', then "mm:ss". A negative count shows
   // the parts of its absolute value, with no sign.

@@ -56,6 +56,7 @@
 #include "level/PiggyBankShowedLevels.h"
 #include "level/ShowPiggyBankLevelData.h"
 #include "level/SkillRank.h"
+#include "level/TestCustomGameVariables.h"
 #include "level/UnlockToysLevelData.h"
 #include "platform/addressing/ModelReference.h"
 #include "platform/engine/Coroutine.h"
@@ -141,6 +142,7 @@ class GameplayManager : public Core::Singleton<GameplayManager> {
   Engine::ObjectRef<Economy::Chest> starChest;
   Engine::ObjectRef<ShowPiggyBankLevelData> showPiggyBankLevelData;  // levels that may offer the piggy bank
   Engine::ObjectRef<PiggyBankShowedLevels> piggyBankShowedLevels;    // piggy levels already considered
+  Engine::ObjectRef<TestCustomGameVariables> testCustomGameVariables;  // held for the debug tools, not read
   bool openChestLevelEnd = true;  // authored: chests open after the win, not in the menu
 
  private:

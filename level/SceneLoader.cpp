@@ -129,6 +129,7 @@ void SceneLoader::LoadGameplay() {
       LoadIfNotLoaded(gameHatch);
       break;
   }
+  if (!levelDebug.IsMissing()) LoadIfNotLoaded(levelDebug);
 }
 
 const SceneReference* SceneLoader::ShowcaseScene() const {

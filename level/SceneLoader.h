@@ -65,6 +65,7 @@ class SceneLoader : public Core::Singleton<SceneLoader> {
   SceneReference palomirGameUI, gamePalomir;
   SceneReference toyShowcasePalomir, toyShowcaseTavolin;
   SceneReference loadingSceneTavolin, loadingScenePalomir;
+  SceneReference levelDebug;  // debug-tools runs only: loaded beside the game scenes
 
  private:
   // The edition's showcase scene; none for Quorrel.

@@ -14,6 +14,7 @@
 #include "platform/ui/SkeletonData.h"
 #include "scenes/HeadUpDisplay.h"
 #include "scenes/Interface.h"
+#include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/DisableTouchPanelController.h"
@@ -36,8 +37,7 @@ void StarFlights(Interface& ui) {
   auto& flights = canvas.Owner().Add<UI::Animations::StarAnimationController>();
   flights.settings = &Asset<Core::Settings>("Settings");
   flights.audioClip = &Asset<Engine::Audio::AudioClip>("StarFlightSound");
-  flights.targetRect = &ui.Rect("StarCounter", canvas, {200, 90});
-  Interface::Pin(*flights.targetRect, {0.5f, 1}, {300, -100});
+  flights.targetRect = &StarCounter(ui, canvas, {300, -100});
   flights.timeTextRect = &ui.Rect("TimerText", canvas, {200, 90});
   Interface::Pin(*flights.timeTextRect, {0.5f, 1}, {0, -100});
   flights.animationParent = &ui.Rect("StarFlights", canvas, {0, 0});
@@ -86,7 +86,7 @@ void TouchBlocker(Interface& ui, Engine::Scene& scene) {
 
 // What every edition's game interface holds.
 void LevelWidgets(Interface& ui, Engine::Scene& scene) {
-  ui.Canvas("GameCanvas");
+  BannerArea(ui, ui.Canvas("GameCanvas"));
   TouchBlocker(ui, scene);
 }
 
@@ -116,6 +116,7 @@ void WinWidgets(Interface& ui) {
   BuildHeadUpDisplay(ui);
   StarFlights(ui);
   WellDoneBanner(ui);
+  LevelInfoHeader(ui);
 }
 }  // namespace
 

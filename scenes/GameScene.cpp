@@ -19,14 +19,15 @@
 #include "foundation/UserData.h"
 #include "level/FailStatusHolder.h"
 #include "level/GameplayManager.h"
-#include "level/LevelProgress.h"
 #include "level/LevelDataLogger.h"
+#include "level/LevelEndSettings.h"
+#include "level/LevelProgress.h"
 #include "level/LevelTimeManager.h"
+#include "level/PiggyBankShowedLevels.h"
 #include "level/ShowPiggyBankLevelData.h"
 #include "level/SkillRank.h"
+#include "level/TestCustomGameVariables.h"
 #include "level/ToyLevelController.h"
-#include "level/LevelEndSettings.h"
-#include "level/PiggyBankShowedLevels.h"
 #include "platform/engine/Game.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/Popup.h"
@@ -94,6 +95,7 @@ Levels::GameplayManager& AddGameplayManager(Engine::Scene& scene, Levels::LevelT
   controller.autoMatcherPowerUp = Asset<Economy::PowerUp>("MagnetPowerUp");
   controller.extraTime = Asset<Economy::PowerUp>("ExtraTimePowerUp");
   controller.currentSkillRank = Asset<Levels::SkillRank>("SkillRank");
+  controller.testCustomGameVariables = Asset<Levels::TestCustomGameVariables>("TestCustomGameVariables");
   controller.saveDataLogger = Asset<Core::SaveDataLogger>("SaveDataLogger");
   controller.levelTimeLogger = Asset<Data::LevelTimeLogger>("LevelTimeLogger");
   controller.claimStartPopupLogger = Asset<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");

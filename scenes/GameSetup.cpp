@@ -1,6 +1,9 @@
 #include "scenes/GameSetup.h"
 
 #include "board/GameZone.h"
+#include "board/RandomObjectCreatorSettings.h"
+#include "board/RawMaterial.h"
+#include "board/ToyAttribute.h"
 #include "board/ToyCatalogue.h"
 #include "board/ToyMetadata.h"
 #include "board/ToyModels.h"
@@ -12,15 +15,16 @@
 #include "economy/FreeGoldLog.h"
 #include "economy/FreeLifeLog.h"
 #include "economy/NoAds.h"
-#include "economy/ShopData.h"
 #include "economy/PowerUp.h"
 #include "economy/RemoteGameData.h"
 #include "economy/Resource.h"
 #include "economy/Revenue.h"
+#include "economy/ShopData.h"
 #include "economy/UnlimitedLives.h"
 #include "economy/WatchedRewardedAdsForAdditionalTimeLog.h"
 #include "economy/WatchedRewardedAdsLog.h"
 #include "foundation/ABTestData.h"
+#include "foundation/InternetTimeSettings.h"
 #include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
@@ -28,6 +32,7 @@
 #include "foundation/ToyDataInSlotLogger.h"
 #include "foundation/ToyDataLogger.h"
 #include "foundation/UserData.h"
+#include "foundation/analytics/DeepLinkSettings.h"
 #include "foundation/analytics/EventKeyTable.h"
 #include "level/DifficultyPatternData.h"
 #include "level/FailStatusHolder.h"
@@ -35,10 +40,11 @@
 #include "level/LevelEndSettings.h"
 #include "level/LevelProgress.h"
 #include "level/PiggyBankShowedLevels.h"
+#include "level/PolicyText.h"
 #include "level/ShowPiggyBankLevelData.h"
 #include "level/SkillRank.h"
 #include "level/SkillRankData.h"
-#include "level/PolicyText.h"
+#include "level/TestCustomGameVariables.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/SpriteDrawings.h"
@@ -114,6 +120,12 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<LeaderBoard::FakePlayerNames>("FakePlayerNames");
   database.RegisterType<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   database.RegisterType<LeaderBoard::LocationLookupSettings>("LocationLookupSettings");
+  database.RegisterType<Analytics::DeepLinkSettings>("DeepLinkSettings");
+  database.RegisterType<Core::InternetTimeSettings>("InternetTimeSettings");
+  database.RegisterType<Levels::TestCustomGameVariables>("TestCustomGameVariables");
+  database.RegisterType<Toys::RandomObjectCreatorSettings>("RandomObjectCreatorSettings");
+  database.RegisterType<Toys::ToyAttribute>("ToyAttribute");
+  database.RegisterType<Toys::RawMaterial>("RawMaterial");
   database.RegisterType<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
   database.RegisterType<UI::ClaimStarBarData>("ClaimStarBarData");
   database.RegisterType<Engine::Widgets::AnimatorData>("AnimatorData");
@@ -181,6 +193,10 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<LeaderBoard::FakePlayerNames>(LeaderBoard::FakePlayerNames::AssetName);
   database.Require<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
   database.Require<LeaderBoard::LocationLookupSettings>(LeaderBoard::LocationLookupSettings::AssetName);
+  database.Require<Analytics::DeepLinkSettings>(Analytics::DeepLinkSettings::AssetName);
+  database.Require<Core::InternetTimeSettings>(Core::InternetTimeSettings::AssetName);
+  database.Require<Levels::TestCustomGameVariables>("TestCustomGameVariables");
+  database.Require<Toys::RandomObjectCreatorSettings>(Toys::RandomObjectCreatorSettings::AssetName);
   database.Require<LeaderBoard::CountryFlagsStoredList>("CountryFlagsStoredList");
   database.Require<UI::ClaimStarBarData>("ClaimStarBarData");
   database.Require<Engine::Widgets::AnimatorData>("PiggyAnimator");
@@ -212,9 +228,9 @@ Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataF
   return options;
 }
 
-void StartGame(Engine::Game& game) {
+void StartGame(Engine::Game& game, bool debugTools) {
   game.LoadAssets();
-  game.Scenes().SetTable(SceneTable());
+  game.Scenes().SetTable(SceneTable(debugTools));
   game.Scenes().Load(FirstScene);
 }
 

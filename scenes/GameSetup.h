@@ -12,8 +12,10 @@ void RegisterAssetTypes(Engine::AssetDatabase& database);
 void RequireAssets(Engine::AssetDatabase& database);
 
 // The scene table, in build order: every scene of every edition, the master
-// scene at 2 (where the privacy-policy first scene leads).
-std::vector<Engine::SceneDefinition> SceneTable();
+// scene at 2 (where the privacy-policy first scene leads). With the debug
+// tools, the boards carry their checks and the level tools' scene
+// "levelDebug" loads beside the game scenes.
+std::vector<Engine::SceneDefinition> SceneTable(bool debugTools = false);
 
 // Options for a game of `edition` ("quorrel", "tavolin" or "palomir").
 Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataFolder);
@@ -22,6 +24,6 @@ Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataF
 inline constexpr const char* FirstScene = "master";
 
 // Loads the assets and the first scene.
-void StartGame(Engine::Game& game);
+void StartGame(Engine::Game& game, bool debugTools = false);
 
 }  // namespace Vessik::Scenes

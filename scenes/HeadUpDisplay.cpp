@@ -10,6 +10,7 @@
 #include "platform/engine/Game.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "ui/ComboBarController.h"
 #include "ui/ExtraTimeAnimCanvasController.h"
@@ -161,6 +162,7 @@ void BuildHeadUpDisplay(Interface& ui) {
   RectTransform& canvas = ui.Canvas("HeadUpDisplayCanvas", 8);
   RectTransform& timerIcon = Countdown(ui, canvas);
   ComboBar(ui, canvas);
+  GoldCounter(ui, canvas, {-265, TopRow});
   auto& hint = PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("HintPowerUp"), -120);
   HintButton(hint);
   PowerUpButton(ui, canvas, Asset<Economy::PowerUp>("FreezeTimePowerUp"), 120);

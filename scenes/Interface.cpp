@@ -6,6 +6,7 @@
 #include "platform/render/SpriteDrawings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "ui/PopupTitleAutoResizer.h"
 
 namespace Vessik::Scenes {
 
@@ -19,6 +20,8 @@ constexpr glm::vec2 CloseSize{110, 110};
 constexpr Engine::Color Backdrop{0, 0, 0, 0.6f};
 constexpr Engine::Color PanelColor{0.98f, 0.94f, 0.86f, 1};
 constexpr Engine::Color ButtonColor{0.27f, 0.62f, 0.31f, 1};
+constexpr Engine::Color TitlePlateColor{1, 0.8f, 0.4f, 1};
+constexpr float TitleMinimumWidth = 240;
 constexpr int GoldSprite = 1;  // the coin among the drawing table's inline sprites
 constexpr int LifeSprite = 2;  // the heart
 }  // namespace
@@ -108,6 +111,21 @@ std::string Interface::Lives(std::int32_t amount) {
   return std::to_string(amount) + " <sprite=" + std::to_string(LifeSprite) + ">";
 }
 
+void Interface::TitlePlate(const std::string& name, RectTransform& panel, std::string title) {
+  constexpr float Padding = 80;
+  const float widest = PanelSize.x - 2 * CloseSize.x;  // clear of the close button
+  auto& plate = Image(name + "TitlePlate", panel, {widest, 120}, {0, PanelSize.y / 2 - 90}, TitlePlateColor);
+  Draw(plate, "panel_header");
+  plate.takesPointer = false;
+  auto& label = Label(name + "Title", *plate.Rectangle(), {widest, 120}, {}, std::move(title), 64);
+  auto& resizer = plate.Owner().Add<UI::PopupTitleAutoResizer>();
+  resizer.text = &label;
+  resizer.controlAxes = UI::PopupTitleAutoResizer::Mode::Horizontal;
+  resizer.padding = {Padding, 0};
+  resizer.minSize = {TitleMinimumWidth, 0};
+  resizer.maxSize.x = widest - Padding;
+}
+
 UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, std::string title,
                                       UI::PopupManager& manager) {
   RectTransform& root = Canvas(name);
@@ -116,7 +134,7 @@ UI::PopupController& Interface::Popup(const std::string& name, UI::Popup& key, s
   auto& panelImage = Image(name + "Panel", root, PanelSize, {}, PanelColor);
   Draw(panelImage, "panel");
   RectTransform& panel = *panelImage.Rectangle();
-  Label(name + "Title", panel, {PanelSize.x - 2 * CloseSize.x, 120}, {0, PanelSize.y / 2 - 90}, std::move(title), 64);
+  TitlePlate(name, panel, std::move(title));
 
   auto& controller = root.Owner().Add<UI::PopupController>();
   controller.popup = &key;

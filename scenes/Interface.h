@@ -54,13 +54,16 @@ class Interface {
   static std::string Gold(std::int32_t amount);
   static std::string Lives(std::int32_t amount);
   // A popup under `key` registered with `manager`: its own canvas, a dimmed
-  // backdrop that takes the pointer, a panel with a title, and a close
-  // button "<name>Close" that is its negative button.
+  // backdrop that takes the pointer, a panel with a title on a plate that
+  // fits it, and a close button "<name>Close" that is its negative button.
   UI::PopupController& Popup(const std::string& name, UI::Popup& key, std::string title, UI::PopupManager& manager);
   static std::shared_ptr<const Engine::Widgets::Sprite> MakeSprite(std::string name, glm::vec2 size,
                                                                    glm::vec4 border = glm::vec4(0.0f));
 
  private:
+  // The popup's title "<name>Title" on a plate "<name>TitlePlate" that fits its text.
+  void TitlePlate(const std::string& name, RectTransform& panel, std::string title);
+
   Engine::Scene& scene;
 };
 

@@ -23,6 +23,9 @@
 #include "social/TeamLeaderboardManager.h"
 #include "social/UserDatabaseHandler.h"
 #include "social/UserLeaderboardManager.h"
+#include "ui/TabButton.h"
+#include "ui/TabGroup.h"
+#include "ui/UIElementResizer.h"
 
 namespace Vessik::Scenes {
 
@@ -34,6 +37,9 @@ namespace {
 constexpr Engine::Color PageColor{0.42f, 0.66f, 0.93f, 1};
 constexpr Engine::Color CardColor{0.93f, 0.95f, 1.0f, 1};
 constexpr Engine::Color PlayerCardColor{1.0f, 0.86f, 0.45f, 1};
+constexpr Engine::Color TabColor{0.27f, 0.45f, 0.75f, 1};
+constexpr Engine::Color TabHoverColor{0.35f, 0.55f, 0.85f, 1};
+constexpr Engine::Color TabSelectedColor{1.0f, 0.6f, 0.15f, 1};
 constexpr glm::vec2 CardSize{920, 68};
 constexpr float CardStep = 74;       // canvas units between card centres
 constexpr float TopTenTop = 590;     // the first top card's centre
@@ -75,6 +81,7 @@ LeaderboardCard& Card(Interface& ui, RectTransform& parent, const std::string& n
 // the player's card between them, and the player's rank arrow.
 LeaderBoard::LeaderboardUIController& BoardView(Interface& ui, RectTransform& page, const std::string& name) {
   RectTransform& board = ui.Rect(name, page, {1000, 1500}, {0, -60});
+  board.Owner().Add<UI::UIElementResizer>();  // narrower on screens taller than the phone's shape
   auto& view = board.Owner().Add<LeaderBoard::LeaderboardUIController>();
   view.userData = &Asset<Core::UserData>("UserData");
   view.leaderboardStoredDatas = &Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
@@ -125,15 +132,15 @@ void AddBoardService(Engine::Scene& scene, const std::string& name) {
   service.leaderboardStoredDatas = &Asset<LeaderBoard::LeaderboardStoredDatas>("LeaderboardStoredDatas");
 }
 
-// A tab that shows `shown` and hides `hidden`.
-void Tab(Interface& ui, RectTransform& page, const std::string& name, glm::vec2 position, const std::string& text,
-         Engine::SceneObject& shown, Engine::SceneObject& hidden) {
-  auto& tab = ui.Button(name, page, {400, 110}, position, text);
-  Engine::ObjectRef<Engine::SceneObject> show(shown), hide(hidden);
-  tab.OnClick().AddListener(tab, [show, hide] {
-    if (hide) hide->SetActive(false);
-    if (show) show->SetActive(true);
-  });
+// A tab of `group` that shows `panel` while it is selected.
+void Tab(Interface& ui, RectTransform& page, UI::TabGroup& group, const std::string& name, glm::vec2 position,
+         const std::string& text, Engine::SceneObject& panel) {
+  auto& background = ui.Image(name, page, {400, 110}, position, Engine::Color::White());
+  Interface::Draw(background, "tab");
+  ui.Label(name + "Label", *background.Rectangle(), {400, 110}, {0, 4}, text).color = Engine::Color::White();
+  auto& tab = background.Owner().Add<UI::TabButton>();
+  tab.tabGroup = &group;
+  tab.panelToOpen = &panel;
 }
 }  // namespace
 
@@ -155,9 +162,13 @@ void AddLeaderboardPage(Interface& ui, Engine::Scene& scene, RectTransform& home
   AddUserBoard(world, LeaderBoardType::World);
   auto& country = BoardView(ui, page, "CountryBoard");
   AddUserBoard(country, LeaderBoardType::Country);
-  country.Owner().SetActive(false);
-  Tab(ui, page, "WorldTabButton", {-220, 750}, "World", world.Owner(), country.Owner());
-  Tab(ui, page, "CountryTabButton", {220, 750}, "Country", country.Owner(), world.Owner());
+  country.Owner().SetActive(false);  // it wakes, and fills, when its tab is first chosen
+  auto& tabs = ui.Rect("BoardTabs", page, {0, 0}).Owner().Add<UI::TabGroup>();
+  tabs.normalColor = TabColor;
+  tabs.highlightedColor = TabHoverColor;
+  tabs.selectedColor = TabSelectedColor;
+  Tab(ui, page, tabs, "WorldTabButton", {-220, 750}, "World", world.Owner());
+  Tab(ui, page, tabs, "CountryTabButton", {220, 750}, "Country", country.Owner());
 
   // Team boards are wiring only: the game has no teams, so they are never shown.
   RectTransform& teams = ui.Rect("TeamBoards", page, {1000, 1500});

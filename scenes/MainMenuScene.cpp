@@ -6,6 +6,7 @@
 #include "platform/engine/Game.h"
 #include "scenes/Interface.h"
 #include "scenes/LeaderboardPage.h"
+#include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SettingsPopups.h"
@@ -41,6 +42,12 @@ void BuildMainMenu(Engine::Scene& scene) {
   ui.Fill("MainMenuBackground", canvas).Owner().Add<Engine::Widgets::Image>().color = Background;
   auto& play = ui.Button("PlayButton", canvas, {520, 180}, {0, -450}, "Play");
   play.OnClick().AddSceneListener(menu, [](auto& on) { on.PlayTavolinProgressive(); });
+  BeatingPlay(ui, play);
+  HomeTexts(ui, canvas);
+  RectTransform& topRow = SafeTopRow(ui, canvas);
+  RectTransform& goldCounter = GoldCounter(ui, topRow, {-250, -150});
+  LifeCounter(ui, topRow, {0, -150});
+  StarCounter(ui, topRow, {250, -150});
   auto& settings = ui.IconButton("SettingsButton", canvas, {140, 140}, {}, "icon_settings");
   Interface::Pin(*RectTransform::Of(settings), {1, 1}, {-100, -150});
   settings.OnClick().AddSceneListener(menu, [](auto& on) { on.ShowSettings(); });
@@ -48,6 +55,7 @@ void BuildMainMenu(Engine::Scene& scene) {
   auto& avatar = ui.IconButton("AvatarButton", canvas, {140, 140}, {}, "icon_avatar");
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
+  Badge(ui, avatar);
   AddWheelButton(ui, canvas);
   // Until the page strip comes, a home-page button opens the leaderboard page.
   AddLeaderboardPage(ui, scene, canvas);
@@ -59,8 +67,7 @@ void BuildMainMenu(Engine::Scene& scene) {
   flightsCanvas.Owner().Add<Engine::Audio::AudioSource>();
   flights.settings = &Asset<Core::Settings>("Settings");
   flights.audioClip = &Asset<Engine::Audio::AudioClip>("CoinSound");
-  flights.targetRect = &ui.Rect("GoldCounter", flightsCanvas, {200, 90});
-  Interface::Pin(*flights.targetRect, {0.5f, 1}, {-300, -150});
+  flights.targetRect = &goldCounter;
   flights.animationParent = &ui.Rect("GoldFlights", flightsCanvas, {0, 0});
   auto& coin = ui.Image("GoldCoin", flightsCanvas, {60, 60}, {}, Engine::Color::White());
   Interface::Draw(coin, "icon_gold");

@@ -1,22 +1,33 @@
+#include "board/ToyScaleData.h"
 #include "economy/AdsManager.h"
 #include "economy/AdsSettings.h"
+#include "economy/Chest.h"
+#include "economy/ClaimStarPopupLogger.h"
 #include "economy/FreeLifeLog.h"
+#include "economy/LifeManager.h"
 #include "economy/NoAds.h"
 #include "economy/PowerUp.h"
 #include "economy/Purchaser.h"
+#include "economy/RemoteGameData.h"
+#include "economy/Resource.h"
+#include "economy/Revenue.h"
 #include "economy/RewardController.h"
 #include "economy/ShopData.h"
-#include "economy/Chest.h"
-#include "economy/LifeManager.h"
-#include "economy/Resource.h"
 #include "economy/UnlimitedLives.h"
 #include "foundation/UserData.h"
 #include "foundation/analytics/AdAnalytics.h"
+#include "foundation/analytics/DeepLinkSettings.h"
+#include "foundation/analytics/DynamicLinkReceiver.h"
 #include "foundation/analytics/EventKeyController.h"
 #include "foundation/analytics/EventKeyTable.h"
+#include "foundation/analytics/RemoteConfigInit.h"
 #include "foundation/analytics/TimeController.h"
+#include "level/DifficultyPatternData.h"
+#include "level/LevelDataLogger.h"
 #include "level/LevelProgress.h"
 #include "level/SceneLoader.h"
+#include "level/ShowPiggyBankLevelData.h"
+#include "level/SkillRankData.h"
 #include "platform/engine/Game.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
@@ -100,6 +111,25 @@ void AddAnalytics(Engine::Scene& scene) {
   scene.CreateObject("AdAnalytics").Add<Analytics::AdAnalytics>();
   scene.CreateObject("TimeController").Add<Analytics::TimeController>();
 }
+// Deep links and the remote configuration the game does not fetch: both hold
+// their references and do nothing.
+void AddRemoteConfig(Engine::Scene& scene) {
+  auto& links = scene.CreateObject("DynamicLinkReceiver").Add<Analytics::DynamicLinkReceiver>();
+  links.userData = &Asset<Core::UserData>("UserData");
+  links.settings = &Asset<Analytics::DeepLinkSettings>(Analytics::DeepLinkSettings::AssetName);
+  auto& config = scene.CreateObject("RemoteConfigInit").Add<Analytics::RemoteConfigInit>();
+  config.dynamicLinkReceiver = &links;
+  config.remoteGameData = &Asset<Ads::RemoteGameData>("RemoteGameData");
+  config.toyScaleData = &Asset<Toys::ToyScaleData>("ToyScaleData");
+  config.difficultyPatternData = &Asset<Levels::DifficultyPatternData>("DifficultyPatternData");
+  config.levelDataLogger = &Asset<Levels::LevelDataLogger>("LevelDataLogger");
+  config.piggyBankLevelData = &Asset<Levels::ShowPiggyBankLevelData>("ShowPiggyBankLevelData");
+  config.skillRankData = &Asset<Levels::SkillRankData>("SkillRankData");
+  config.shopData = &Asset<IAP::ShopData>("ShopData");
+  config.userData = &Asset<Core::UserData>("UserData");
+  config.revenue = &Asset<Economy::Revenue>("Revenue");
+  config.claimStarPopupLogger = &Asset<Ads::ClaimStarPopupLogger>("ClaimStarPopupLogger");
+}
 }  // namespace
 
 void BuildMaster(Engine::Scene& scene) {
@@ -109,6 +139,7 @@ void BuildMaster(Engine::Scene& scene) {
   AddAdsManager(scene);
   AddPlayerProfileManager(scene);
   AddPurchaser(scene);
+  AddRemoteConfig(scene);
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
   AddMusicAndConsent(scene);

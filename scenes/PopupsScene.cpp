@@ -12,6 +12,7 @@
 #include "platform/engine/Guard.h"
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/Interface.h"
+#include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/RescuePopups.h"
@@ -117,6 +118,7 @@ UI::PowerUpButtonController& Booster(Interface& ui, RectTransform& panel, const 
 void BoosterPopup(Interface& ui, UI::PopupManager& manager, bool preGame) {
   const std::string name = preGame ? "PowerUpChoicePopupPreGame" : "PowerUpChoicePopupInGame";
   auto& popup = ui.Popup(name, Asset<UI::Popup>(name), "Boosters", manager);
+  LevelTitle(popup);
   RectTransform& panel = *popup.panel;
   auto& choice = popup.Owner().Add<UI::PowerUpChoicePopup>();
   choice.extraTimePowerUp = &Asset<Economy::PowerUp>("ExtraTimePowerUp");

@@ -3,9 +3,11 @@
 // their authored fields (see SceneTable for which scene each builds).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "level/SceneReference.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 
 namespace Vessik::Scenes {
 
@@ -44,6 +46,12 @@ void BuildGameHatch(Engine::Scene& scene);
 // the newly unlocked kinds turn in.
 void BuildToyShowcaseTavolin(Engine::Scene& scene);
 void BuildToyShowcasePalomir(Engine::Scene& scene);
+// The developers' tools of a debug-tools run: the board checks on each
+// board's spawner, the master's loader told to load "levelDebug" (the level
+// tools, the record-tree scaffold, the level-list draft and the crash
+// buttons) beside the game scenes, and that scene appended to the table.
+void AddDebugTools(std::vector<Engine::SceneDefinition>& table);
+void BuildLevelDebug(Engine::Scene& scene);
 // The privacy-policy first scene of a build that starts with it; the game's
 // own start is the master scene.
 void BuildLoaderScene(Engine::Scene& scene);

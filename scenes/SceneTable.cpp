@@ -16,9 +16,9 @@ Engine::SceneDefinition Scene(std::string name, std::function<void(Engine::Scene
 }
 }  // namespace
 
-std::vector<Engine::SceneDefinition> SceneTable() {
+std::vector<Engine::SceneDefinition> SceneTable(bool debugTools) {
   // A build that opens on the privacy-policy scene reaches the master at build index 2.
-  return {
+  std::vector<Engine::SceneDefinition> table{
       Scene("popups_Tavolin_v2", BuildPopups),
       Scene("popups", BuildPopups),
       Scene("master", BuildMaster),
@@ -37,6 +37,8 @@ std::vector<Engine::SceneDefinition> SceneTable() {
       Scene("toyShowcasePalomir", BuildToyShowcasePalomir),
       Scene("loader", BuildLoaderScene),
   };
+  if (debugTools) AddDebugTools(table);
+  return table;
 }
 
 }  // namespace Vessik::Scenes

@@ -8,7 +8,7 @@
 namespace Vessik::UI {
 
 void SettingsMenu::OnStart() {
-  if (versionText) versionText->text = "v" + Engine::Services::AppInfoService::Current().Version();
+  if (versionText) versionText->text = Engine::Services::AppInfoService::Current().VersionText();
   if (!settings) {
     Engine::Log::Warning("SettingsMenu on {}: no settings asset; the switches show nothing and do nothing", Owner().Name());
     return;

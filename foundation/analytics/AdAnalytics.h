@@ -3,6 +3,7 @@
 // directly (design events without a value, not through the event table);
 // every impression the ad service reports goes to the analytics revenue
 // hook. Kept across scene loads; the last one woken is Instance.
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/Enums.h"
@@ -25,6 +26,10 @@ class AdAnalytics : public Engine::Component {
   void LoadAdsFail(AdsType adsType);      // "Load_Ads_Fail:" + the kind's name
   void DontShowAds();                     // "Not_Show_Ads"
   void ShowRewardAt(Enums::RewardedVideoType pos);  // "RewardPos:" + the placement's name
+  // Level reports the ad channel does not take: they send nothing.
+  void PlayLevel(std::int32_t level) {}
+  void WinLevel(std::int32_t level) {}
+  void LoseLevel(std::int32_t level) {}
 
  private:
   Engine::Connection impressions;  // the ad service's reports, to the revenue hook

@@ -7,7 +7,13 @@
 // - Protocol: an answer came but was refused (a scheme or certificate that
 //   fails, a broken reply, a status other than 2xx);
 // - Data: the reply's body could not be taken (over the size limit).
+#include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Vessik::Engine::Net {
 
@@ -21,6 +27,19 @@ struct TextRequest {
   std::string text;   // the reply's body as received
   std::string error;  // empty on success
   RequestError errorKind = RequestError::None;
+  std::vector<std::pair<std::string, std::string>> headers;  // the final reply's, as sent; none on a failure
+
+  // The first header of that name, whatever its letter case.
+  std::optional<std::string> Header(std::string_view name) const {
+    auto same = [](std::string_view a, std::string_view b) {
+      return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) ==
+                                                                  std::tolower(static_cast<unsigned char>(y)); });
+    };
+    for (const auto& [key, value] : headers) {
+      if (same(key, name)) return value;
+    }
+    return std::nullopt;
+  }
 };
 
 }  // namespace Vessik::Engine::Net

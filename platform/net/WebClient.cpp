@@ -71,6 +71,8 @@ struct WebClient::Transfers {
     bool tooLarge = false;
     bool refused = false;  // off this machine in a loopback-only run
     bool redirectRefused = false;  // a redirect off this machine in a loopback-only run
+    bool loopbackOnly = false;
+    bool headersOnly = false;  // asked without the body
   };
 
   Transfers() : multi(curl_multi_init()) {
@@ -95,27 +97,50 @@ struct WebClient::Transfers {
     return bytes;
   }
 
-  // Ends the transfer at a redirect off this machine, before it is followed and its host looked up.
-  static std::size_t CheckRedirect(char* data, std::size_t size, std::size_t count, void* user) {
+  // Keeps the final reply's header lines, and in a loopback-only run ends the
+  // transfer at a redirect off this machine, before it is followed and its
+  // host looked up.
+  static std::size_t ReceiveHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     std::string_view line(data, size * count);
+    if (transfer.loopbackOnly && RedirectsOffThisMachine(transfer, line)) {
+      transfer.redirectRefused = true;
+      return 0;  // ends the transfer with a write error
+    }
+    KeepHeader(*transfer.request, line);
+    return line.size();
+  }
+
+  static void KeepHeader(TextRequest& request, std::string_view line) {
+    if (line.starts_with("HTTP/")) {
+      request.headers.clear();  // a new reply: a redirect's or an interim one's lines go
+      return;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    auto value = line.substr(colon + 1);
+    auto first = value.find_first_not_of(" \t");
+    auto last = value.find_last_not_of(" \t\r\n");
+    value = first == std::string_view::npos ? std::string_view() : value.substr(first, last - first + 1);
+    request.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+  }
+
+  static bool RedirectsOffThisMachine(Transfer& transfer, std::string_view line) {
     constexpr std::string_view name = "location:";
     long status = 0;
     curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
     auto sameLetter = [](char lower, char any) { return lower == std::tolower(static_cast<unsigned char>(any)); };
     if (status < 300 || status > 399 || line.size() <= name.size() ||
         !std::equal(name.begin(), name.end(), line.begin(), sameLetter)) {
-      return line.size();
+      return false;
     }
     std::string_view target = line.substr(name.size());
     auto first = target.find_first_not_of(" \t");
     auto last = target.find_last_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return line.size();
+    if (first == std::string_view::npos) return false;
     char* current = nullptr;
     curl_easy_getinfo(transfer.handle, CURLINFO_EFFECTIVE_URL, &current);
-    if (NamesLoopbackHost(std::string(target.substr(first, last - first + 1)), current)) return line.size();
-    transfer.redirectRefused = true;
-    return 0;  // ends the transfer with a write error
+    return !NamesLoopbackHost(std::string(target.substr(first, last - first + 1)), current);
   }
 
   void Start(std::unique_ptr<Transfer> transfer, double timeoutSeconds, bool loopbackOnly) {
@@ -125,6 +150,7 @@ struct WebClient::Transfers {
     auto timeoutMs = static_cast<long>(std::max(timeoutSeconds, 0.001) * 1000);
     curl_easy_setopt(handle, CURLOPT_URL, transfer->request->url.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    if (transfer->headersOnly) curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
@@ -138,10 +164,11 @@ struct WebClient::Transfers {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, transfer.get());
+    transfer->loopbackOnly = loopbackOnly;
     if (loopbackOnly) {
       curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &OpenLoopbackSocket);
-      curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CheckRedirect);
-      curl_easy_setopt(handle, CURLOPT_HEADERDATA, transfer.get());
       // Not even looked up: it fails on the next advance.
       transfer->refused = !NamesLoopbackHost(transfer->request->url);
     }
@@ -198,7 +225,10 @@ struct WebClient::Transfers {
       request.errorKind = RequestError::Protocol;
     }
     request.succeeded = request.error.empty();
-    if (!request.succeeded) request.text.clear();
+    if (!request.succeeded) {
+      request.text.clear();
+      request.headers.clear();
+    }
   }
 
   static RequestError KindOf(CURLcode result) {
@@ -235,7 +265,12 @@ WebClient::~WebClient() = default;
 WebClient& WebClient::Current() { return Game::Current().Module<WebClient>(); }
 
 std::shared_ptr<const TextRequest> WebClient::Get(std::string url, std::size_t replyLimit) {
+  return Start(std::move(url), replyLimit, false);
+}
+
+std::shared_ptr<const TextRequest> WebClient::Start(std::string url, std::size_t replyLimit, bool headersOnly) {
   auto transfer = std::make_unique<Transfers::Transfer>();
+  transfer->headersOnly = headersOnly;
   transfer->replyLimit = std::min(replyLimit, MaximumReplyBytes);
   transfer->request = std::make_shared<TextRequest>();
   transfer->request->url = std::move(url);
@@ -247,10 +282,21 @@ std::shared_ptr<const TextRequest> WebClient::Get(std::string url, std::size_t r
 std::shared_ptr<const TextRequest> WebClient::Get(std::string url, const Object& owner,
                                                   std::function<void(const TextRequest&)> done) {
   auto request = Get(std::move(url));
+  Notify(owner, std::move(done));
+  return request;
+}
+
+std::shared_ptr<const TextRequest> WebClient::GetHeaders(std::string url, const Object& owner,
+                                                         std::function<void(const TextRequest&)> done) {
+  auto request = Start(std::move(url), MaximumReplyBytes, true);
+  Notify(owner, std::move(done));
+  return request;
+}
+
+void WebClient::Notify(const Object& owner, std::function<void(const TextRequest&)> done) {
   auto& started = *transfers->running.back();
   started.ownerToken = owner.Token();
   started.done = std::move(done);
-  return request;
 }
 
 std::size_t WebClient::RunningCount() const { return transfers->running.size(); }

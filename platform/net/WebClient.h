@@ -46,6 +46,10 @@ class WebClient : public Object {
   std::shared_ptr<const TextRequest> Get(std::string url, const Object& owner,
                                          std::function<void(const TextRequest&)> done);
 
+  // Asks for the reply's headers only (no body is sent or waited for).
+  std::shared_ptr<const TextRequest> GetHeaders(std::string url, const Object& owner,
+                                                std::function<void(const TextRequest&)> done);
+
   // Applies to requests started afterwards.
   void SetTimeout(double seconds) { timeoutSeconds = seconds; }
   double Timeout() const { return timeoutSeconds; }
@@ -54,6 +58,8 @@ class WebClient : public Object {
  private:
   struct Transfers;
 
+  std::shared_ptr<const TextRequest> Start(std::string url, std::size_t replyLimit, bool headersOnly);
+  void Notify(const Object& owner, std::function<void(const TextRequest&)> done);
   void Advance();
 
   std::unique_ptr<Transfers> transfers;

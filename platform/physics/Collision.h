@@ -16,6 +16,7 @@ struct ContactPoint {
   glm::vec3 point{0.0f};   // world
   glm::vec3 normal{0.0f};  // world, unit, from the other collider towards this one
   float separation = 0;    // negative while the shapes overlap
+  float impulse = 0;       // the solver's push along the normal in the step that began it (N·s)
 };
 
 struct Collision {

@@ -259,7 +259,8 @@ std::vector<ContactTracker::Contact> PhysicsWorld::Impl::NewContacts(const std::
                    contact.pair = {a.id, b.id, a.collider, b.collider};
                    contact.velocityA = VelocityBeforeStep(a);
                    contact.velocityB = VelocityBeforeStep(b);
-                   contact.points.push_back({ToGlm(point.getPositionWorldOnB()), normal, point.getDistance()});
+                   contact.points.push_back(
+                       {ToGlm(point.getPositionWorldOnB()), normal, point.getDistance(), point.getAppliedImpulse()});
                  });
   }
   std::vector<ContactTracker::Contact> contacts;

@@ -13,6 +13,8 @@ class AppInfoService {
   virtual std::string DisplayName() const = 0;  // the name under the icon
   virtual std::string Identifier() const = 0;   // the store's package name
   virtual std::string Version() const = 0;      // "1.4.2"
+  // The version as the settings show it: "v1.4.2".
+  std::string VersionText() const { return "v" + Version(); }
 
   static AppInfoService& Current();
 };

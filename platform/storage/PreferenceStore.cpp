@@ -67,6 +67,11 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   Write();
 }
 
+void PreferenceStore::DeleteAll() {
+  values = nlohmann::json::object();
+  Write();
+}
+
 void PreferenceStore::Write() const {
   if (file.empty()) return;
   // Text that is not UTF-8 is stored with the bad bytes replaced rather than lost.

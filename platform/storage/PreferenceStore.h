@@ -30,6 +30,8 @@ class PreferenceStore {
   // A failed write is logged as an error; the value stays set for this run.
   void SetInt(std::string_view key, std::int32_t value);
   void SetString(std::string_view key, std::string_view value);
+  // Removes every key, in the file too.
+  void DeleteAll();
 
  private:
   void Read();

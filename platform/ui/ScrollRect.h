@@ -32,6 +32,7 @@ class ScrollRect : public Component,
 
   glm::vec2 Velocity() const { return speed; }  // canvas units per second
   bool IsDragging() const { return dragging; }
+  RectTransform* View() const;  // the viewport, else its own rectangle
   void StopGliding() { speed = glm::vec2(0.0f); }
 
   ObjectRef<RectTransform> content;
@@ -42,7 +43,6 @@ class ScrollRect : public Component,
   float speedKeptPerSecond = 0.135f;  // share of the speed left after one second
 
  private:
-  RectTransform* View() const;
   // Where `wanted` must move so the content covers the view.
   glm::vec2 Clamped(glm::vec2 wanted) const;
   void MoveContent(glm::vec2 anchored);

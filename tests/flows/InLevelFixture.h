@@ -39,12 +39,12 @@ class InLevelFixture : public ::testing::Test {
  protected:
   // A fresh game at its main menu, the next level set to `level`; every
   // video loads and is watched to its end.
-  void Start(int level) {
+  void Start(int level, bool debugTools = false) {
     harness.reset();  // one game at a time
     harness = std::make_unique<TestGame>();
     Engine::Screen::State().SetSize(1080, 1920);
     analytics = &Engine::Services::RecordingAnalytics::Install(game());
-    Scenes::StartGame(game());
+    Scenes::StartGame(game(), debugTools);
     auto& ads = Asset<Engine::Services::SandboxAdSettings>(Engine::Services::SandboxAdSettings::AssetName);
     ads.fillRate = 1;
     Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(level);

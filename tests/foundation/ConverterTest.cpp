@@ -41,6 +41,16 @@ TEST(NumberTextTest, OtherDecimalCountsFollowTheFormat) {
   EXPECT_EQ(Converter::NumberTextFormatter(1500, "F1"), "1.5K");
 }
 
+class OlderNumberTextTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(OlderNumberTextTest, KnowsTheSuffixesUpToTAndGrowsInFrontOfIt) {
+  EXPECT_EQ(Converter::NumberTextFormatter_test(GetParam().number, "F2"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, OlderNumberTextTest,
+                         ::testing::Values(NumberCase{999, "999"}, NumberCase{1000, "1.00K"},
+                                           NumberCase{1.5e12, "1.50T"}, NumberCase{2e15, "2000.00T"}));
+
 struct TimeCase {
   int seconds;
   bool withHour;

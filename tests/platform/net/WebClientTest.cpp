@@ -72,6 +72,24 @@ TEST_F(WebClientTest, AReplyArrivesInALaterFrameOnTheMainThread) {
   EXPECT_EQ(client.RunningCount(), 0u);
 }
 
+TEST_F(WebClientTest, AHeadersRequestTakesTheFinalRepliesHeadersWithoutItsBody) {
+  auto& owner = SceneObject::Create("Owner");
+  bool heard = false;
+  auto request = client.GetHeaders(server.Url("/moved"), owner, [&](const TextRequest&) { heard = true; });
+  StepUntilDone(request);
+  EXPECT_TRUE(heard);
+  EXPECT_TRUE(request->succeeded);
+  EXPECT_EQ(request->text, "");
+  EXPECT_EQ(request->Header("content-type"), "text/plain");
+  EXPECT_EQ(request->Header("Location"), std::nullopt);  // the redirect's own lines are gone
+  EXPECT_EQ(request->Header("No-Such-Header"), std::nullopt);
+
+  auto missing = client.GetHeaders(server.Url("/missing"), owner, [](const TextRequest&) {});
+  StepUntilDone(missing);
+  EXPECT_FALSE(missing->succeeded);
+  EXPECT_TRUE(missing->headers.empty());
+}
+
 TEST_F(WebClientTest, RedirectsAreFollowed) {
   auto request = client.Get(server.Url("/moved"));
   StepUntilDone(request);

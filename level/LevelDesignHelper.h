@@ -1,0 +1,7 @@
+#pragma once
+// A helper type of the level designers' tools, without behaviour.
+namespace Vessik::Levels {
+
+class LevelDesignHelper {};
+
+}  // namespace Vessik::Levels
