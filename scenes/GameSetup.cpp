@@ -73,6 +73,7 @@
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
 #include "ui/VideoGoldAmounts.h"
+#include "ui/WheelDatas.h"
 
 namespace Vessik::Scenes {
 
@@ -117,6 +118,7 @@ void RegisterAssetTypes(Engine::AssetDatabase& database) {
   database.RegisterType<UI::OutOfBoxesRewardedAdLog>("OutOfBoxesRewardedAdLog");
   database.RegisterType<UI::VideoGoldAmounts>("VideoGoldAmounts");
   database.RegisterType<UI::ChestPowerUps>("ChestPowerUps");
+  database.RegisterType<UI::WheelDatas>("WheelDatas");
   database.RegisterType<Engine::Physics::PhysicsSettings>("PhysicsSettings");
   database.RegisterType<Engine::Services::SandboxAdSettings>("SandboxAdSettings");
   database.RegisterType<Engine::Services::AppInfo>("AppInfo");

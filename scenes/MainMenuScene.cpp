@@ -11,8 +11,10 @@
 #include "scenes/MenuCounters.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SettingsPopups.h"
 #include "scenes/ShopPage.h"
 #include "scenes/ShopSideMenu.h"
+#include "scenes/WheelPopup.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/GoldAnimationController.h"
@@ -64,6 +66,8 @@ void BuildMainMenu(Engine::Scene& scene) {
   AddLivesArea(ui, lifeCounter);
   AddChestBars(ui, pages.home);
   AddChestPopups(ui, false);
+  AddWheelButton(ui, pages.home);
+  AddProfileWidget(ui, scene, canvas, menu);  // after the leaderboard page: it refreshes the page's boards
 
   // Gold flights to the gold counter; the coin is a template, never shown itself.
   RectTransform& flightsCanvas = ui.Canvas("GoldFlightsCanvas", 10);

@@ -32,6 +32,7 @@
 #include "platform/engine/Game.h"
 #include "scenes/SceneAssets.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SettingsPopups.h"
 #include "social/NotificationControllerAndroid.h"
 #include "social/PlayerProfileManager.h"
 #include "ui/PurchasedProductData.h"
@@ -147,6 +148,7 @@ void BuildMaster(Engine::Scene& scene) {
   AddRemoteConfig(scene);
   // The reminders are scheduled and cancelled wherever the player is.
   scene.CreateObject("NotificationControllerAndroid").Add<Notifications::NotificationControllerAndroid>();
+  AddMusicAndConsent(scene);
 }
 
 }  // namespace Vessik::Scenes

@@ -18,6 +18,8 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShopPage.h"
 #include "scenes/RescuePopups.h"
+#include "scenes/SettingsPopups.h"
+#include "scenes/WheelPopup.h"
 #include "scenes/WinPopups.h"
 #include "ui/BuyPowerUpPopupController.h"
 #include "ui/OutOfBoxPopupButtonController.h"
@@ -61,13 +63,6 @@ UI::PopupManager& AddPopupManager(Engine::Scene& scene) {
   manager.confetti = &confetti.Add<Engine::Widgets::ParticleEffect>();
   confetti.SetActive(false);  // PlayConfetti switches it on
   return manager;
-}
-
-// A popup whose close button closes it.
-UI::PopupController& PlainPopup(Interface& ui, UI::PopupManager& manager, const std::string& name, std::string title) {
-  auto& popup = ui.Popup(name, Asset<UI::Popup>(name), std::move(title), manager);
-  popup.negativeButton->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
-  return popup;
 }
 
 // One booster of the booster popup: its toggle and its power-up button.
@@ -204,6 +199,7 @@ void PausePopup(Interface& ui, UI::PopupManager& manager) {
   home.OnClick().AddSceneListener(menu, [](auto& on) { on.MainMenu(); });
   auto& replay = ui.Button("PausePopupReplay", *popup.panel, OfferSize, {0, 40}, "Replay for " + Interface::Lives(1));
   replay.OnClick().AddSceneListener(menu, [](auto& on) { on.Replay(); });
+  AddPausePopupSettings(ui, popup);
 }
 
 void SecondThoughtPopup(Interface& ui, UI::PopupManager& manager) {
@@ -287,8 +283,8 @@ void BuildPopups(Engine::Scene& scene) {
   build("PowerUpChoicePopupPreGame", [&] { BoosterPopup(ui, manager, true); });
   build("PowerUpChoicePopupInGame", [&] { BoosterPopup(ui, manager, false); });
   build("ShopPopup", [&] { AddShopPopup(ui, &manager); });
-  build("SettingsPopup", [&] { PlainPopup(ui, manager, "SettingsPopup", "Settings"); });
-  build("AvatarSelectionPopup", [&] { PlainPopup(ui, manager, "AvatarSelectionPopup", "Choose your avatar"); });
+  build("SettingsPopup and the other player's popups", [&] { BuildSettingsPopups(ui, manager); });
+  build("SpinWheelPopup", [&] { BuildWheelPopup(ui, manager); });
   build("LifePopup and LifePopupExtended", [&] { BuildLifePopups(ui, manager); });
   for (const char* powerUp : {"HintPowerUp", "FreezeTimePowerUp", "MagnetPowerUp", "ExtraTimePowerUp"}) {
     build(std::string("Buy") + powerUp + "Popup", [&] { BuyPowerUpPopup(ui, manager, Asset<Economy::PowerUp>(powerUp)); });

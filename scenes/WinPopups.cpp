@@ -24,6 +24,7 @@
 #include "ui/NewToysPopupScaleController.h"
 #include "ui/PiggyBankAnimation.h"
 #include "ui/PiggyBankAnimationController.h"
+#include "ui/RateUsPopupController.h"
 
 namespace Vessik::Scenes {
 
@@ -158,11 +159,13 @@ UI::PopupController& OneButtonPopup(Interface& ui, UI::PopupManager& manager, co
 // Both buttons close it and the win goes on (its actions); rating keeps it
 // from coming back and starts the store's review.
 void RateUsPopup(Interface& ui, UI::PopupManager& manager) {
-  auto& popup = OneButtonPopup(ui, manager, "RateUsPopup", "Enjoying the game?", "Rate us");
+  auto& popup = OneButtonPopup(ui, manager, "RateUsPopup", "Rate us", "Rate us");
+  popup.Owner().Add<InAppReview::InAppReviewManager>();
+  auto& controller = popup.Owner().Add<UI::RateUsPopupController>();
+  controller.rateUs = &Asset<InAppReview::RateUs>("RateUs");
+  controller.contentText = &ui.Label("RateUsPopupText", *popup.panel, {760, 260}, {0, 120}, "", 60);
   auto& rate = *popup.positiveButton;
-  auto& review = popup.Owner().Add<InAppReview::InAppReviewManager>();
-  rate.OnClick().AddSceneListener(Asset<InAppReview::RateUs>("RateUs"), [](auto& on) { on.SetIsAlreadyRateUs(true); });
-  rate.OnClick().AddSceneListener(review, [](auto& on) { on.TriggerInAppReview(); });
+  rate.OnClick().AddSceneListener(controller, [](auto& on) { on.RateUs(); });
   for (auto* button : {&rate, popup.negativeButton.Get()}) {
     button->OnClick().AddSceneListener(popup, [](auto& on) { on.Close(); });
   }

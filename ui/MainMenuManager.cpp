@@ -64,6 +64,14 @@ void MainMenuManager::SetSettingsButtonInteractable(bool interactable) {
   if (settingsPopupButtonWithJumpAnimation) settingsPopupButtonWithJumpAnimation->SetInteractable(interactable);
 }
 
-void MainMenuManager::ChangeAvatar() { ShowPopup(avatarSelectionPopup, {}, {}); }
+void MainMenuManager::ChangeAvatar() {
+  ShowPopup(avatarSelectionPopup, {}, [this, menu = Engine::ObjectRef<MainMenuManager>(this)] {
+    if (!menu) return;
+    for (const auto* board : {&worldUserLeaderboardManager, &countryUserLeaderboardManager}) {
+      if (*board) (*board)->UpdatePlayerCard();
+    }
+    if (playerAvatarAmountTextController) playerAvatarAmountTextController->ChangedAvatarValue.Invoke();
+  });
+}
 
 }  // namespace Vessik::UI

@@ -8,7 +8,8 @@
 //   manager has opened the out-of-lives popup.
 // - ShowSettings: the settings popup at 99; the settings button stays
 //   locked until the popup reports back; sends "click_settings_button".
-// - ChangeAvatar: the avatar popup at 99.
+// - ChangeAvatar: the avatar popup at 99; once it closes, the leaderboard's
+//   player cards and the profile widget show the choice.
 #include "economy/PowerUp.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
@@ -16,7 +17,9 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "social/UserLeaderboardManager.h"
 #include "ui/ButtonWithJumpAnimation.h"
+#include "ui/PlayerAvatarAmountTextController.h"
 #include "ui/Popup.h"
 
 namespace Vessik::UI {
@@ -40,6 +43,9 @@ class MainMenuManager : public Engine::Component {
   Engine::ObjectRef<Core::Settings> settings;                // held
   Engine::ObjectRef<Levels::LevelProgress> levelProgress;    // held
   Engine::ObjectRef<Core::UserData> userData;                // held
+  Engine::ObjectRef<LeaderBoard::UserLeaderboardManager> worldUserLeaderboardManager;    // optional
+  Engine::ObjectRef<LeaderBoard::UserLeaderboardManager> countryUserLeaderboardManager;  // optional
+  Engine::ObjectRef<PlayerAvatarAmountTextController> playerAvatarAmountTextController;  // optional
 
  private:
   void PlayDataLoad();

@@ -2,6 +2,7 @@
 // What a desktop window reports, in the game's own terms: the window turns
 // its system's events into these, and WindowInput applies them to the game.
 #include <cstdint>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -17,6 +18,9 @@ struct WindowEvent {
     FingerMoved,     // finger, position
     FingerUp,        // finger
     KeyChanged,      // key, pressed
+    TextTyped,       // text
+    TextErased,      // the last character typed away (backspace)
+    TextSubmitted,   // the typing ended (return)
     Resized,         // size, density
     FocusGained,
     FocusLost,
@@ -33,6 +37,7 @@ struct WindowEvent {
   Key key = Key::Back;
   glm::ivec2 size{0};        // pixels
   float density = 0;         // dots per inch
+  std::string text;          // UTF-8
 };
 
 }  // namespace Vessik::Engine

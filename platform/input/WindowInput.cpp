@@ -5,6 +5,7 @@
 #include "platform/engine/Game.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/InputState.h"
+#include "platform/input/TextEntry.h"
 
 namespace Vessik::Engine {
 
@@ -51,6 +52,15 @@ void WindowInput::Apply(const WindowEvent& event) {
       break;
     case Kind::KeyChanged:
       input.SetKey(event.key, event.pressed);
+      break;
+    case Kind::TextTyped:
+      TextEntry::Current().Type(event.text);
+      break;
+    case Kind::TextErased:
+      TextEntry::Current().Erase();
+      break;
+    case Kind::TextSubmitted:
+      TextEntry::Current().Submit();
       break;
     case Kind::Resized: {
       auto& screen = Screen::State();

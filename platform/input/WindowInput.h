@@ -1,7 +1,7 @@
 #pragma once
 // Applies a window's events to the running game: the mouse and fingers to
 // the input state (the mouse drives touch 0 while no finger is down), keys
-// as keys, a resize to the screen, focus and pause to the components'
+// as keys, typing to the text field that holds the keyboard, a resize to the screen, focus and pause to the components'
 // focus and pause hooks (each change once), and a close request as a quit.
 // Losing focus lets go of the mouse buttons and fingers, whose releases the
 // window will not see.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <SDL.h>
 
@@ -67,6 +68,17 @@ int MouseButton(Uint8 button) {
 bool IsBackKey(const SDL_KeyboardEvent& key) {
   return key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
          key.keysym.sym == SDLK_AC_BACK;
+}
+// Backspace and return, which edit typed text (backspace repeats while held).
+std::optional<WindowEvent::Kind> TextKey(const SDL_KeyboardEvent& key) {
+  switch (key.keysym.scancode) {
+    case SDL_SCANCODE_BACKSPACE: return WindowEvent::Kind::TextErased;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      if (key.repeat) return std::nullopt;
+      return WindowEvent::Kind::TextSubmitted;
+    default: return std::nullopt;
+  }
 }
 }  // namespace
 
@@ -165,8 +177,16 @@ std::vector<WindowEvent> Window::TakeEvents() {
         out.finger = static_cast<std::int64_t>(event.tfinger.fingerId);
         out.position = {event.tfinger.x * pixels.x, (1 - event.tfinger.y) * pixels.y};
         break;
+      case SDL_TEXTINPUT:
+        out.kind = Kind::TextTyped;
+        out.text = event.text.text;
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
+        if (event.type == SDL_KEYDOWN && TextKey(event.key)) {
+          out.kind = *TextKey(event.key);
+          break;
+        }
         if (event.key.repeat || !IsBackKey(event.key)) continue;
         out.kind = Kind::KeyChanged;
         out.key = Key::Back;

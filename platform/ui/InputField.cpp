@@ -39,12 +39,15 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::Focus() {
-  if (interactable && IsEnabledAndActive() && CanvasGroup::AllowsInteraction(Owner())) focused = true;
+  if (!interactable || !IsEnabledAndActive() || !CanvasGroup::AllowsInteraction(Owner())) return;
+  focused = true;
+  TextEntry::Current().Take(*this);
 }
 
 void InputField::Unfocus() {
   if (!focused) return;
   focused = false;
+  TextEntry::Release(*this);
   editEnded.Invoke(value);
 }
 

@@ -2,19 +2,21 @@
 // A one-line text entry. A click focuses it while it is interactable; typed
 // text goes in while it is focused; ending the edit (deactivating, a submit,
 // or the field being disabled) raises editEnded with the text. `label`
-// shows the text.
+// shows the text. While focused it holds the keyboard (TextEntry), so a
+// window's typing reaches it.
 #include <string>
 #include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/input/PointerEvents.h"
+#include "platform/input/TextEntry.h"
 #include "platform/ui/SceneEvent.h"
 #include "platform/ui/Text.h"
 
 namespace Vessik::Engine::Widgets {
 
-class InputField : public Component, public ClickHandler {
+class InputField : public Component, public ClickHandler, public TextReceiver {
  public:
   void OnStart() override;
   void OnDisabled() override;
@@ -25,10 +27,10 @@ class InputField : public Component, public ClickHandler {
   void SetText(std::string text);
   bool IsFocused() const { return focused; }
   void Focus();
-  void Unfocus();
+  void Unfocus() override;
   // Typing while focused: adds `typed` (UTF-8) within the character limit, or removes the last character.
-  void AppendText(std::string_view typed);
-  void DeleteLastCharacter();
+  void AppendText(std::string_view typed) override;
+  void DeleteLastCharacter() override;
 
   bool interactable = true;
   int maxCharacters = 0;  // characters; 0: no limit

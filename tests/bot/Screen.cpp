@@ -12,6 +12,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Game.h"
 #include "platform/engine/SceneSearch.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/ui/Canvas.h"
@@ -50,6 +51,10 @@ std::optional<TouchableButton> Touchable(UI::ButtonWithJumpAnimation& button) {
   }
   if (high.x - low.x < SmallestButton || high.y - low.y < SmallestButton) return std::nullopt;
   glm::vec2 centre = sum / 4.0f;
+  // A finger touches the screen only: a page slid off it holds no button.
+  bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x <= static_cast<float>(Engine::Screen::Width()) &&
+                  centre.y <= static_cast<float>(Engine::Screen::Height());
+  if (!onScreen) return std::nullopt;
   Engine::SceneObject* top = TopAt(centre);
   if (!top || !top->transform().IsChildOf(button.Owner().transform())) return std::nullopt;
   return TouchableButton{button.Owner().Name(), centre};

@@ -208,7 +208,9 @@ TEST_F(MenuWidgetsFlowTest, ThePlayButtonBeatsOnRealTimeHoldsUnderAPressAndStart
 TEST_F(MenuWidgetsFlowTest, TheLeaderboardTabsShowOneBoardAtATime) {
   Start(7);
   ASSERT_TRUE(harness->Tap("LeaderboardButton"));
-  harness->StepFrames(2);
+  harness->StepSeconds(0.6);  // the strip slides one page
+  ASSERT_TRUE(harness->TapWhenShown("AvatarSelectionPopupClose"));  // the first visit from level 4 on
+  harness->StepSeconds(0.5);
   auto* tabs = Named("BoardTabs").Get<UI::TabGroup>();
   EXPECT_TRUE(Shown("WorldBoard"));
   EXPECT_FALSE(Shown("CountryBoard"));

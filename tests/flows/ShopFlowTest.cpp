@@ -99,11 +99,11 @@ class ShopFlowTest : public ::testing::Test {
     harness->Restart();
     Boot();
   }
-  // The home page's shop button, until the page's cards are made.
+  // The bottom bar's shop button, until the page's cards are made and the strip has slid to it.
   void OpenShopPage() {
     ASSERT_TRUE(harness->Tap("ShopButton"));
     ASSERT_TRUE(harness->StepUntil([&] { return Content("ShopPage") && !Content("ShopPage")->Cards().empty(); }, 60));
-    harness->StepFrames(2);  // laid out
+    harness->StepSeconds(0.6);
   }
   void UseCatalogue(const std::vector<std::string>& products) {
     Asset<IAP::ShopData>("ShopData").SetProductDataJson(Catalogue(products));

@@ -39,6 +39,9 @@ const std::map<std::string, Scenes> Placement = {
     {"AdAnalytics", {"master"}},
     {"AdsManager", {"master"}},
     {"AppNameSetterForText", {"mainMenuPalomir", "mainMenuTavolin"}},
+    {"AudioListController", {"master"}},
+    {"AvatarSelectionPopup", {"popups", "popups_Tavolin_v2"}},
+    {"AvatarSelector", {"popups", "popups_Tavolin_v2"}},
     {"BannerAreaController", {"gameUI", "palomirGameUI", "tavolinGameUI"}},
     {"BeatingAnimation", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"BackGroundImageBlurController", {"mainMenuPalomir", "mainMenuTavolin"}},
@@ -63,6 +66,7 @@ const std::map<std::string, Scenes> Placement = {
     {"CollectedStarTextController", {"mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "tavolinGameUI"}},
     {"ComboBarController", {"palomirGameUI", "tavolinGameUI"}},
     {"ComboManager", {"game"}},
+    {"ConsentManager", {"master"}},
     {"CountryTitleController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"DisableTouchPanelController", {"gameUI", "palomirGameUI", "tavolinGameUI"}},
     {"DynamicLinkReceiver", {"master"}},
@@ -123,11 +127,16 @@ const std::map<std::string, Scenes> Placement = {
     {"PanelInternetController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"PauseButtonController", {"palomirGameUI", "tavolinGameUI"}},
     {"PauseMenu", {"popups", "popups_Tavolin_v2"}},
+    {"PausePopupSettings", {"popups", "popups_Tavolin_v2"}},
     {"PiggyBankAnimation", {"popups", "popups_Tavolin_v2"}},
     {"PiggyBankAnimationController", {"popups", "popups_Tavolin_v2"}},
     {"PiggyBankButtonController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"PiggyBankManager", {"popups", "popups_Tavolin_v2"}},
     {"PiggyBankShower", {"mainMenuPalomir", "mainMenuTavolin"}},
+    {"PickerWheel", {"popups", "popups_Tavolin_v2"}},
+    {"PickerWheelRewardController", {"popups", "popups_Tavolin_v2"}},
+    {"PiecePrefabController", {"popups", "popups_Tavolin_v2"}},
+    {"PlayerAvatarAmountTextController", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"PlayerProfileManager", {"master"}},
     {"PopupController",
      {"gameUI", "mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "popups", "popups_Tavolin_v2", "tavolinGameUI"}},
@@ -141,6 +150,7 @@ const std::map<std::string, Scenes> Placement = {
     {"ProgressiveGameInfoTextController", {"palomirGameUI", "tavolinGameUI"}},
     {"PurchasedRewardController", {"popups", "popups_Tavolin_v2"}},
     {"Purchaser", {"master"}},
+    {"RateUsPopupController", {"popups", "popups_Tavolin_v2"}},
     {"RemoteConfigInit", {"master"}},
     {"ResourceAmountTextController", {"mainMenuPalomir", "mainMenuTavolin", "palomirGameUI", "tavolinGameUI"}},
     {"ResourceTextController", {"mainMenuPalomir", "mainMenuTavolin"}},
@@ -150,6 +160,7 @@ const std::map<std::string, Scenes> Placement = {
     {"SceneLoader", {"master"}},
     {"ScrollRectNested", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"SecondThoughtPopup", {"popups", "popups_Tavolin_v2"}},
+    {"SettingsMenu", {"popups", "popups_Tavolin_v2"}},
     {"Shop", ShopScenes},
     {"ShopBundleItem", ShopScenes},
     {"ShopBundleItemExtended", ShopScenes},
@@ -162,6 +173,7 @@ const std::map<std::string, Scenes> Placement = {
     {"ShowcaseRotator", {"toyShowcasePalomir", "toyShowcaseTavolin"}},
     {"SocialShare", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"SpecialOfferButtonController", {"mainMenuPalomir", "mainMenuTavolin"}},
+    {"SpinWheelPopupController", {"popups", "popups_Tavolin_v2"}},
     {"StarAnimationController", {"palomirGameUI", "tavolinGameUI"}},
     {"TabButton", {"mainMenuPalomir", "mainMenuTavolin"}},
     {"TabGroup", {"mainMenuPalomir", "mainMenuTavolin"}},
@@ -203,6 +215,7 @@ const std::map<std::string, std::string> NotInAnyScene = {
     {"NotifyOnDestroy", "added by the spawner to every toy it makes"},
     {"UIAnimation", "the base of each scene's reward-flight manager"},
     {"ShopBundleItemBase", "the base of the two bundle cards"},
+    {"SettingsSwitches", "the base of the settings popup's and the pause popup's switches"},
     {"GlobalSettings", "the master scene's scene loader applies the same start-up settings"},
     {"BottomUIPositionController",
      "the power-up row lies under the rack, in the band the rack's fit keeps free; raising it would lay it on the rack"},
@@ -290,6 +303,9 @@ void ReadDeclarations(const std::string& folder, std::map<std::string, Declarati
     const std::string source = text.str();
     for (std::sregex_iterator match(source.begin(), source.end(), declaration), end; match != end; ++match) {
       const std::string name = (*match)[2];
+      // An enumeration's underlying type is no base.
+      const auto at = static_cast<std::size_t>(match->position(0));
+      if (at >= 5 && source.compare(at - 5, 5, "enum ") == 0) continue;
       if (declarations.contains(name) && folder != EngineFolder) duplicates.push_back(name);
       declarations[name] = {BaseNames((*match)[3]), folder, (*match)[1].matched};
     }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneSearch.h"
+#include "platform/engine/Screen.h"
 #include "platform/input/InputState.h"
 #include "platform/input/PlayerInput.h"
 #include "platform/input/PointerRouter.h"
@@ -107,6 +108,11 @@ std::optional<glm::vec2> TouchPoint(std::string_view name, ::testing::AssertionR
   std::optional<glm::vec2> point = TapPoint(*object, why);
   if (!point) {
     failure << name << " can not be tapped: " << why;
+    return std::nullopt;
+  }
+  if (point->x < 0 || point->y < 0 || point->x > static_cast<float>(Engine::Screen::Width()) ||
+      point->y > static_cast<float>(Engine::Screen::Height())) {
+    failure << name << " lies off the screen, at (" << point->x << ", " << point->y << ")";
     return std::nullopt;
   }
   Engine::PointerEvent probe;

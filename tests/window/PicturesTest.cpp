@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -162,6 +163,26 @@ TEST_F(WindowSizeTest, TheMenuAndALevelKeepTheirCornerButtonsInsideTheWindow) {
   for (glm::ivec2 size : OtherShapes) {
     Resize(size);
     for (const auto& name : LevelCorners) EXPECT_TRUE(Inside(name)) << size.x << " x " << size.y;
+  }
+}
+
+// The menu's own popups as its buttons open them (popup-<key>.png): the
+// settings switches and version, the avatar list, and the prize wheel in
+// the middle of a spin.
+TEST_F(WindowSizeTest, TheMenusPopupsShowTheirSwitchesAvatarsAndWheel) {
+  ASSERT_TRUE(harness.StepUntil([&] { return harness.game().Scenes().FindByName("mainMenuTavolin") != nullptr; }));
+  harness.StepSeconds(0.5);
+  for (const auto& [button, key] : {std::pair{"SettingsButton", "SettingsPopup"}, std::pair{"AvatarButton", "AvatarSelectionPopup"},
+                                    std::pair{"WheelButton", "SpinWheelPopup"}}) {
+    ASSERT_TRUE(harness.Tap(button));
+    harness.StepSeconds(0.5);
+    if (std::string(key) == "SpinWheelPopup") {
+      ASSERT_TRUE(harness.Tap("SpinWheelPopupSpin"));
+      harness.StepSeconds(1);
+    }
+    Save(std::string("popup-") + key + ".png");
+    UI::PopupManager::Instance()->Hide(&harness.game().Assets().Get<UI::Popup>(key));
+    harness.StepSeconds(0.5);
   }
 }
 

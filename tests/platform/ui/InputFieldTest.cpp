@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "platform/input/WindowInput.h"
 
 namespace Vessik::Engine::Widgets {
 namespace {
@@ -65,6 +66,30 @@ TEST_F(InputFieldTest, NotInteractableFieldTakesNoFocus) {
   field.interactable = false;
   ClickField();
   EXPECT_FALSE(field.IsFocused());
+}
+
+// A window's typing reaches the focused field, and only while it is focused.
+TEST_F(InputFieldTest, AWindowsTypingEraseAndReturnReachTheFocusedField) {
+  WindowInput window(Game::Current());
+  auto apply = [&](WindowEvent::Kind kind, std::string text = {}) {
+    WindowEvent event;
+    event.kind = kind;
+    event.text = std::move(text);
+    window.Apply(event);
+  };
+  apply(WindowEvent::Kind::TextTyped, "ignored");
+  EXPECT_EQ(shown.text, "") << "no field focused";
+  ClickField();
+  apply(WindowEvent::Kind::TextTyped, "Zo");
+  apply(WindowEvent::Kind::TextTyped, "ëx");
+  apply(WindowEvent::Kind::TextErased);
+  apply(WindowEvent::Kind::TextTyped, " ");
+  EXPECT_EQ(shown.text, "Zoë ");
+  apply(WindowEvent::Kind::TextSubmitted);
+  EXPECT_FALSE(field.IsFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zoë "}));
+  apply(WindowEvent::Kind::TextTyped, "late");
+  EXPECT_EQ(field.text(), "Zoë ") << "typing after the edit goes nowhere";
 }
 
 }  // namespace
