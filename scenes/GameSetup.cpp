@@ -57,6 +57,7 @@
 #include "social/PlayerProfile.h"
 #include "social/RateUs.h"
 #include "social/SocialShareSettings.h"
+#include "scenes/Shredder.h"
 #include "ui/ClaimStarBarData.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
@@ -207,6 +208,7 @@ Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataF
   options.edition = std::move(edition);
   options.dataFolder = std::move(dataFolder);
   options.registerAssetTypes = RegisterAssetTypes;
+  options.defineTemplates = DefineShredEffects;
   return options;
 }
 
