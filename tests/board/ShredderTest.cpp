@@ -305,6 +305,18 @@ TEST_F(ShredderTest, EffectsAndSoundsWithoutContentAreSkipped) {
   EXPECT_EQ(toy.Get<Toys::ChildExistenceChecker>()->PiecedChildCount(), 1);
 }
 
+TEST_F(ShredderTest, AKindAuthorsItsMergedModelEffectsAndSoundByName) {
+  auto& authored = game().Assets().Add<Toys::ToyMetadata>(
+      "ShreddedKind", {{"toyId", "shredded"}, {"mergedToy", MergedKey}, {"effects", {"ShredSparks", "ShredFlash"}},
+                       {"soundEffect", "ToyPutSound"}});
+  EXPECT_EQ(authored.MergedToy().key, MergedKey);
+  ASSERT_EQ(authored.Effects().size(), 2u);
+  EXPECT_NE(authored.Effects()[0].Get(), nullptr);
+  EXPECT_NE(authored.Effects()[1].Get(), nullptr);
+  EXPECT_EQ(authored.SoundEffect(), &Asset<Engine::Audio::AudioClip>("ToyPutSound"));
+  EXPECT_EQ(harness.logs().Count(Engine::LogLevel::Error), 0);
+}
+
 // Dropped at the merge point, a merged toy falls through the hatch into the
 // shredder, and its pieces are gone before long, the toy with them.
 TEST_F(ShredderTest, AMergedToyDroppedAtTheMergePointIsShreddedAway) {
