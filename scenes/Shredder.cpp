@@ -32,7 +32,11 @@ using Engine::SceneObject;
 constexpr int BladesPerRow = 4;
 constexpr float BladeSpacing = 0.45f;  // world units along a row
 constexpr float RowOffset = 0.5f;      // each row's distance from the chute's middle
-constexpr float ShredDepth = 2.5f;     // the blades' depth under the floor
+constexpr float ShredDepth = 2.5f;     // the shred zone's middle under the floor
+constexpr float ShredHeight = 4;       // tall enough for a toy of many pieces to be thrown back up
+constexpr float BladeDepth = 4.2f;     // the blades, at the shred zone's bottom
+constexpr float ChuteDepth = 2.75f;    // the chute's middle: from the floor to below the blades
+constexpr float ChuteHeight = 5.5f;
 constexpr float DestroyDepth = 8;      // the destroy zone's depth under the floor
 
 int ShredderLayer() { return Engine::Physics::LayerMask::LayerNamed("IgnoreShredderCollider"); }
@@ -103,13 +107,13 @@ Toys::ToyShredZone& MakeShredder(Engine::Scene& scene, glm::vec3 mouth) {
   inner.Add<UI::Animations::NewHatchAnimationController>();
 
   auto& blades = scene.CreateObject("Blades", &shredder.transform());
-  blades.transform().SetLocalPosition({0, -ShredDepth, 0});
+  blades.transform().SetLocalPosition({0, -BladeDepth, 0});
   auto& mover = blades.Add<Toys::ShredderBladeMover>();
   MakeBladeRow(scene, "Left", blades.transform(), -RowOffset, mover.leftBlades);
   MakeBladeRow(scene, "Right", blades.transform(), RowOffset, mover.rightBlades);
 
-  MakeVolume(scene, "Chute", shredder.transform(), {0, -ShredDepth, 0}, {3, 5, 2.4f}).Add<Toys::ShredderGravityController>();
-  auto& zone = MakeVolume(scene, "ShredZone", shredder.transform(), {0, -ShredDepth, 0}, {2, 0.8f, 2});
+  MakeVolume(scene, "Chute", shredder.transform(), {0, -ChuteDepth, 0}, {3, ChuteHeight, 2.6f}).Add<Toys::ShredderGravityController>();
+  auto& zone = MakeVolume(scene, "ShredZone", shredder.transform(), {0, -ShredDepth, 0}, {2.4f, ShredHeight, 2.4f});
   zone.Add<Engine::Audio::AudioSource>().playWhenEnabled = false;
   auto& shredding = zone.Add<Toys::ToyShredZone>();
   shredding.settings = &Asset<Core::Settings>("Settings");

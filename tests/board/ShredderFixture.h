@@ -41,7 +41,8 @@ class ShredderFixture : public BoardFixture {
   }
 
   // Registers a merged-toy model: a root with a kinematic body, the kind and
-  // the piece counter, and `pieces` boxes tagged "ToyPart" below it.
+  // the piece counter, and `pieces` boxes tagged "ToyPart" below it, in
+  // layers of three by three.
   void AddMergedModel(const std::string& key, MergedModel model) {
     Toys::ToyMetadata* metadata = kind;
     Engine::Addressing::AssetAddressing::Current().AddModel(key, [model, metadata](Engine::SceneObject& toy) {
@@ -60,7 +61,7 @@ class ShredderFixture : public BoardFixture {
       auto& piece = Engine::SceneObject::Create("Piece" + std::to_string(i), &toy.transform());
       piece.SetTag("ToyPart");
       piece.SetLayer(layer);
-      piece.transform().SetLocalPosition({0.4f * static_cast<float>(i) - 0.4f, 0, 0});
+      piece.transform().SetLocalPosition({0.4f * static_cast<float>(i % 3 - 1), 0.4f * static_cast<float>(i / 9), 0.4f * static_cast<float>(i / 3 % 3 - 1)});
       piece.Add<Engine::Render::MeshRenderer>().color = model.colour;
       piece.Add<Engine::Physics::BoxCollider>().size = glm::vec3(0.35f);
       piece.Add<Toys::ToyPart>();

@@ -317,20 +317,36 @@ TEST_F(ShredderTest, AKindAuthorsItsMergedModelEffectsAndSoundByName) {
   EXPECT_EQ(harness.logs().Count(Engine::LogLevel::Error), 0);
 }
 
-// Dropped at the merge point, a merged toy falls through the hatch into the
-// shredder, and its pieces are gone before long, the toy with them.
-TEST_F(ShredderTest, AMergedToyDroppedAtTheMergePointIsShreddedAway) {
-  ObjectRef<SceneObject> toy(Merge());
-  ASSERT_TRUE(toy);
+// Dropped at the merge point, a merged toy of many pieces falls through the
+// hatch into the shred zone, is thrown back up out of it and breaks apart
+// when it falls in again; its pieces then fall on alone, and the toy is gone.
+TEST_F(ShredderTest, AMergedToyDroppedAtTheMergePointIsThrownBackUpAndBreaksApartWhenItFallsIn) {
+  AddMergedModel("ManyPiecedToy", {.pieces = 8});
+  kind->SetMergedToy({"ManyPiecedToy"});
+  Road().Spawn(*kind, MergePoint(), glm::quat(1, 0, 0, 0));
+  ASSERT_TRUE(harness.StepUntil([&] { return !Road().MergedToys({"ManyPiecedToy"}).empty(); }, 10));
+  ObjectRef<SceneObject> toy(Road().MergedToys({"ManyPiecedToy"}).front());
   std::vector<ObjectRef<SceneObject>> pieces;
   for (auto* piece : Pieces(*toy)) pieces.emplace_back(piece);
-  bool reached = false;
+  float lowest = 1e9f, highestAfter = -1e9f;
   ASSERT_TRUE(harness.StepUntil([&] {
-    for (auto& piece : pieces) reached |= piece && Zone().EnterCount(*piece) >= 0;
-    return !toy;
-  }, 60 * 30));
-  EXPECT_TRUE(reached);
+    if (!toy) return true;
+    float y = toy->transform().Position().y;
+    lowest = std::min(lowest, y);
+    if (lowest < -1) highestAfter = std::max(highestAfter, y);
+    return false;
+  }, 60 * 10));
+  EXPECT_LT(lowest, -1.5f);                            // deep in the shred zone
+  EXPECT_GT(highestAfter, lowest + 1);                 // and thrown back up
+  int loose = 0;
+  for (auto& piece : pieces) {
+    if (!piece) continue;  // broke off first and is gone already
+    EXPECT_EQ(piece->transform().Parent(), nullptr);
+    loose += piece->Get<RigidBody>() ? 1 : 0;
+  }
+  EXPECT_GE(loose, 6);
   EXPECT_EQ(Road().ToysBeingShredded(), 0);
+  ASSERT_TRUE(harness.StepUntil([&] { return std::ranges::none_of(pieces, [](const auto& piece) { return bool(piece); }); }, 60 * 11));
 }
 
 }  // namespace
