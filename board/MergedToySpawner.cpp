@@ -18,9 +18,14 @@ void MergedToySpawner::OnStart() {
   if (auto* pool = ToyPool::Instance()) poolFinished = pool->PoolFinished.Subscribe(*this, [this] { EmptyShredder(); });
 }
 
+// The merged models go with the board: every load is let go of.
 void MergedToySpawner::OnDestroyed() {
   StopTasks();
   poolFinished.Disconnect();
+  auto& addressing = AssetAddressing::Current();
+  for (auto& [reference, handle] : _asyncOperationHandles) addressing.Release(handle);
+  _asyncOperationHandles.clear();
+  _queuedSpawnRequests.clear();
 }
 
 void MergedToySpawner::Spawn(const ToyMetadata& toyMetadata, glm::vec3 position, glm::quat rotation) {

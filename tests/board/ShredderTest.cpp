@@ -123,6 +123,16 @@ TEST_F(ShredderTest, TwoMergesWhileTheModelLoadsPlaceTwoToysWithTheFirstRotation
   EXPECT_EQ(Engine::Addressing::AssetAddressing::Current().LoadCount(MergedKey), 1);
 }
 
+TEST_F(ShredderTest, AMergedModelStaysLoadedForTheBoardAndGoesWithIt) {
+  ASSERT_TRUE(Merge());
+  ASSERT_TRUE(Merge());
+  auto& addressing = Engine::Addressing::AssetAddressing::Current();
+  EXPECT_EQ(addressing.LoadCount(MergedKey), 1);
+  game().Scenes().Load("gameTavolin");
+  harness.StepFrames(3);
+  EXPECT_FALSE(addressing.IsLoaded(MergedKey));
+}
+
 TEST_F(ShredderTest, OnlyOnePieceSoundPlaysAtATime) {
   SceneObject& toy = LoneToy();
   auto pieces = Pieces(toy);
