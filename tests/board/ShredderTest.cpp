@@ -123,6 +123,23 @@ TEST_F(ShredderTest, TwoMergesWhileTheModelLoadsPlaceTwoToysWithTheFirstRotation
   EXPECT_EQ(Engine::Addressing::AssetAddressing::Current().LoadCount(MergedKey), 1);
 }
 
+// One-sided, a merged toy is moved to the merge point in 0.2 s and only then
+// falls; two-sided, it falls at once.
+TEST_F(ShredderTest, AMergedToyFallsAfterItsMoveToTheMergePointOrAtOnceTwoSided) {
+  for (bool twoSided : {false, true}) {
+    Road().twoSidedShredder = twoSided;
+    std::size_t before = Made().size();
+    Road().Spawn(*kind, MergePoint() + glm::vec3(1, 0, 0), glm::quat(1, 0, 0, 0));  // made in a later frame
+    ASSERT_TRUE(harness.StepUntil([&] { return Made().size() > before; }, 10));
+    ObjectRef<SceneObject> toy(Made().back());
+    EXPECT_EQ(toy->Get<RigidBody>()->IsKinematic(), !twoSided) << twoSided;
+    if (twoSided) continue;
+    StepSeconds(0.25);
+    EXPECT_FALSE(toy->Get<RigidBody>()->IsKinematic());
+    EXPECT_LT(std::abs(toy->transform().Position().x - MergePoint().x), 0.05f);
+  }
+}
+
 TEST_F(ShredderTest, AMergedModelStaysLoadedForTheBoardAndGoesWithIt) {
   ASSERT_TRUE(Merge());
   ASSERT_TRUE(Merge());
