@@ -2,8 +2,8 @@
 // The pair board's shredder as a matcher of another edition than Quorrel
 // uses it: the shipped gameHatch board of a Tavolin run, with a kind whose
 // merged model is a fixture of pieces (shipped kinds have none, Quorrel
-// sinks its pairs). The pair matcher is not on the board: the tests hand
-// the merged-toy road its merges directly.
+// sinks its pairs). The tests hand the merged-toy road its merges
+// directly, as the pair matcher's merge does.
 #include <string>
 #include <vector>
 
