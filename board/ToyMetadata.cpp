@@ -8,6 +8,7 @@ void ToyMetadata::ReadFields(Engine::AssetFields& fields) {
   std::string toyKey = toy.key, mergedKey = mergedToy.key;
   fields("toyId", toyId)("toy", toyKey)("mergedToy", mergedKey)("toyTypeGroup", toyTypeGroup);
   fields("level", level)("unlockLevelPalomir", unlockLevelPalomir)("spawnProbability", spawnProbability);
+  fields("effects", effects)("soundEffect", soundEffect);
   toy.key = toyKey;
   mergedToy.key = mergedKey;
   if (level <= 0) level = 1;

@@ -8,7 +8,10 @@
 
 #include "board/ToyTypeGroup.h"
 #include "platform/addressing/ModelReference.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace Vessik::Toys {
 
@@ -32,6 +35,11 @@ class ToyMetadata : public Engine::DataAsset {
   void SetUnlockLevelPalomir(std::int32_t value) { unlockLevelPalomir = value; }
   const std::vector<std::int32_t>& OpenToyLevels() const { return openToyLevels; }
   float SpawnProbability() const { return spawnProbability; }
+  // The shredder's look and sound of a piece breaking off; either may be empty.
+  const std::vector<Engine::TemplateRef>& Effects() const { return effects; }
+  void SetEffects(std::vector<Engine::TemplateRef> value) { effects = std::move(value); }
+  Engine::Audio::AudioClip* SoundEffect() const { return soundEffect.Get(); }
+  void SetSoundEffect(Engine::Audio::AudioClip* value) { soundEffect = value; }
 
   void ResetOpenToyLevelList() { openToyLevels.clear(); }
   void AddOpenToyLevel(std::int32_t openLevel) { openToyLevels.push_back(openLevel); }
@@ -47,6 +55,8 @@ class ToyMetadata : public Engine::DataAsset {
   std::int32_t unlockLevelPalomir = 1;             // first level of Palomir; the level table rewrites it
   std::vector<std::int32_t> openToyLevels;         // rebuilt by the level table; nothing reads it
   float spawnProbability = 0.1f;                   // only a sort key
+  std::vector<Engine::TemplateRef> effects;         // templates of the run's library
+  Engine::ObjectRef<Engine::Audio::AudioClip> soundEffect;
 };
 
 }  // namespace Vessik::Toys

@@ -46,6 +46,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/Shredder.h"
 #include "ui/Popup.h"
 
 namespace Vessik::Scenes {
@@ -301,6 +302,21 @@ void BuildRackBoard(Engine::Scene& scene) {
   MakeSpawner(scene);
 }
 
+// The pair board's match zone in front of the board, over the shredder's hatch.
+void MakeMatchZone(Engine::Scene& scene) {
+  constexpr glm::vec3 HatchPosition{0, 0, -3.2f};
+  Toys::ToyShredZone& shredder = MakeShredder(scene, HatchPosition);
+  auto& zone = scene.CreateObject("MatchZone");
+  zone.SetLayer(Layer("Grabbed"));
+  zone.transform().SetPosition(HatchPosition + glm::vec3(0, 1, 0));
+  auto& volume = zone.Add<BoxCollider>();
+  volume.size = {4, 2, 2};
+  volume.isTrigger = true;
+  auto& mergePoint = scene.CreateObject("MergePoint", &zone.transform());
+  mergePoint.transform().SetLocalPosition({0, 0.5f, 0});
+  MakeMatchZoneShredderParts(scene, zone, mergePoint.transform(), shredder);
+}
+
 }  // namespace
 
 void BuildGameTavolin(Engine::Scene& scene) { BuildRackBoard(scene); }
@@ -312,6 +328,7 @@ void BuildGameHatch(Engine::Scene& scene) {
   MakeCameraFit(scene);
   MakePlayArea(scene);
   MakeSpawner(scene);
+  MakeMatchZone(scene);
 }
 
 }  // namespace Vessik::Scenes

@@ -1,5 +1,4 @@
 #include "scenes/GameSetup.h"
-#include "scenes/ShopAssets.h"
 
 #include "board/GameZone.h"
 #include "board/RandomObjectCreatorSettings.h"
@@ -10,6 +9,7 @@
 #include "board/ToyModels.h"
 #include "board/ToyScaleData.h"
 #include "economy/AdsSettings.h"
+#include "economy/BundleLimitedTimeData.h"
 #include "economy/Chest.h"
 #include "economy/ClaimStarPopupLogger.h"
 #include "economy/Costs.h"
@@ -55,6 +55,8 @@
 #include "platform/services/SandboxStoreSettings.h"
 #include "platform/ui/AnimatorData.h"
 #include "platform/ui/SkeletonData.h"
+#include "scenes/ShopAssets.h"
+#include "scenes/Shredder.h"
 #include "social/CountryFlagsStoredList.h"
 #include "social/FakePlayerNames.h"
 #include "social/LeaderboardStoredDatas.h"
@@ -64,14 +66,13 @@
 #include "social/PlayerProfile.h"
 #include "social/RateUs.h"
 #include "social/SocialShareSettings.h"
-#include "economy/BundleLimitedTimeData.h"
 #include "ui/BundlePopupData.h"
 #include "ui/ChestPowerUps.h"
 #include "ui/ClaimStarBarData.h"
 #include "ui/OfferColumnSettings.h"
-#include "ui/PurchasedProductData.h"
 #include "ui/OutOfBoxesRewardedAdLog.h"
 #include "ui/Popup.h"
+#include "ui/PurchasedProductData.h"
 #include "ui/VideoGoldAmounts.h"
 #include "ui/WheelDatas.h"
 
@@ -244,6 +245,7 @@ Engine::GameOptions MakeOptions(std::string edition, std::filesystem::path dataF
   options.edition = std::move(edition);
   options.dataFolder = std::move(dataFolder);
   options.registerAssetTypes = RegisterAssetTypes;
+  options.defineTemplates = DefineShredEffects;
   return options;
 }
 

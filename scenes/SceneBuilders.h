@@ -38,7 +38,8 @@ void BuildGameUI(Engine::Scene& scene);
 // The board of each edition: camera and its fit, play area with walls, ground
 // and drag plane, the toy spawner with the catalogue's lists; the rack
 // editions add the rack area with its slots, the rack, the held toy and the
-// toy sounds. The live-toy registry lives in the game scene.
+// toy sounds; the pair board adds the match zone over the shredder. The
+// live-toy registry lives in the game scene.
 void BuildGameTavolin(Engine::Scene& scene);
 void BuildGamePalomir(Engine::Scene& scene);
 void BuildGameHatch(Engine::Scene& scene);

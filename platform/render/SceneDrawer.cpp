@@ -197,6 +197,7 @@ void SceneDrawer::Draw(const Camera& camera, const std::vector<MeshRenderer*>& r
   DrawShadows(items);
   DrawLit(items, true);
   DrawOutlines(items, {static_cast<float>(w), static_cast<float>(h)});
+  worldSprites.Draw(viewProjection, camera.layerMask);
   DrawParticles(camera, effects, camera.layerMask);
   glDisable(GL_SCISSOR_TEST);
 }

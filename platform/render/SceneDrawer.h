@@ -6,8 +6,8 @@
 // mesh in one draw; the sides of their triangles that face away from their
 // normals are left out), their shadow
 // blobs on the ground plane y = 0, the outlines (back pass, then front
-// pass), and the particle effects outside any canvas as round sprites
-// facing the camera.
+// pass), the flat pictures in the world (WorldSprite), and the particle
+// effects outside any canvas as round sprites facing the camera.
 #include <memory>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "platform/render/MeshUploads.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/VertexStream.h"
+#include "platform/render/WorldSpriteDrawer.h"
 
 namespace Vessik::Engine {
 class Camera;
@@ -74,6 +75,7 @@ class SceneDrawer {
   ShaderProgram soft;  // shadow blobs and particles
   VertexStream softStream;
   InstanceStream instanceStream;
+  WorldSpriteDrawer worldSprites;
   // Kept from frame to frame, so drawing allocates little once they have grown.
   std::vector<Item> items;
   std::vector<Run> runs;

@@ -1,0 +1,13 @@
+#include "ui/NewHatchAnimationController.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace Vessik::UI::Animations {
+
+void NewHatchAnimationController::OnWake() { _animator = Owner().Get<Engine::Widgets::Animator>(); }
+
+void NewHatchAnimationController::OnToyMatched() {
+  if (_animator) _animator->Fire(_openAnimationTrigger);
+}
+
+}  // namespace Vessik::UI::Animations

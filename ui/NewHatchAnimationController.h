@@ -1,0 +1,21 @@
+#pragma once
+// The shredder's newer hatch (Quorrel): every match of the pair matcher
+// (OnToyMatched) sets the trigger "Open" of the animator on its object.
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/Animator.h"
+
+namespace Vessik::UI::Animations {
+
+class NewHatchAnimationController : public Engine::Component {
+ public:
+  void OnWake() override;
+
+  void OnToyMatched();  // the matcher's Matched
+
+ private:
+  int _openAnimationTrigger = Engine::Widgets::Animator::Hash("Open");
+  Engine::ObjectRef<Engine::Widgets::Animator> _animator;  // its own
+};
+
+}  // namespace Vessik::UI::Animations
