@@ -20,6 +20,7 @@
 #include "ui/PopupController.h"
 #include "ui/PopupManager.h"
 #include "ui/StarAnimationController.h"
+#include "ui/TutorialImageController.h"
 #include "ui/WellDoneCanvasController.h"
 
 namespace Vessik::Scenes {
@@ -66,14 +67,14 @@ void WellDoneBanner(Interface& ui) {
 
 // A full-screen transparent popup that swallows touches, and its controller
 // listening to the level controller of the game scene (woken before this one).
-void TouchBlocker(Interface& ui, Engine::Scene& scene) {
+void TouchBlocker(Interface& ui, Engine::Scene& scene, UI::PopupManager* manager) {
   auto* key = Engine::Game::Current().Assets().Find<UI::Popup>("DisableTouchPanel");
   RectTransform& root = ui.Canvas("DisableTouchPanel");
   ui.Fill("DisableTouchPanelBlocker", root).Owner().Add<Engine::Widgets::Image>().color = Engine::Color::Clear();
   auto& popup = root.Owner().Add<UI::PopupController>();
   popup.popup = key;
   popup.panel = &ui.Fill("DisableTouchPanelPanel", root);
-  if (auto* manager = UI::PopupManager::Instance()) manager->popupControllers.emplace_back(popup);
+  if (manager) manager->popupControllers.emplace_back(popup);
 
   auto& controller = scene.CreateObject("DisableTouchPanelController").Add<UI::DisableTouchPanelController>();
   controller.disableTouchPanel = key;
@@ -85,9 +86,10 @@ void TouchBlocker(Interface& ui, Engine::Scene& scene) {
 }
 
 // What every edition's game interface holds.
-void LevelWidgets(Interface& ui, Engine::Scene& scene) {
+// `manager`: the popups' own, when this scene holds them; else the running one.
+void LevelWidgets(Interface& ui, Engine::Scene& scene, UI::PopupManager* manager = UI::PopupManager::Instance()) {
   ui.Canvas("GameCanvas");
-  TouchBlocker(ui, scene);
+  TouchBlocker(ui, scene, manager);
 }
 
 // The level-1 hand of the rack board with its ripples, off until it points.
@@ -111,11 +113,20 @@ void TutorialHand(Interface& ui) {
   controller.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
 }
 
-// The rack editions': the Quorrel branch has no popups for the head-up display to open.
 void WinWidgets(Interface& ui) {
   BuildHeadUpDisplay(ui);
   StarFlights(ui);
   WellDoneBanner(ui);
+}
+// The level-1 hand of the pair board, off until the toys are spawned.
+void PairBoardTutorialHand(Interface& ui) {
+  RectTransform& canvas = ui.Canvas("TutorialHandCanvas", 10);
+  canvas.Owner().Get<Engine::Widgets::Canvas>()->SetEnabled(false);
+  auto& hand = ui.Image("TutorialHand", canvas, {120, 160}, {}, Engine::Color::White());
+  Interface::Draw(hand, "hand");
+  hand.Rectangle()->SetPivot({0.5f, 1});  // its fingertip is where it points
+  hand.takesPointer = false;
+  hand.Owner().Add<UI::TutorialImageController>().levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
 }
 }  // namespace
 
@@ -127,8 +138,12 @@ void BuildTavolinGameUI(Engine::Scene& scene) {
 }
 
 void BuildGameUI(Engine::Scene& scene) {
+  // The popups first: the touch blocker registers with their manager.
+  UI::PopupManager& manager = BuildPopupSet(scene, false);
   Interface ui(scene);
-  LevelWidgets(ui, scene);
+  LevelWidgets(ui, scene, &manager);
+  WinWidgets(ui);
+  PairBoardTutorialHand(ui);
 }
 
 void BuildPalomirGameUI(Engine::Scene& scene) {

@@ -121,6 +121,45 @@ std::optional<glm::vec2> TapPoint(Engine::SceneObject& object, std::string& why)
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult TestGame::Drag(std::string_view name, glm::vec2 to, int frames, int holdFrames) {
+  Engine::SceneObject* object = Engine::FindNamed(name);
+  if (!object) return ::testing::AssertionFailure() << "no active object is named " << name;
+  return Drag(*object, to, frames, holdFrames);
+}
+
+::testing::AssertionResult TestGame::Drag(Engine::SceneObject& dragged, glm::vec2 to, int frames, int holdFrames) {
+  Engine::SceneObject* object = &dragged;
+  const std::string& name = dragged.Name();
+  std::string why;
+  std::optional<glm::vec2> from = TapPoint(*object, why);
+  if (!from) return ::testing::AssertionFailure() << name << " can not be dragged: " << why;
+  Engine::PointerEvent probe;
+  probe.position = *from;
+  std::vector<Engine::PointerHit> hits;
+  Engine::PointerRouter::Current().HitsAt(probe, hits);
+  Engine::SceneObject* top = hits.empty() ? nullptr : hits.front().object.Get();
+  if (!top || !top->transform().IsChildOf(object->transform())) {
+    return ::testing::AssertionFailure() << name << " is not what a finger at (" << from->x << ", " << from->y
+                                         << ") touches: " << (top ? top->Name() + " lies on top" : "nothing takes it");
+  }
+  Engine::InputState& input = Engine::PlayerInput::State();
+  input.SetTouch(TapFinger, *from);
+  running->Step();
+  for (int frame = 1; frame <= frames; ++frame) {
+    input.SetTouch(TapFinger, *from + (to - *from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+    running->Step();
+  }
+  for (int frame = 0; frame < holdFrames; ++frame) running->Step();
+  input.ReleaseTouch(TapFinger);
+  running->Step();
+  return ::testing::AssertionSuccess();
+}
+
+glm::vec2 TestGame::ScreenPointOf(glm::vec3 world) {
+  Engine::Camera* camera = Engine::Camera::Main();
+  return camera ? glm::vec2(camera->WorldToScreen(world)) : glm::vec2(0.0f);
+}
+
 ::testing::AssertionResult TestGame::TapWhenShown(std::string_view name, int frameLimit) {
   auto shown = StepUntil(
       [&] {

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 
 #include "platform/engine/Game.h"
@@ -66,6 +68,15 @@ class TestGame {
   // touching, when there is no such object or the top hit there is not it or
   // one of its children.
   ::testing::AssertionResult Tap(std::string_view name);
+  // Drags the active 3D object named `name` with a finger: down where the
+  // main camera sees it (failing, untouched, when it is not what the finger
+  // touches there), then a straight move over `frames` frames to `to` (screen
+  // pixels), one step each, `holdFrames` more at rest there, and up in the
+  // frame after.
+  ::testing::AssertionResult Drag(std::string_view name, glm::vec2 to, int frames = 20, int holdFrames = 0);
+  ::testing::AssertionResult Drag(Engine::SceneObject& object, glm::vec2 to, int frames = 20, int holdFrames = 0);
+  // Where the main camera sees a world point, in screen pixels.
+  static glm::vec2 ScreenPointOf(glm::vec3 world);
   // Taps `name` once it is active and whole (a popup's opening scale done),
   // waiting at most `frameLimit` frames for it and 0.3 s more for the popup's animation.
   ::testing::AssertionResult TapWhenShown(std::string_view name, int frameLimit = 900);

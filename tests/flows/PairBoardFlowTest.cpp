@@ -1,0 +1,245 @@
+// Quorrel's pair board played from start-up by drags, as a finger would:
+// the tutorial grid and hand, pairs placed on the match zone, the win into
+// level 2, a time-up, the hint, the magnet and the saved board.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PairBoardFixture.h"
+#include "economy/PowerUp.h"
+#include "foundation/SaveDataLogger.h"
+#include "ui/TutorialImageController.h"
+
+namespace Vessik::Testing {
+namespace {
+
+using Engine::Services::Vibration;
+
+class PairBoardFlowTest : public PairBoardFixture {};
+
+TEST_F(PairBoardFlowTest, LevelOneIsPlayedByPlacingPairsOnTheMatcherAndItsWinLeadsToLevelTwo) {
+  Start(1);
+  // Four kinds of two, in two columns.
+  ASSERT_EQ(Pool().Kinds().size(), 4u);
+  std::set<int> columns;
+  for (const auto& [id, toys] : Pool().Kinds()) {
+    EXPECT_EQ(toys.size(), 2u) << id;
+    for (const auto& toy : toys) columns.insert(static_cast<int>(std::round(toy->transform().Position().x * 10)));
+  }
+  EXPECT_EQ(columns.size(), 2u);
+
+  // The hand shows over a toy and slides towards the matcher.
+  auto* hand = Engine::FindNamed("TutorialHand");
+  ASSERT_NE(hand, nullptr);
+  auto* handCanvas = hand->transform().Parent()->Owner().Get<Engine::Widgets::Canvas>();
+  EXPECT_TRUE(handCanvas->IsEnabled());
+  auto& handRect = *dynamic_cast<Engine::Widgets::RectTransform*>(&hand->transform());
+  auto& tutorial = *hand->Get<UI::TutorialImageController>();
+  glm::vec2 matcherOnCanvas = tutorial.GetAnchoredPosition(Zone().transform().Position());
+  // Over one cycle and a half it comes close to the matcher and goes back to its toy.
+  float nearest = 1e9f, farthest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    harness->StepFrames(1);
+    float distance = glm::distance(handRect.AnchoredPosition(), matcherOnCanvas);
+    nearest = std::min(nearest, distance);
+    farthest = std::max(farthest, distance);
+  }
+  EXPECT_LT(nearest, 30) << "the hand slides to the matcher";
+  EXPECT_GT(farthest, 200) << "from a toy on the board";
+
+  // Listen to the zone's events in order.
+  std::vector<std::string> order;
+  Engine::Object listener;
+  int stars0 = Stars().Amount();
+  auto placed = Zone().ToyPlaced.Subscribe(listener, [&](glm::vec3, glm::quat) { order.push_back("placed"); });
+  auto matched = Zone().Matched.Subscribe(listener, [&] { order.push_back("matched"); });
+
+  const std::string kind = Pool().Kinds().front().first;
+  auto toys = ToysOf(kind);
+  ASSERT_EQ(toys.size(), 2u);
+  Engine::ObjectRef<Engine::SceneObject> first(*toys[0]), second(*toys[1]);
+  glm::vec3 slotA = Zone().firstSlot->Position(), slotB = Zone().secondSlot->Position();
+  ASSERT_TRUE(PlaceOnMatcher(*first));
+  harness->StepSeconds(0.4);
+  ASSERT_NE(Zone().ToyInFirstSlot(), nullptr);
+  EXPECT_EQ(&Zone().ToyInFirstSlot()->Owner(), first.Get());
+  EXPECT_EQ(Zone().ToyIdInFirstSlot(), kind);
+  EXPECT_EQ(order, std::vector<std::string>{"placed"});
+  // Slot 1 is the nearer one.
+  glm::vec3 at = first->transform().Position();
+  EXPECT_LE(glm::distance(glm::vec2(at.x, at.z), glm::vec2(Zone().firstSlot->Position().x, Zone().firstSlot->Position().z)),
+            glm::distance(glm::vec2(at.x, at.z), glm::vec2(Zone().secondSlot->Position().x, Zone().secondSlot->Position().z)));
+  EXPECT_TRUE((Zone().firstSlot->Position() == slotA) || (Zone().firstSlot->Position() == slotB));
+
+  // The hand now points at the partner: it starts where the camera sees it.
+  harness->StepSeconds(0.2);
+  EXPECT_TRUE(handCanvas->IsEnabled());
+  glm::vec2 partnerOnCanvas = tutorial.GetAnchoredPosition(second->transform().Position());
+  harness->StepUntil([&] { return glm::distance(handRect.AnchoredPosition(), partnerOnCanvas) < 1; }, 120);
+  EXPECT_LT(glm::distance(handRect.AnchoredPosition(), partnerOnCanvas), 1);
+
+  int comboBefore = Combo();
+  vibration->played.clear();
+  ASSERT_TRUE(PlaceOnMatcher(*second));
+  harness->StepFrames(3);
+  // Taken into slot 2: stars by the old combo, then the combo, then the interstitial request.
+  EXPECT_EQ(Stars().Amount(), stars0 + comboBefore);
+  EXPECT_EQ(Combo(), comboBefore + 1);
+  EXPECT_EQ(Sent("Click_Inter"), 1);
+  ASSERT_TRUE(harness->StepUntil([&] { return order.size() == 2; }, 30));
+  EXPECT_EQ(order.back(), "placed");
+  ASSERT_TRUE(harness->StepUntil([&] { return !first; }, 30)) << "slot 1's toy is removed at the merge point";
+  EXPECT_EQ(order.back(), "matched");
+  EXPECT_EQ(Zone().ToyIdInFirstSlot(), Toys::Matcher::EmptySlotId);
+  EXPECT_EQ(vibration->played, (std::vector<Vibration>{Vibration::Pop, Vibration::Peek}));
+  // The partner sinks below the merge point and is gone.
+  ASSERT_TRUE(second);
+  float y = second->transform().Position().y;
+  harness->StepSeconds(0.6);
+  ASSERT_TRUE(second);
+  EXPECT_LT(second->transform().Position().y, y);
+  harness->StepSeconds(0.7);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Pool().Kinds().size(), 3u);
+
+  // The rest of the board, then the win's claim popup and the next level.
+  ClearTheBoard();
+  ASSERT_EQ(LiveToys(), 0);
+  EXPECT_FALSE(handCanvas->IsEnabled());
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup") || IsOpen("OldClaimStarPopup"); }, 900));
+  EXPECT_EQ(Asset<Levels::LevelProgress>("LevelProgress").CurrentLevel(), 2);
+  ASSERT_TRUE(harness->TapWhenShown("ClaimStarPopupClaim"));
+  ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
+  WaitForToys();
+  // Level 2: one pair, nine seconds, and no hand.
+  ASSERT_EQ(Pool().Kinds().size(), 1u);
+  EXPECT_EQ(Pool().Kinds().front().second.size(), 2u);
+  EXPECT_LE(Levels::LevelTimeManager::Instance()->LevelTime(), 9);
+  EXPECT_GE(Levels::LevelTimeManager::Instance()->LevelTime(), 7);
+  EXPECT_FALSE(handCanvas->IsEnabled());
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(PairBoardFlowTest, ATimeUpAtLevelTwoEndsInTheFailPopupWhoseReplayLaysANewPair) {
+  Start(2);
+  ASSERT_EQ(LiveToys(), 2);
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("TimeIsUpPopup"); }, 900));
+  harness->StepSeconds(0.5);
+  ASSERT_TRUE(harness->Tap("TimeIsUpPopupClose"));
+  harness->StepSeconds(0.3);
+  ASSERT_TRUE(IsOpen("FailedPopup"));
+  ASSERT_TRUE(harness->Tap("FailedPopupReplay"));
+  ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
+  WaitForToys();
+  EXPECT_FALSE(IsOpen("FailedPopup"));
+  EXPECT_EQ(LiveToys(), 2);
+  EXPECT_GT(Levels::LevelTimeManager::Instance()->LevelTime(), 5);
+  EXPECT_EQ(Zone().ToyIdInFirstSlot(), Toys::Matcher::EmptySlotId);
+}
+
+TEST_F(PairBoardFlowTest, TheHintButtonCompletesThePairOfTheToyInSlotOne) {
+  Start(3);
+  auto& hint = Asset<Economy::PowerUp>("HintPowerUp");
+  hint.SetCount(2);
+  const std::string kind = Pool().Kinds().front().first;
+  auto toys = ToysOf(kind);
+  ASSERT_EQ(toys.size(), 2u);
+  ASSERT_TRUE(PlaceOnMatcher(*toys[0])) << AllLogs();
+  harness->StepSeconds(0.4);
+  ASSERT_EQ(Zone().ToyIdInFirstSlot(), kind);
+  int stars = Stars().Amount();
+  ASSERT_TRUE(harness->Tap("HintPowerUpButton")) << AllLogs();
+  EXPECT_EQ(hint.Count(), 1);
+  EXPECT_EQ(Sent("use_hint"), 1);
+  harness->StepSeconds(2);
+  EXPECT_TRUE(ToysOf(kind).empty());
+  EXPECT_EQ(Stars().Amount(), stars + 1);
+}
+
+TEST_F(PairBoardFlowTest, ABoardLeftByAFocusLossComesBackAfterARestartWithItsSlottedToyOnTheBoard) {
+  Start(3);
+  const std::string kind = Pool().Kinds().front().first;
+  ASSERT_TRUE(PlaceOnMatcher(*ToysOf(kind)[0]));
+  harness->StepSeconds(0.4);
+  ASSERT_EQ(Zone().ToyIdInFirstSlot(), kind);
+  int toys = LiveToys();
+  harness->LoseFocus();
+  harness->WaitForSaves();
+  EXPECT_TRUE(Asset<Core::SaveDataLogger>("SaveDataLogger").HaveSavedObjectData());
+  Relaunch();
+  EXPECT_EQ(LiveToys(), toys);
+  EXPECT_EQ(ToysOf(kind).size(), 2u);
+  harness->StepSeconds(2);
+  EXPECT_EQ(Zone().ToyIdInFirstSlot(), Toys::Matcher::EmptySlotId) << "a restored toy is not taken without a throw";
+  EXPECT_EQ(LiveToys(), toys);
+}
+
+TEST_F(PairBoardFlowTest, AHintWithoutAMatcherOnItsObjectWarnsAndGivesItsUnitBack) {
+  Start(3);
+  auto& hint = Asset<Economy::PowerUp>("HintPowerUp");
+  hint.SetCount(1);
+  Engine::Destroy(Zone());
+  harness->StepFrames(1);
+  int toys = LiveToys();
+  ASSERT_TRUE(harness->Tap("HintPowerUpButton"));
+  EXPECT_EQ(hint.Count(), 1) << "the unit is given back";
+  EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "The pair hint has no Matcher"));
+  EXPECT_EQ(Sent("use_hint"), 0);
+  harness->StepSeconds(1);
+  EXPECT_EQ(LiveToys(), toys);
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
+
+namespace Vessik::Testing {
+namespace {
+
+// A board whose match zone carries no "Matcher" tag: the hand warns and stays hidden; play goes on.
+TEST_F(PairBoardFlowTest, WithoutATaggedMatcherTheHandWarnsAndStaysHidden) {
+  TestGameOptions options;
+  options.edition = "quorrel";
+  harness = std::make_unique<TestGame>(options);
+  Engine::Screen::State().SetSize(1080, 1920);
+  Scenes::StartGame(game());
+  ASSERT_TRUE(harness->StepUntil([] { return Engine::FindTagged("Matcher") != nullptr; }, 600));
+  Engine::FindTagged("Matcher")->SetTag("Untagged");
+  WaitForToys();
+  EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Warning, "The tutorial hand finds no Matcher"));
+  auto* hand = Engine::FindNamed("TutorialHand");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_FALSE(hand->transform().Parent()->Owner().Get<Engine::Widgets::Canvas>()->IsEnabled());
+  harness->StepSeconds(1);
+  EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
+
+namespace Vessik::Testing {
+namespace {
+
+TEST_F(PairBoardFlowTest, TheMagnetBoosterDrawsPairsOffTheBoard) {
+  TestGameOptions options;
+  options.edition = "quorrel";
+  harness = std::make_unique<TestGame>(options);
+  Engine::Screen::State().SetSize(1080, 1920);
+  analytics = &Engine::Services::RecordingAnalytics::Install(game());
+  game().LoadAssets();
+  auto& magnet = Asset<Economy::PowerUp>("MagnetPowerUp");
+  magnet.SetCount(3);
+  magnet.SetIsInUse(true);
+  Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(3);
+  game().Scenes().SetTable(Scenes::SceneTable());
+  game().Scenes().Load(Scenes::FirstScene);
+  // One pair: the magnet draws it, and the board is cleared without a drag.
+  ASSERT_TRUE(harness->StepUntil([&] { return Levels::GameplayManager::InstanceExists() && LiveToys() > 0; }, 900));
+  ASSERT_TRUE(harness->StepUntil([&] { return LiveToys() == 0; }, 600));
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup") || IsOpen("OldClaimStarPopup"); }, 900));
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
