@@ -243,3 +243,28 @@ TEST_F(PairBoardFlowTest, TheMagnetBoosterDrawsPairsOffTheBoard) {
 
 }  // namespace
 }  // namespace Vessik::Testing
+
+namespace Vessik::Testing {
+namespace {
+
+// Quorrel has no showcase scene: a win whose next level brings new kinds
+// opens the claim popup at once, and the claim leads to the booster popup.
+TEST_F(PairBoardFlowTest, AWinWhoseNextLevelUnlocksKindsOpensTheClaimPopupAtOnce) {
+  Start(2);
+  ASSERT_FALSE(Levels::GameplayManager::Instance()->toySpawner->GetToysForNextLevel().empty()) << "level 3 unlocks kinds";
+  ClearTheBoard();
+  ASSERT_EQ(LiveToys(), 0);
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("ClaimStarPopup") || IsOpen("OldClaimStarPopup"); }, 900));
+  EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Info, "ShowLevelEndPopups1"));
+  const char* claim = IsOpen("ClaimStarPopup") ? "ClaimStarPopupClaim" : "OldClaimStarPopupClaim";
+  ASSERT_TRUE(harness->TapWhenShown(claim));
+  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("PowerUpChoicePopupInGame"); }, 300));
+  EXPECT_FALSE(IsOpen("UnlockedToysPopup"));
+  ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
+  WaitForToys();
+  EXPECT_EQ(Asset<Levels::LevelProgress>("LevelProgress").CurrentLevel(), 3);
+  EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
