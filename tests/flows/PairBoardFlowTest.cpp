@@ -11,6 +11,8 @@
 #include "PairBoardFixture.h"
 #include "economy/PowerUp.h"
 #include "foundation/SaveDataLogger.h"
+#include "foundation/Settings.h"
+#include "platform/audio/AudioOutput.h"
 #include "ui/TutorialImageController.h"
 
 namespace Vessik::Testing {
@@ -83,8 +85,15 @@ TEST_F(PairBoardFlowTest, LevelOneIsPlayedByPlacingPairsOnTheMatcherAndItsWinLea
 
   int comboBefore = Combo();
   vibration->played.clear();
+  Asset<Core::Settings>("Settings").SetIsSoundOn(true);
+  auto matchSounds = [] {
+    const auto& played = Engine::Audio::AudioOutput::Current().Played();
+    return std::count_if(played.begin(), played.end(), [](const auto& sound) { return sound.clip == "CorrectMatchSound"; });
+  };
+  EXPECT_EQ(matchSounds(), 0) << "slot 1 takes its toy in silence";
   ASSERT_TRUE(PlaceOnMatcher(*second));
   harness->StepFrames(3);
+  EXPECT_EQ(matchSounds(), 1);
   // Taken into slot 2: stars by the old combo, then the combo, then the interstitial request.
   EXPECT_EQ(Stars().Amount(), stars0 + comboBefore);
   EXPECT_EQ(Combo(), comboBefore + 1);
@@ -126,7 +135,13 @@ TEST_F(PairBoardFlowTest, LevelOneIsPlayedByPlacingPairsOnTheMatcherAndItsWinLea
 TEST_F(PairBoardFlowTest, ATimeUpAtLevelTwoEndsInTheFailPopupWhoseReplayLaysANewPair) {
   Start(2);
   ASSERT_EQ(LiveToys(), 2);
-  ASSERT_TRUE(harness->StepUntil([&] { return IsOpen("TimeIsUpPopup"); }, 900));
+  auto* handCanvas = Engine::FindNamed("TutorialHandCanvas")->Get<Engine::Widgets::Canvas>();
+  bool handShown = false;
+  ASSERT_TRUE(harness->StepUntil([&] {
+    handShown |= handCanvas->IsEnabled();
+    return IsOpen("TimeIsUpPopup");
+  }, 900));
+  EXPECT_FALSE(handShown) << "the hand is level 1's only";
   harness->StepSeconds(0.5);
   ASSERT_TRUE(harness->Tap("TimeIsUpPopupClose"));
   harness->StepSeconds(0.3);
