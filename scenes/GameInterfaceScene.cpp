@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,16 @@ void WinWidgets(Interface& ui) {
   StarFlights(ui);
   WellDoneBanner(ui);
 }
+// Quorrel has no main menu to go home to: its popups offer no home button.
+void HideHomeButtons(Engine::Scene& scene) {
+  std::function<void(Engine::Transform&)> visit = [&](Engine::Transform& at) {
+    const std::string& name = at.Owner().Name();
+    if (name == "PausePopupHome" || name == "FailedPopupHome") at.Owner().SetActive(false);
+    for (auto* child : at.Children()) visit(*child);
+  };
+  for (auto* root : scene.Roots()) visit(root->transform());
+}
+
 // The level-1 hand of the pair board, off until the toys are spawned.
 void PairBoardTutorialHand(Interface& ui) {
   RectTransform& canvas = ui.Canvas("TutorialHandCanvas", 10);
@@ -140,6 +151,7 @@ void BuildTavolinGameUI(Engine::Scene& scene) {
 void BuildGameUI(Engine::Scene& scene) {
   // The popups first: the touch blocker registers with their manager.
   UI::PopupManager& manager = BuildPopupSet(scene, false);
+  HideHomeButtons(scene);
   Interface ui(scene);
   LevelWidgets(ui, scene, &manager);
   WinWidgets(ui);

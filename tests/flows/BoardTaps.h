@@ -27,7 +27,11 @@ inline int LiveToys() {
   return count;
 }
 
-inline int RackCount() { return static_cast<int>(Tavolin::MatchObjects::Instance()->GetTavolinObjectList().size()); }
+// The pair board has no rack: none.
+inline int RackCount() {
+  auto* rack = Tavolin::MatchObjects::Instance();
+  return rack ? static_cast<int>(rack->GetTavolinObjectList().size()) : 0;
+}
 
 // A press and a release where the camera sees `toy` first; false when no point of it can be seen.
 inline bool TapToy(TestGame& harness, Engine::SceneObject& toy) {
