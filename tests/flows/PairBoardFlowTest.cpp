@@ -146,6 +146,7 @@ TEST_F(PairBoardFlowTest, ATimeUpAtLevelTwoEndsInTheFailPopupWhoseReplayLaysANew
   ASSERT_TRUE(harness->Tap("TimeIsUpPopupClose"));
   harness->StepSeconds(0.3);
   ASSERT_TRUE(IsOpen("FailedPopup"));
+  EXPECT_EQ(Engine::FindNamed("FailedPopupHome"), nullptr) << "Quorrel has no home to go to";
   ASSERT_TRUE(harness->Tap("FailedPopupReplay"));
   ASSERT_TRUE(harness->TapWhenShown("PowerUpChoicePopupInGamePlay"));
   WaitForToys();
@@ -279,6 +280,28 @@ TEST_F(PairBoardFlowTest, AWinWhoseNextLevelUnlocksKindsOpensTheClaimPopupAtOnce
   WaitForToys();
   EXPECT_EQ(Asset<Levels::LevelProgress>("LevelProgress").CurrentLevel(), 3);
   EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
+
+namespace Vessik::Testing {
+namespace {
+
+TEST_F(PairBoardFlowTest, ThePauseButtonPausesThePairBoardAndItsPopupResumesIt) {
+  Start(3);
+  ASSERT_TRUE(harness->Tap("PauseButton"));
+  harness->StepSeconds(0.3);
+  ASSERT_TRUE(IsOpen("PausePopup"));
+  EXPECT_TRUE(Levels::LevelTimeManager::IsGamePaused());
+  EXPECT_EQ(Engine::FindNamed("PausePopupHome"), nullptr) << "Quorrel has no home to go to";
+  const std::string kind = Pool().Kinds().front().first;
+  ASSERT_TRUE(harness->TapWhenShown("PausePopupClose"));
+  harness->StepSeconds(0.3);
+  EXPECT_FALSE(IsOpen("PausePopup"));
+  EXPECT_FALSE(Levels::LevelTimeManager::IsGamePaused());
+  ASSERT_TRUE(PlacePair(kind));
+  EXPECT_TRUE(ToysOf(kind).empty());
 }
 
 }  // namespace
