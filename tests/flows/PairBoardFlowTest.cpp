@@ -306,3 +306,26 @@ TEST_F(PairBoardFlowTest, ThePauseButtonPausesThePairBoardAndItsPopupResumesIt) 
 
 }  // namespace
 }  // namespace Vessik::Testing
+
+namespace Vessik::Testing {
+namespace {
+
+TEST_F(PairBoardFlowTest, AToyOfAnotherKindPlacedOnTheZoneIsPushedBackOntoTheBoard) {
+  Start(1);
+  auto kinds = Pool().Kinds();
+  ASSERT_GE(kinds.size(), 2u);
+  ASSERT_TRUE(PlaceOnMatcher(*ToysOf(kinds[0].first)[0]));
+  harness->StepSeconds(0.4);
+  ASSERT_EQ(Zone().ToyIdInFirstSlot(), kinds[0].first);
+  Engine::ObjectRef<Engine::SceneObject> other(*ToysOf(kinds[1].first)[0]);
+  ASSERT_TRUE(PlaceOnMatcher(*other));
+  harness->StepSeconds(1.5);
+  ASSERT_TRUE(other);
+  EXPECT_GT(other->transform().Position().z, Zone().transform().Position().z + 1) << "pushed back towards the board";
+  EXPECT_EQ(other->Get<Toys::ToyMovement>()->ZoneState(), Toys::MatchZoneState::Out);
+  EXPECT_EQ(Zone().ToyIdInFirstSlot(), kinds[0].first);
+  EXPECT_EQ(LiveToys(), 8);
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
