@@ -37,8 +37,6 @@ class TutorialImageController : public Engine::Component {
   // A world point as a position from the canvas's centre.
   glm::vec2 GetAnchoredPosition(glm::vec3 world) const;
 
-  bool IsHidden() const { return _isHidden; }
-
   Engine::ObjectRef<Levels::LevelProgress> levelProgress;  // authored
   float moveDuration = 1;                                  // seconds: one slide to the Matcher
   float pauseDuration = 0.5f;                              // seconds: before each slide, and after a move onto the Matcher

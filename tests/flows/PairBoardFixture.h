@@ -89,7 +89,6 @@ class PairBoardFixture : public ::testing::Test {
     }
     return found;
   }
-  static std::string KindOf(const Engine::SceneObject& toy) { return toy.Get<Toys::Toy>()->Metadata()->ToyId(); }
 
   // Carries `toy` over the match zone, at the drag plane's height, and lets it go there.
   ::testing::AssertionResult PlaceOnMatcher(Engine::SceneObject& toy) {
@@ -142,9 +141,6 @@ class PairBoardFixture : public ::testing::Test {
     std::string found;
     for (const auto& entry : harness->logs().Entries()) found += entry.message + "\n";
     return found;
-  }
-  int Complaints() {
-    return static_cast<int>(harness->logs().Count(Engine::LogLevel::Warning) + harness->logs().Count(Engine::LogLevel::Error));
   }
 
   std::unique_ptr<TestGame> harness;
