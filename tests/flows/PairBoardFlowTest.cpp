@@ -329,3 +329,31 @@ TEST_F(PairBoardFlowTest, AToyOfAnotherKindPlacedOnTheZoneIsPushedBackOntoTheBoa
 
 }  // namespace
 }  // namespace Vessik::Testing
+
+namespace Vessik::Testing {
+namespace {
+
+// Two moves onto the matcher within half a second make one wait: the hand
+// comes back 0.5 s after the first and its slide is not started over.
+TEST_F(PairBoardFlowTest, MovesOntoTheMatcherWithinHalfASecondMakeASingleWaitOfTheHand) {
+  Start(1);
+  auto* hand = Engine::FindNamed("TutorialHand");
+  ASSERT_NE(hand, nullptr);
+  auto* canvas = hand->transform().Parent()->Owner().Get<Engine::Widgets::Canvas>();
+  auto& rect = *dynamic_cast<Engine::Widgets::RectTransform*>(&hand->transform());
+  Zone().ToyMovedOntoMatcher.Invoke();
+  EXPECT_FALSE(canvas->IsEnabled());
+  harness->StepSeconds(0.3);
+  Zone().ToyMovedOntoMatcher.Invoke();
+  harness->StepSeconds(0.25);
+  ASSERT_TRUE(canvas->IsEnabled()) << "back 0.5 s after the first move";
+  // Its pause over, it slides at 1.1 s; a second wait would have held it until 1.3 s.
+  harness->StepSeconds(0.55);
+  glm::vec2 before = rect.AnchoredPosition();
+  harness->StepSeconds(0.1);
+  EXPECT_TRUE(canvas->IsEnabled());
+  EXPECT_GT(glm::distance(rect.AnchoredPosition(), before), 5) << "its slide is under way, not started over";
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
