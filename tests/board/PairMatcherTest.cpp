@@ -238,3 +238,25 @@ TEST_F(PairMatcherTest, TheHintTakesARandomFreeKindIntoBothSlots) {
 }  // namespace
 }  // namespace Vessik::Testing
 
+
+namespace Vessik::Testing {
+namespace {
+
+TEST_F(PairMatcherTest, TheNearerSlotBecomesSlotOneAndTheSlotsStayExchanged) {
+  ASSERT_LT(Zone().firstSlot->Position().x, Zone().secondSlot->Position().x) << "slot 1 starts on the left";
+  auto& first = SpawnToy("TealBallToy", {-3, 1, 3});
+  auto& partner = SpawnToy("TealBallToy", {3, 1, 3});
+  Movement(first).OnReleased();
+  Body(first).SetPosition(Zone().secondSlot->Position() + glm::vec3(0, 0.6f, 0));
+  harness.StepFrames(3);
+  ASSERT_EQ(Zone().ToyInFirstSlot(), &Movement(first));
+  EXPECT_GT(Zone().firstSlot->Position().x, Zone().secondSlot->Position().x) << "the right slot is slot 1 now";
+  Movement(partner).OnReleased();
+  DropIntoZone(partner);
+  StepSeconds(2);
+  EXPECT_EQ(LiveToyCount(), 0);
+  EXPECT_GT(Zone().firstSlot->Position().x, Zone().secondSlot->Position().x) << "and stays so";
+}
+
+}  // namespace
+}  // namespace Vessik::Testing
