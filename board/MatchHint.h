@@ -1,8 +1,11 @@
 #pragma once
 // Hears every use of the hint power-up while enabled. On the rack board it
-// runs the rack hint and sends "use_hint"; a hint that moved no toy gives
-// its unit back and sends nothing. The pair board's hint is not handled
-// here: there the unit is given back too.
+// runs the rack hint; on the pair board it completes a pair through the
+// Matcher on its own object (the slot-1 kind, else a random free kind).
+// A hint that took no toy gives its unit back and sends nothing; one that
+// did sends "use_hint".
+#include "board/Matcher.h"
+#include "board/ToyPool.h"
 #include "economy/PowerUp.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -12,6 +15,8 @@ namespace Vessik::Tavolin {
 
 class MatchHint : public Engine::Component {
  public:
+  void OnWake() override;
+  void OnStart() override;
   void OnEnabled() override;
   void OnDisabled() override;
 
@@ -22,6 +27,10 @@ class MatchHint : public Engine::Component {
 
  private:
   void GiveHintBack();
+  bool PairHint();
+
+  Engine::ObjectRef<Toys::Matcher> _matcher;
+  Engine::ObjectRef<Toys::ToyPool> _toyPool;
 
   Engine::Connection used;
 };

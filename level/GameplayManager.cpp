@@ -317,6 +317,8 @@ void GameplayManager::ShowPiggyBankPopup() {
 void GameplayManager::ShowLevelEndPopups() {
   piggyAnimationDone.Disconnect();
   _toysForNextLevel = toySpawner ? toySpawner->GetToysForNextLevel() : std::vector<Engine::Addressing::ModelReference>{};
+  // Quorrel has no showcase scene to present new kinds in: its win never waits for one.
+  if (userData && userData->GameType() == GameType::Quorrel) _toysForNextLevel.clear();
   if (!_toysForNextLevel.empty()) {
     Engine::Log::Info("ShowLevelEndPopups2");
     if (levelProgress) levelProgress->Increase(1);

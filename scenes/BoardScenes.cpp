@@ -8,6 +8,7 @@
 #include "board/GameZone.h"
 #include "board/GameZoneCreator.h"
 #include "board/MatchHint.h"
+#include "board/Matcher.h"
 #include "board/MatchObjects.h"
 #include "board/OutlineHint.h"
 #include "board/SafeAreaCameraAdapter.h"
@@ -65,6 +66,7 @@ constexpr float CameraHalfHeight = 8;      // 9 world units across the bottom ed
 constexpr int RackSize = 7;
 constexpr float SlotSpacing = 1.15f;       // world units, before the rack area's fit
 constexpr float DragPlaneHeight = 3;       // lifted toys follow this plane
+constexpr float MatchZoneZ = -3.5f;        // the pair board's match zone, before the spawn box
 constexpr glm::vec2 ReferenceResolution{1080, 1920};
 constexpr Engine::Color FloorColor{0.62f, 0.66f, 0.72f, 1};  // pale and grey: every toy colour stands out on it
 
@@ -77,7 +79,7 @@ T* Asset(const char* name) {
 
 int Layer(const char* name) { return Engine::Physics::LayerMask::LayerNamed(name); }
 
-void MakeCamera(Engine::Scene& scene) {
+void MakeCamera(Engine::Scene& scene, int pickMask = Engine::Physics::LayerMask::Of({"Toys"})) {
   auto& object = scene.CreateObject("Main Camera");
   object.SetTag("MainCamera");
   glm::vec3 forward(0, -std::sin(glm::radians(CameraPitch)), std::cos(glm::radians(CameraPitch)));
@@ -89,7 +91,7 @@ void MakeCamera(Engine::Scene& scene) {
   camera.halfHeight = CameraHalfHeight;
   camera.nearPlane = 0.3f;
   camera.farPlane = 100;
-  object.Add<Engine::BodyPicker>().pickMask = Engine::Physics::LayerMask::Of({"Toys"});
+  object.Add<Engine::BodyPicker>().pickMask = pickMask;
 }
 
 // The camera's fit to the screen: on a canvas of the board, woken before the walls.
@@ -142,9 +144,9 @@ struct PlayArea {
   Engine::Transform* dragLayer = nullptr;
 };
 
-PlayArea MakePlayArea(Engine::Scene& scene) {
+PlayArea MakePlayArea(Engine::Scene& scene, float dragNearEdgeZ = -3) {
   // A plane lifted toys follow: from its near edge (its position) towards +z, as deep as its scale.
-  auto& drag = MakeStaticBox(scene, "DragLayer", {0, DragPlaneHeight, -3}, {20, 0.1f, 16}, {0, 0, 0.5f});
+  auto& drag = MakeStaticBox(scene, "DragLayer", {0, DragPlaneHeight, dragNearEdgeZ}, {20, 0.1f, 16}, {0, 0, 0.5f});
   drag.SetLayer(Layer("Drag"));
   auto& ground = MakeStaticBox(scene, "Ground", {0, -0.5f, 5}, {60, 1, 80}, {0, 0, 0});
   auto& floor = ground.Add<Engine::Render::MeshRenderer>();
@@ -293,6 +295,50 @@ void MakeRack(Engine::Scene& scene, const PlayArea& area) {
   player.handSound = Asset<Engine::Audio::AudioClip>("HandSound");
 }
 
+// The pair board's match zone before the play area: a trigger volume with two
+// slots and a merge point, on a low tray the player sees.
+void MakeMatchZone(Engine::Scene& scene) {
+  constexpr glm::vec3 ZoneSize{7, 3, 3};
+  constexpr float SlotX = 1.3f;
+  auto& zone = scene.CreateObject("Matcher");
+  zone.SetTag("Matcher");
+  zone.transform().SetPosition({0, 0, MatchZoneZ});
+  auto& volume = zone.Add<BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = ZoneSize;
+  volume.center = {0, ZoneSize.y / 2, 0};
+  auto slot = [&](const char* name, glm::vec3 at) {
+    auto& object = scene.CreateObject(name, &zone.transform());
+    object.transform().SetLocalPosition(at);
+    return &object.transform();
+  };
+  Toys::ToyModel trayModel;
+  trayModel.shape = Toys::ToyShape::RoundedBox;
+  trayModel.size = {ZoneSize.x, 0.2f, ZoneSize.z};
+  trayModel.color = {0.55f, 0.36f, 0.22f, 1};
+  trayModel.accent = {0.86f, 0.66f, 0.43f, 1};
+  auto& tray = scene.CreateObject("MatcherTray", &zone.transform());
+  auto& look = tray.Add<Engine::Render::MeshRenderer>();
+  look.mesh = std::make_shared<const Engine::Render::Mesh>(Toys::BuildToySurface(trayModel, 2));
+  look.groundShadow = false;
+
+  auto& matcher = zone.Add<Toys::Matcher>();
+  matcher.firstSlot = slot("FirstSlot", {-SlotX, 0.2f, 0});
+  matcher.secondSlot = slot("SecondSlot", {SlotX, 0.2f, 0});
+  matcher.mergePoint = slot("MergePoint", {0, 0.6f, 0});
+  matcher.correctMatchAudioClip = Asset<Engine::Audio::AudioClip>("CorrectMatchSound");
+  matcher.settings = Asset<Core::Settings>("Settings");
+  matcher.userData = Asset<Core::UserData>("UserData");
+  matcher.levelProgress = Asset<Levels::LevelProgress>("LevelProgress");
+  matcher.starResource = Asset<Economy::Resource>("LevelStars");
+  zone.Add<Engine::Audio::AudioSource>().playWhenEnabled = false;
+  zone.Add<Tavolin::MatchHint>().pairHint = Asset<Economy::PowerUp>("HintPowerUp");
+
+  // Under the zone, the shredder: where the other editions' merged toys break apart.
+  Toys::ToyShredZone& shredder = MakeShredder(scene, {0, 0, MatchZoneZ});
+  MakeMatchZoneShredderParts(scene, zone, *matcher.mergePoint, shredder);
+}
+
 void BuildRackBoard(Engine::Scene& scene) {
   MakeCamera(scene);
   MakeBackdrop(scene);
@@ -302,21 +348,6 @@ void BuildRackBoard(Engine::Scene& scene) {
   MakeSpawner(scene);
 }
 
-// The pair board's match zone in front of the board, over the shredder's hatch.
-void MakeMatchZone(Engine::Scene& scene) {
-  constexpr glm::vec3 HatchPosition{0, 0, -3.2f};
-  Toys::ToyShredZone& shredder = MakeShredder(scene, HatchPosition);
-  auto& zone = scene.CreateObject("MatchZone");
-  zone.SetLayer(Layer("Grabbed"));
-  zone.transform().SetPosition(HatchPosition + glm::vec3(0, 1, 0));
-  auto& volume = zone.Add<BoxCollider>();
-  volume.size = {4, 2, 2};
-  volume.isTrigger = true;
-  auto& mergePoint = scene.CreateObject("MergePoint", &zone.transform());
-  mergePoint.transform().SetLocalPosition({0, 0.5f, 0});
-  MakeMatchZoneShredderParts(scene, zone, mergePoint.transform(), shredder);
-}
-
 }  // namespace
 
 void BuildGameTavolin(Engine::Scene& scene) { BuildRackBoard(scene); }
@@ -324,11 +355,14 @@ void BuildGameTavolin(Engine::Scene& scene) { BuildRackBoard(scene); }
 void BuildGamePalomir(Engine::Scene& scene) { BuildRackBoard(scene); }
 
 void BuildGameHatch(Engine::Scene& scene) {
-  MakeCamera(scene);
+  // A toy resting in the match zone lies on "Grabbed", and may be picked up again.
+  MakeCamera(scene, Engine::Physics::LayerMask::Of({"Toys", "Grabbed"}));
+  MakeBackdrop(scene);
   MakeCameraFit(scene);
-  MakePlayArea(scene);
-  MakeSpawner(scene);
+  // The drag plane reaches over the match zone, so a toy can be carried onto it.
+  MakePlayArea(scene, MatchZoneZ - 3);
   MakeMatchZone(scene);
+  MakeSpawner(scene);
 }
 
 }  // namespace Vessik::Scenes

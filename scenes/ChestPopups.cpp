@@ -117,8 +117,7 @@ void AddChestBars(Interface& ui, RectTransform& canvas) {
   ChestBar(ui, canvas, Kinds[1], {250, -600});
 }
 
-void AddChestPopups(Interface& ui, bool inLevel) {
-  auto* manager = UI::PopupManager::Instance();
+void AddChestPopups(Interface& ui, bool inLevel, UI::PopupManager* manager) {
   if (!manager) Engine::Log::Info("The chest popups are built without a popup manager: nothing can open them");
   for (const ChestKind& kind : Kinds) ChestOpenPopup(ui, manager, kind, inLevel);
 }

@@ -5,10 +5,12 @@
 // the claim; the menu's stay on the menu.
 #include "platform/ui/RectTransform.h"
 #include "scenes/Interface.h"
+#include "ui/PopupManager.h"
 
 namespace Vessik::Scenes {
 
 void AddChestBars(Interface& ui, Engine::Widgets::RectTransform& canvas);
-void AddChestPopups(Interface& ui, bool inLevel);
+// Registered with `manager`: the running one unless the scene holds its own.
+void AddChestPopups(Interface& ui, bool inLevel, UI::PopupManager* manager = UI::PopupManager::Instance());
 
 }  // namespace Vessik::Scenes

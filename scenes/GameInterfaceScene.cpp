@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "ui/PopupController.h"
 #include "ui/PopupManager.h"
 #include "ui/StarAnimationController.h"
+#include "ui/TutorialImageController.h"
 #include "ui/WellDoneCanvasController.h"
 
 namespace Vessik::Scenes {
@@ -68,14 +70,14 @@ void WellDoneBanner(Interface& ui) {
 
 // A full-screen transparent popup that swallows touches, and its controller
 // listening to the level controller of the game scene (woken before this one).
-void TouchBlocker(Interface& ui, Engine::Scene& scene) {
+void TouchBlocker(Interface& ui, Engine::Scene& scene, UI::PopupManager* manager) {
   auto* key = Engine::Game::Current().Assets().Find<UI::Popup>("DisableTouchPanel");
   RectTransform& root = ui.Canvas("DisableTouchPanel");
   ui.Fill("DisableTouchPanelBlocker", root).Owner().Add<Engine::Widgets::Image>().color = Engine::Color::Clear();
   auto& popup = root.Owner().Add<UI::PopupController>();
   popup.popup = key;
   popup.panel = &ui.Fill("DisableTouchPanelPanel", root);
-  if (auto* manager = UI::PopupManager::Instance()) manager->popupControllers.emplace_back(popup);
+  if (manager) manager->popupControllers.emplace_back(popup);
 
   auto& controller = scene.CreateObject("DisableTouchPanelController").Add<UI::DisableTouchPanelController>();
   controller.disableTouchPanel = key;
@@ -87,9 +89,10 @@ void TouchBlocker(Interface& ui, Engine::Scene& scene) {
 }
 
 // What every edition's game interface holds.
-void LevelWidgets(Interface& ui, Engine::Scene& scene) {
+// `manager`: the popups' own, when this scene holds them; else the running one.
+void LevelWidgets(Interface& ui, Engine::Scene& scene, UI::PopupManager* manager = UI::PopupManager::Instance()) {
   BannerArea(ui, ui.Canvas("GameCanvas"));
-  TouchBlocker(ui, scene);
+  TouchBlocker(ui, scene, manager);
 }
 
 // The level-1 hand of the rack board with its ripples, off until it points.
@@ -113,13 +116,33 @@ void TutorialHand(Interface& ui) {
   controller.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
 }
 
-// The rack editions': the Quorrel branch has no popups for the head-up display to open.
-void WinWidgets(Interface& ui) {
+void WinWidgets(Interface& ui, UI::PopupManager* manager = UI::PopupManager::Instance()) {
   BuildHeadUpDisplay(ui);
   StarFlights(ui);
   WellDoneBanner(ui);
   LevelInfoHeader(ui);
-  AddChestPopups(ui, true);
+  AddChestPopups(ui, true, manager);
+}
+
+// Quorrel has no main menu to go home to: its popups offer no home button.
+void HideHomeButtons(Engine::Scene& scene) {
+  std::function<void(Engine::Transform&)> visit = [&](Engine::Transform& at) {
+    const std::string& name = at.Owner().Name();
+    if (name == "PausePopupHome" || name == "FailedPopupHome") at.Owner().SetActive(false);
+    for (auto* child : at.Children()) visit(*child);
+  };
+  for (auto* root : scene.Roots()) visit(root->transform());
+}
+
+// The level-1 hand of the pair board, off until the toys are spawned.
+void PairBoardTutorialHand(Interface& ui) {
+  RectTransform& canvas = ui.Canvas("TutorialHandCanvas", 10);
+  canvas.Owner().Get<Engine::Widgets::Canvas>()->SetEnabled(false);
+  auto& hand = ui.Image("TutorialHand", canvas, {120, 160}, {}, Engine::Color::White());
+  Interface::Draw(hand, "hand");
+  hand.Rectangle()->SetPivot({0.5f, 1});  // its fingertip is where it points
+  hand.takesPointer = false;
+  hand.Owner().Add<UI::TutorialImageController>().levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
 }
 }  // namespace
 
@@ -131,9 +154,13 @@ void BuildTavolinGameUI(Engine::Scene& scene) {
 }
 
 void BuildGameUI(Engine::Scene& scene) {
+  // The popups first: the touch blocker registers with their manager.
+  UI::PopupManager& manager = BuildPopupSet(scene, false);
+  HideHomeButtons(scene);
   Interface ui(scene);
-  LevelWidgets(ui, scene);
-  AddShopPopup(ui, UI::PopupManager::Instance());
+  LevelWidgets(ui, scene, &manager);
+  WinWidgets(ui, &manager);
+  PairBoardTutorialHand(ui);
 }
 
 void BuildPalomirGameUI(Engine::Scene& scene) {

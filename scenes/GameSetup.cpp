@@ -233,7 +233,7 @@ void RequireAssets(Engine::AssetDatabase& database) {
   database.Require<UI::Popup>("FailedPopup");
   database.Require<UI::Popup>("TimeIsUpPopup");
   for (const char* name : {"ToyPickSound", "ToySendSound", "ToyPutSound", "MergeStarSound", "ToySpawnerSound",
-                           "WellDoneSound", "HandSound"}) {
+                           "WellDoneSound", "HandSound", "CorrectMatchSound"}) {
     database.Require<Engine::Audio::AudioClip>(name);
   }
   for (const char* name : {"HintSound", "FreezeSound"}) database.Require<Engine::Audio::AudioClip>(name);

@@ -272,7 +272,9 @@ void OutOfBoxPopup(Interface& ui, UI::PopupManager& manager) {
 }
 }  // namespace
 
-void BuildPopups(Engine::Scene& scene) {
+void BuildPopups(Engine::Scene& scene) { BuildPopupSet(scene, true); }
+
+UI::PopupManager& BuildPopupSet(Engine::Scene& scene, bool withRack) {
   Interface ui(scene);
   auto& manager = AddPopupManager(scene);
   // A popup whose assets are damaged (an override of the wrong type) is an
@@ -291,10 +293,11 @@ void BuildPopups(Engine::Scene& scene) {
   }
   build("PausePopup", [&] { PausePopup(ui, manager); });
   build("SecondThoughtPopup", [&] { SecondThoughtPopup(ui, manager); });
-  build("OutOfBoxPopup", [&] { OutOfBoxPopup(ui, manager); });
+  if (withRack) build("OutOfBoxPopup", [&] { OutOfBoxPopup(ui, manager); });
   build("TimeIsUpPopup and the other rescue popups", [&] { BuildRescuePopups(ui, manager); });
   build("LevelClearPopup and the other win popups", [&] { BuildWinPopups(ui, manager); });
   build("PiggyBankPopup and the other offer popups", [&] { BuildOfferPopups(ui, manager); });
+  return manager;
 }
 
 }  // namespace Vessik::Scenes

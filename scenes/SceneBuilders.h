@@ -8,6 +8,7 @@
 #include "level/SceneReference.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "ui/PopupManager.h"
 
 namespace Vessik::Scenes {
 
@@ -19,6 +20,8 @@ Levels::SceneReference Reference(std::string_view name);
 void BuildMaster(Engine::Scene& scene);
 // The popup manager, the confetti and every popup (both rack editions).
 void BuildPopups(Engine::Scene& scene);
+// The same into another scene; without a rack there is no out-of-boxes popup.
+UI::PopupManager& BuildPopupSet(Engine::Scene& scene, bool withRack);
 // The fake progress: with its bar in Tavolin, dots only in Palomir.
 void BuildLoadingSceneTavolin(Engine::Scene& scene);
 void BuildLoadingScenePalomir(Engine::Scene& scene);
@@ -31,7 +34,8 @@ void BuildGame(Engine::Scene& scene);
 // The game interfaces: a canvas and the touch blocker laid over the board
 // from every level start and restart until the level's toys are ready; in
 // the rack editions the head-up display, the star flights and the "well done" banner, and in
-// Palomir the mascot.
+// Palomir the mascot; Quorrel's, which has no popups scene, holds the popups
+// too, and the pair board's tutorial hand.
 void BuildTavolinGameUI(Engine::Scene& scene);
 void BuildPalomirGameUI(Engine::Scene& scene);
 void BuildGameUI(Engine::Scene& scene);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/EffectLifetime.h"
+#include "board/Matcher.h"
 #include "board/MergedToySpawner.h"
 #include "board/ShredderBladeMover.h"
 #include "board/ShredderGravityController.h"
@@ -123,9 +124,24 @@ Toys::ToyShredZone& MakeShredder(Engine::Scene& scene, glm::vec3 mouth) {
 
 void MakeMatchZoneShredderParts(Engine::Scene& scene, SceneObject& matchZone, Engine::Transform& mergePoint,
                                 Toys::ToyShredZone& shredder) {
-  auto& road = matchZone.Add<Toys::MergedToySpawner>();
+  // The road's own trigger, on a layer that meets the merged toys' pieces,
+  // sweeps the pieces left in the zone once the board is cleared.
+  auto& sweep = scene.CreateObject("MatchZone", &matchZone.transform());
+  sweep.SetLayer(Engine::Physics::LayerMask::LayerNamed("Grabbed"));
+  auto& volume = sweep.Add<Engine::Physics::BoxCollider>();
+  volume.size = {4, 2, 2};
+  volume.center = {0, 1, 0};
+  volume.isTrigger = true;
+  auto& road = sweep.Add<Toys::MergedToySpawner>();
   road.toyShredZone = &shredder;
   road.mergePoint = &mergePoint;
+  auto* matcher = matchZone.Get<Toys::Matcher>();
+  for (auto* hatch : shredder.Owner().FindAllInChildren<UI::Animations::HatchAnimationController>(true)) {
+    hatch->matcher = matcher;
+  }
+  for (auto* hatch : shredder.Owner().FindAllInChildren<UI::Animations::NewHatchAnimationController>(true)) {
+    hatch->matcher = matcher;
+  }
 
   auto& burst = scene.CreateTemplate("MatchEffect");
   auto& stars = SceneObject::Create("Stars", &burst.transform()).Add<Engine::Widgets::ParticleEffect>();

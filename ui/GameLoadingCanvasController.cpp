@@ -5,7 +5,7 @@
 
 namespace Vessik::UI {
 
-void GameLoadingCanvasController::OnStart() {
+void GameLoadingCanvasController::OnWake() {
   _canvas = Owner().Get<Engine::Widgets::Canvas>();
   if (_canvas) _canvas->SetEnabled(true);
   _canvasGroup = Owner().Get<Engine::Widgets::CanvasGroup>();

@@ -6,6 +6,10 @@ namespace Vessik::UI::Animations {
 
 void HatchAnimationController::OnWake() { _animator = Owner().Get<Engine::Widgets::Animator>(); }
 
+void HatchAnimationController::OnStart() {
+  if (matcher) matches = matcher->Matched.Subscribe(*this, [this] { OnToyMatched(); });
+}
+
 void HatchAnimationController::OnToyMatched() {
   if (_animator) _animator->Fire(_isToyMatch);
 }

@@ -6,6 +6,10 @@ namespace Vessik::UI::Animations {
 
 void NewHatchAnimationController::OnWake() { _animator = Owner().Get<Engine::Widgets::Animator>(); }
 
+void NewHatchAnimationController::OnStart() {
+  if (matcher) matches = matcher->Matched.Subscribe(*this, [this] { OnToyMatched(); });
+}
+
 void NewHatchAnimationController::OnToyMatched() {
   if (_animator) _animator->Fire(_openAnimationTrigger);
 }

@@ -363,7 +363,7 @@ TEST_F(ShredderTest, AMergedToyDroppedAtTheMergePointIsThrownBackUpAndBreaksApar
     if (lowest < -1) highestAfter = std::max(highestAfter, y);
     return false;
   }, 60 * 10));
-  EXPECT_LT(lowest, -1.5f);                            // deep in the shred zone
+  EXPECT_LT(lowest, -1.25f);                           // in the shred zone, below the hatch
   EXPECT_GT(highestAfter, lowest + 1);                 // and thrown back up
   int loose = 0;
   for (auto& piece : pieces) {

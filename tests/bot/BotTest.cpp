@@ -1,4 +1,4 @@
-// The bot plays each rack edition from a fresh install through the shipped
+// The bot plays each edition from a fresh install through the shipped
 // scenes, by taps, keys and the phone's own doings, and fails at a stuck
 // road, an unexpected error line or a broken invariant, naming its seed and
 // step. VESSIK_BOT_LEVELS sets the levels each run wins (40 unless set);
@@ -40,10 +40,9 @@ TEST_P(BotTest, PlaysItsLevelsWithNoStuckRoadNoUnexpectedErrorAndEveryInvariantK
   if (!failure.empty()) ADD_FAILURE() << settings.edition << ", " << run.LevelsWon() << " levels won, " << failure;
 }
 
-// The rack editions; Quorrel's board is not built yet.
 INSTANTIATE_TEST_SUITE_P(Editions, BotTest,
                          ::testing::Values(BotCase{"tavolin", 1}, BotCase{"tavolin", 3}, BotCase{"palomir", 2},
-                                           BotCase{"palomir", 4}),
+                                           BotCase{"palomir", 4}, BotCase{"quorrel", 5}, BotCase{"quorrel", 6}),
                          [](const auto& info) {
                            return std::string(info.param.edition) + "Seed" + std::to_string(info.param.seed);
                          });

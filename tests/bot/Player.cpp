@@ -7,6 +7,9 @@
 
 #include "board/ToyPicker.h"
 #include "board/ToyPool.h"
+#include "level/LevelTimeManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneSearch.h"
 #include "bot/KnownStuck.h"
 
 namespace Vessik::Testing::Bot {
@@ -39,6 +42,7 @@ std::string Action::Describe() const {
   switch (kind) {
     case Kind::TapButton: return "tap " + name + (watchesToTheEnd ? "" : " (a video it starts is closed early)");
     case Kind::TapToy: return "tap a toy " + name;
+    case Kind::DragToy: return "drag a toy " + name + " onto the match zone";
     case Kind::BackKey: return "back key";
     case Kind::Wait: return "wait " + Seconds(seconds) + " s";
     case Kind::RunOutTheClock: return "let the countdown run out";
@@ -82,6 +86,9 @@ Action Player::Choose(const Screen& screen) {
   bool pauseAllowed = !winning || !KnownStuck::KeyNotPressed("PauseInTheWin");
   bool backAllowed = pauseAllowed && (!screen.blocked || !KnownStuck::KeyNotPressed("BackWhileBlocked"));
   if (backAllowed && Chance(playing ? 0.015 : screen.blocked ? 0.05 : 0.03)) return Action::Of(Action::Kind::BackKey);
+  // Quorrel has no menu: out of lives, its player waits by the board whose time ran out.
+  bool onADeadBoard = screen.inLevel && screen.popups.empty() && Levels::LevelTimeManager::IsTimeFinished();
+  if (onADeadBoard && screen.lives == 0 && Chance(0.3)) return Action::Of(Action::Kind::PutThePhoneDown, 30 * 60);
   if (playing) {
     if (!planned) NewPlan();
     if (plan == Plan::RunOutOfTime && screen.level > 1 && Chance(0.2)) {  // level 1 has no countdown
@@ -123,7 +130,40 @@ Action Player::OnAButton(const Screen& screen, bool pauseAllowed) {
   return action;
 }
 
+Action Player::OnThePairBoard(const Toys::Matcher& matcher) {
+  Engine::Camera* camera = Engine::Camera::Main();
+  const Toys::ToyMovement* inSlot = matcher.ToyInFirstSlot();
+  std::vector<std::pair<std::string, Engine::SceneObject*>> partners, others;
+  for (const auto& [id, toys] : Toys::ToyPool::Instance()->Kinds()) {
+    for (const auto& toy : toys) {
+      auto* movement = toy ? toy->Get<Toys::ToyMovement>() : nullptr;
+      if (!movement || !movement->IsEnabled() || movement == inSlot) continue;
+      (inSlot && id == matcher.ToyIdInFirstSlot() ? partners : others).emplace_back(id, toy.Get());
+    }
+  }
+  std::shuffle(others.begin(), others.end(), random);
+  // A player filling the zone on purpose throws a kind it refuses.
+  auto order = plan == Plan::FillTheRack ? others : partners;
+  order.insert(order.end(), (plan == Plan::FillTheRack ? partners : others).begin(),
+               (plan == Plan::FillTheRack ? partners : others).end());
+  for (const auto& [id, toy] : order) {
+    if (auto point = TouchPointOf(*toy); point && camera) {
+      Action action = Action::Of(Action::Kind::DragToy);
+      action.name = id;
+      action.point = *point;
+      action.target = glm::vec2(camera->WorldToScreen(matcher.transform().Position() + glm::vec3(0, 3, 0)));
+      return action;
+    }
+  }
+  Action wait;
+  wait.seconds = 0.3;
+  return wait;
+}
+
 Action Player::OnTheBoard() {
+  if (auto* zone = Engine::FindTagged("Matcher")) {
+    if (auto* matcher = zone->Get<Toys::Matcher>()) return OnThePairBoard(*matcher);
+  }
   std::map<std::string, int> inRack;
   std::map<std::string, std::vector<Engine::SceneObject*>> onBoard;
   for (const auto& [id, toys] : Toys::ToyPool::Instance()->Kinds()) {

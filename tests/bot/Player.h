@@ -1,7 +1,7 @@
 #pragma once
 // The bot's choice of what to do next, seeded: mostly what a player does to
 // win (complete the kinds in the rack, start a new kind while the rack has
-// room), sometimes what a player does to lose (fill the rack, let the
+// room; on the pair board, place pairs on the match zone), sometimes what a player does to lose (fill the rack, let the
 // countdown run out), and at any moment the other things a finger or the
 // phone can do: the pause button, the back key, a power-up, focus lost, the
 // app quit or killed in the background and started again, the phone put
@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "board/Matcher.h"
 #include "bot/Screen.h"
 
 namespace Vessik::Testing::Bot {
@@ -20,6 +21,7 @@ struct Action {
   enum class Kind {
     TapButton,       // `name` at `point`
     TapToy,          // a toy of the kind `name` at `point`
+    DragToy,         // a toy of the kind `name` from `point` onto the pair board's match zone at `target`
     BackKey,
     Wait,            // `seconds` of play
     RunOutTheClock,  // wait until the countdown has run out
@@ -31,6 +33,7 @@ struct Action {
   Kind kind = Kind::Wait;
   std::string name;
   glm::vec2 point{0.0f};
+  glm::vec2 target{0.0f};
   double seconds = 0;
   bool watchesToTheEnd = true;  // a video this tap starts is watched to its end
 
@@ -53,6 +56,8 @@ class Player {
   enum class Plan { Win, FillTheRack, RunOutOfTime };
 
   Action OnTheBoard();
+  // Quorrel's: the partner of the toy in slot 1, else a toy of any kind.
+  Action OnThePairBoard(const Toys::Matcher& matcher);
   Action OnAButton(const Screen& screen, bool pauseAllowed);
   // Something the phone does rather than a finger, or nothing.
   bool Interrupt(bool playing, Action& action);

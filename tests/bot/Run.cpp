@@ -73,7 +73,8 @@ void Run::StartApp() {
 
 std::string Run::Figures() const {
   static const std::map<Action::Kind, const char*> names = {
-      {Action::Kind::TapToy, "toy taps"},           {Action::Kind::TapButton, "button taps"},
+      {Action::Kind::TapToy, "toy taps"},           {Action::Kind::DragToy, "toy drags"},
+      {Action::Kind::TapButton, "button taps"},
       {Action::Kind::BackKey, "back keys"},         {Action::Kind::Wait, "waits"},
       {Action::Kind::RunOutTheClock, "countdowns run out"}, {Action::Kind::LoseFocus, "focus losses"},
       {Action::Kind::KillInBackground, "kills"},    {Action::Kind::Quit, "quits"},
@@ -133,6 +134,10 @@ void Run::Perform(const Action& action) {
       TapAt(action.point);
       Frames(6);
       break;
+    case Action::Kind::DragToy:
+      DragTo(action.point, action.target);
+      Frames(30);  // it lands in the zone and goes to its slot, or is pushed back
+      break;
     case Action::Kind::BackKey:
       PressBack();
       Frames(6);
@@ -165,6 +170,21 @@ void Run::TapAt(glm::vec2 point) {
   auto& input = Engine::PlayerInput::State();
   input.SetTouch(0, point);
   Frames(1);
+  input.ReleaseTouch(0);
+  Frames(1);
+}
+
+// A finger carries the toy over, rests a moment and lifts: a place, not a throw.
+void Run::DragTo(glm::vec2 from, glm::vec2 to) {
+  constexpr int MoveFrames = 20, RestFrames = 8;
+  auto& input = Engine::PlayerInput::State();
+  input.SetTouch(0, from);
+  Frames(1);
+  for (int frame = 1; frame <= MoveFrames; ++frame) {
+    input.SetTouch(0, from + (to - from) * (static_cast<float>(frame) / MoveFrames));
+    Frames(1);
+  }
+  Frames(RestFrames);
   input.ReleaseTouch(0);
   Frames(1);
 }

@@ -46,6 +46,7 @@ class Run {
   void Frames(int frames);  // steps the game, counted as played
   void Perform(const Action& action);
   void TapAt(glm::vec2 point);
+  void DragTo(glm::vec2 from, glm::vec2 to);
   void PressBack();
   void WaitForTheRack();
   void RunOutTheClock();

@@ -29,7 +29,11 @@ inline int LiveToys() {
   return count;
 }
 
-inline int RackCount() { return static_cast<int>(Tavolin::MatchObjects::Instance()->GetTavolinObjectList().size()); }
+// The pair board has no rack: none.
+inline int RackCount() {
+  auto* rack = Tavolin::MatchObjects::Instance();
+  return rack ? static_cast<int>(rack->GetTavolinObjectList().size()) : 0;
+}
 
 // A screen point at which the camera sees `toy` first, if any.
 inline std::optional<glm::vec2> VisiblePoint(Engine::SceneObject& toy) {

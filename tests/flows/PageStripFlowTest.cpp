@@ -82,7 +82,7 @@ class PageTurnAtTimeScale : public PageStripFlowTest, public ::testing::WithPara
 TEST_P(PageTurnAtTimeScale, ADragOfTwoHundredPixelsTurnsToTheNextPageInTheRemainingShareOfHalfASecond) {
   StartMenu(5);
   Engine::Time::SetScale(GetParam());
-  ASSERT_TRUE(harness->Drag("HomePage", {-200, 0}));
+  ASSERT_TRUE(harness->DragBy("HomePage", {-200, 0}));
   EXPECT_EQ(Strip().CurrentIndex(), 2);
   EXPECT_EQ(PageChanges(1, 2), 1);
   EXPECT_EQ(Sent("navigate_leaderboard"), 1);
@@ -97,7 +97,7 @@ TEST_F(PageStripFlowTest, AShortDragEitherWayFallsBackToThePageItWasOn) {
   for (float pixels : {-100.0f, 100.0f}) {
     SCOPED_TRACE(pixels);
     harness->logs().Clear();
-    ASSERT_TRUE(harness->Drag("HomePage", {pixels, 0}));
+    ASSERT_TRUE(harness->DragBy("HomePage", {pixels, 0}));
     EXPECT_EQ(Strip().CurrentIndex(), 1);
     EXPECT_EQ(PageChanges(1, 1), 1);
     EXPECT_NEAR(SecondsToRestOn(1) + Frame, 0.5f * 75 / Page, 1.5f * Frame);
@@ -108,17 +108,17 @@ TEST_F(PageStripFlowTest, AShortDragEitherWayFallsBackToThePageItWasOn) {
 TEST_F(PageStripFlowTest, MovesPastAnEndAreDroppedWholeNotStoppedAtTheEdge) {
   StartMenu(5);
   // A flick from home that would overshoot the shop in one frame moves nothing.
-  ASSERT_TRUE(harness->Drag("HomePage", {1.2f * 1440, 0}, 1));
+  ASSERT_TRUE(harness->DragBy("HomePage", {1.2f * 1440, 0}, 1));
   EXPECT_EQ(Strip().CurrentIndex(), 1);
   EXPECT_FLOAT_EQ(StripX(), -Page);
   // Steps of 0.12 page: the last one would pass the shop's edge, so the
   // strip stops 0.04 page short of it, and the release goes one page on.
-  ASSERT_TRUE(harness->Drag("HomePage", {1.2f * 1440, 0}, 10));
+  ASSERT_TRUE(harness->DragBy("HomePage", {1.2f * 1440, 0}, 10));
   EXPECT_EQ(Strip().CurrentIndex(), 0);
   SecondsToRestOn(0);
   // The shop page dragged further out does nothing.
   harness->logs().Clear();
-  ASSERT_TRUE(harness->Drag("ShopPage", {200, 0}));
+  ASSERT_TRUE(harness->DragBy("ShopPage", {200, 0}));
   EXPECT_EQ(Strip().CurrentIndex(), 0);
   EXPECT_FLOAT_EQ(StripX(), 0);
   EXPECT_EQ(PageChanges(0, 0), 1);
@@ -127,7 +127,7 @@ TEST_F(PageStripFlowTest, MovesPastAnEndAreDroppedWholeNotStoppedAtTheEdge) {
 TEST_F(PageStripFlowTest, ADragOfOneAndAHalfPagesFromTheShopTurnsOnlyOnePage) {
   StartMenu(5);
   GoTo("ShopButton", 0);
-  ASSERT_TRUE(harness->Drag("ShopPage", {-1.6f * 1440, 0}, 40));
+  ASSERT_TRUE(harness->DragBy("ShopPage", {-1.6f * 1440, 0}, 40));
   EXPECT_EQ(Strip().CurrentIndex(), 1);
   EXPECT_EQ(PageChanges(0, 1), 1);
   EXPECT_NEAR(SecondsToRestOn(1) + Frame, 0.3f, 1.5f * Frame);
@@ -210,13 +210,13 @@ TEST_F(PageStripFlowTest, AListInsideAPageHandsCrossDragsToTheStripAndScrollsAlo
   const float top = boards.AnchoredPosition().y;
   harness->logs().Clear();
 
-  ASSERT_TRUE(harness->Drag("LeaderboardList", {30, 5}, 3));
+  ASSERT_TRUE(harness->DragBy("LeaderboardList", {30, 5}, 3));
   EXPECT_EQ(PageChanges(2, 2), 1) << "the strip took the drag and fell back";
   EXPECT_FLOAT_EQ(boards.AnchoredPosition().y, top);
   SecondsToRestOn(2);
 
   harness->logs().Clear();
-  ASSERT_TRUE(harness->Drag("LeaderboardList", {5, 30}, 3));
+  ASSERT_TRUE(harness->DragBy("LeaderboardList", {5, 30}, 3));
   EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Info, "Page changing"), 0);
   EXPECT_FLOAT_EQ(StripX(), -2 * Page);
   // The finger's last 20 pixels are 15 units; the list glides on after the release.

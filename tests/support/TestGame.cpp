@@ -97,13 +97,10 @@ std::optional<glm::vec2> TapPoint(Engine::SceneObject& object, std::string& why)
   return glm::vec2(screen);
 }
 
-// Where a finger touches `name`, or why it can not.
-std::optional<glm::vec2> TouchPoint(std::string_view name, ::testing::AssertionResult& failure) {
-  Engine::SceneObject* object = Engine::FindNamed(name);
-  if (!object) {
-    failure << "no active object is named " << name;
-    return std::nullopt;
-  }
+// Where a finger touches `object`, or why it can not.
+std::optional<glm::vec2> TouchPoint(Engine::SceneObject* object, ::testing::AssertionResult& failure) {
+  if (!object) return std::nullopt;
+  const std::string& name = object->Name();
   std::string why;
   std::optional<glm::vec2> point = TapPoint(*object, why);
   if (!point) {
@@ -127,6 +124,12 @@ std::optional<glm::vec2> TouchPoint(std::string_view name, ::testing::AssertionR
   }
   return point;
 }
+
+std::optional<glm::vec2> TouchPoint(std::string_view name, ::testing::AssertionResult& failure) {
+  Engine::SceneObject* object = Engine::FindNamed(name);
+  if (!object) failure << "no active object is named " << name;
+  return TouchPoint(object, failure);
+}
 }  // namespace
 
 ::testing::AssertionResult TestGame::Tap(std::string_view name) {
@@ -141,20 +144,44 @@ std::optional<glm::vec2> TouchPoint(std::string_view name, ::testing::AssertionR
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult TestGame::Drag(std::string_view name, glm::vec2 movement, int frames) {
+::testing::AssertionResult TestGame::DragBy(std::string_view name, glm::vec2 movement, int frames) {
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
   std::optional<glm::vec2> point = TouchPoint(name, failure);
   if (!point) return failure;
+  return Slide(*point, *point + movement, frames, 0);
+}
+
+::testing::AssertionResult TestGame::Drag(std::string_view name, glm::vec2 to, int frames, int holdFrames) {
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  std::optional<glm::vec2> from = TouchPoint(name, failure);
+  if (!from) return failure;
+  return Slide(*from, to, frames, holdFrames);
+}
+
+::testing::AssertionResult TestGame::Drag(Engine::SceneObject& dragged, glm::vec2 to, int frames, int holdFrames) {
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  std::optional<glm::vec2> from = TouchPoint(&dragged, failure);
+  if (!from) return failure;
+  return Slide(*from, to, frames, holdFrames);
+}
+
+::testing::AssertionResult TestGame::Slide(glm::vec2 from, glm::vec2 to, int frames, int holdFrames) {
   Engine::InputState& input = Engine::PlayerInput::State();
-  input.SetTouch(TapFinger, *point);
+  input.SetTouch(TapFinger, from);
   running->Step();
   for (int frame = 1; frame <= frames; ++frame) {
-    input.SetTouch(TapFinger, *point + movement * (static_cast<float>(frame) / static_cast<float>(frames)));
+    input.SetTouch(TapFinger, from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
     running->Step();
   }
+  for (int frame = 0; frame < holdFrames; ++frame) running->Step();
   input.ReleaseTouch(TapFinger);
   running->Step();
   return ::testing::AssertionSuccess();
+}
+
+glm::vec2 TestGame::ScreenPointOf(glm::vec3 world) {
+  Engine::Camera* camera = Engine::Camera::Main();
+  return camera ? glm::vec2(camera->WorldToScreen(world)) : glm::vec2(0.0f);
 }
 
 ::testing::AssertionResult TestGame::TapWhenShown(std::string_view name, int frameLimit) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 
 #include "platform/engine/Game.h"
@@ -70,7 +71,16 @@ class TestGame {
   // Drags a finger from the centre of the interface element `name` by
   // `movement` screen pixels (y up): down in one frame, an equal step in each
   // of `frames` frames, up in the next. Fails, without touching, as Tap does.
-  ::testing::AssertionResult Drag(std::string_view name, glm::vec2 movement, int frames = 10);
+  ::testing::AssertionResult DragBy(std::string_view name, glm::vec2 movement, int frames = 10);
+  // Drags the active 3D object named `name` with a finger: down where the
+  // main camera sees it (failing, untouched, when it is not what the finger
+  // touches there), then a straight move over `frames` frames to `to` (screen
+  // pixels), one step each, `holdFrames` more at rest there, and up in the
+  // frame after.
+  ::testing::AssertionResult Drag(std::string_view name, glm::vec2 to, int frames = 20, int holdFrames = 0);
+  ::testing::AssertionResult Drag(Engine::SceneObject& object, glm::vec2 to, int frames = 20, int holdFrames = 0);
+  // Where the main camera sees a world point, in screen pixels.
+  static glm::vec2 ScreenPointOf(glm::vec3 world);
   // Taps `name` once it is active and whole (a popup's opening scale done),
   // waiting at most `frameLimit` frames for it and 0.3 s more for the popup's animation.
   ::testing::AssertionResult TapWhenShown(std::string_view name, int frameLimit = 900);
@@ -88,6 +98,8 @@ class TestGame {
   bool HasWindow() const { return windowError.empty() && options.windowed; }
 
  private:
+  // A finger down at `from`, moved straight to `to` over `frames` frames, held `holdFrames` more, then up.
+  ::testing::AssertionResult Slide(glm::vec2 from, glm::vec2 to, int frames, int holdFrames);
   void End();
 
   TestGameOptions options;
