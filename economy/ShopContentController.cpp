@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/LayoutGroup.h"
 #include "social/PlayerProfileManager.h"
+#include "ui/LeftButtonsController.h"
 #include "ui/PopupManager.h"
 
 namespace Vessik::Economy {
@@ -39,10 +40,10 @@ void ShopContentController::CreateCards() {
   for (const auto& product : shopData->ProductDatas()) {
     switch (product.pType) {
       case ProductType::SpecialOffer:
-        if (!PlayerData::PlayerProfileManager::BuySpecial()) CreateCard(SpecialOfferPrefab, product);
+        if (!PlayerData::PlayerProfileManager::BuySpecial()) CreateOffer(SpecialOfferPrefab, Enums::OfferType::SpecialOffer, product);
         break;
       case ProductType::DiamondOffer:
-        if (!PlayerData::PlayerProfileManager::BuyDiamond()) CreateCard(DiamondOfferPrefab, product);
+        if (!PlayerData::PlayerProfileManager::BuyDiamond()) CreateOffer(DiamondOfferPrefab, Enums::OfferType::DiamondOffer, product);
         break;
       case ProductType::Bundle:
         CreateCard(BundlePrefab, product);
@@ -65,6 +66,14 @@ void ShopContentController::CreateCards() {
     }
   }
   FitListToCards();
+  if (auto* column = UI::LeftButtonsController::Instance()) column->RefreshOfferButtons();
+}
+
+// An offer's card, and its button in the menu's offer column.
+void ShopContentController::CreateOffer(const Engine::ObjectRef<Engine::SceneObject>& prefab, Enums::OfferType type,
+                                        const IAP::ProductData& product) {
+  CreateCard(prefab, product);
+  if (offerButtons) offerButtons->InstantiateCard(type, product);
 }
 
 // A list laid out by a group is as tall as its cards, so it scrolls to the last one.

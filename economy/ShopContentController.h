@@ -14,6 +14,7 @@
 #include "economy/ShopData.h"
 #include "level/LevelProgress.h"
 #include "platform/engine/Component.h"
+#include "ui/OfferButtonController.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
@@ -48,11 +49,14 @@ class ShopContentController : public Engine::Component {
   Engine::ObjectRef<Engine::Widgets::RectTransform> ContentParent;
   bool isChangedFreeGoldPlacement = false;
   Engine::ObjectRef<PlayerData::PlayerProfile> playerProfile;  // not read
+  Engine::ObjectRef<UI::OfferButtonController> offerButtons;  // the menu's offer buttons, when the shop stands there
 
  private:
   Engine::Coroutine BuildShop();
   void CreateCards();
   void CreateCard(const Engine::ObjectRef<Engine::SceneObject>& prefab, const IAP::ProductData& product);
+  void CreateOffer(const Engine::ObjectRef<Engine::SceneObject>& prefab, Enums::OfferType type,
+                   const IAP::ProductData& product);
   void MoveFixedCardsToTheEnd();
   void FitListToCards();
 

@@ -61,8 +61,9 @@ void BuildMainMenu(Engine::Scene& scene) {
   Interface::Pin(*RectTransform::Of(avatar), {0, 1}, {100, -150});
   avatar.OnClick().AddSceneListener(menu, [](auto& on) { on.ChangeAvatar(); });
   Badge(ui, avatar);
-  AddShopPage(ui, pages.shop, pages.strip);
   AddHomeBadge(ui, pages.homeButton, AddShopSideMenu(ui, scene, pages.home));
+  auto* offerButtons = scene.FindRoot("OfferButtonController");
+  AddShopPage(ui, pages.shop, pages.strip, offerButtons ? offerButtons->Get<UI::OfferButtonController>() : nullptr);
   AddLivesArea(ui, lifeCounter);
   AddChestBars(ui, pages.home);
   AddChestPopups(ui, false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/ShopBundleRewardController.h"
 #include "economy/BundleLimitedTimeData.h"
 #include "economy/Chest.h"
 #include "economy/ShopData.h"
@@ -34,7 +35,10 @@ RectTransform& RewardsRow(Interface& ui, RectTransform& panel, const std::string
   auto& icon = ui.Image(name + "RewardCellIcon", cell, {130, 130}, {0, 35}, Engine::Color::White());
   Interface::Draw(icon, "icon_gold");
   icon.takesPointer = false;
-  ui.Label(name + "RewardCellAmount", cell, {CellSize.x, 60}, {0, -75}, "", 44);
+  auto& shown = cell.Owner().Add<Economy::ShopBundleRewardController>();
+  shown.icon = &icon;
+  shown.contentText = &ui.Label(name + "RewardCellAmount", cell, {CellSize.x, 60}, {0, -75}, "", 44);
+  shown.bundleRewardList = &Asset<IAP::BundleRewardList>("BundleRewardList");
   cell.Owner().SetActive(false);
   cellTemplate = &cell.Owner();
   return row;

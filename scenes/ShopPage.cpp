@@ -212,8 +212,9 @@ Engine::SceneObject& VideoCard(Interface& ui, RectTransform& list, const std::st
 
 // The list with its fixed cards and templates, hidden behind its gate.
 // `popup`, when given, opens the shop: its opening runs the gate.
-void ShopContent(Interface& ui, RectTransform& parent, const std::string& name, glm::vec2 listSize, glm::vec2 position,
-                 UI::PopupController* popup = nullptr, UI::PageScroller* strip = nullptr) {
+Economy::ShopContentController& ShopContent(Interface& ui, RectTransform& parent, const std::string& name,
+                                            glm::vec2 listSize, glm::vec2 position, UI::PopupController* popup = nullptr,
+                                            UI::PageScroller* strip = nullptr) {
   RectTransform& root = ui.Rect(name + "Content", parent, listSize, position);
   auto& shop = root.Owner().Add<Economy::Shop>();
   shop.rewardedAdsLog = &Asset<Economy::WatchedRewardedAdsLog>("WatchedRewardedAdsLog");
@@ -273,6 +274,7 @@ void ShopContent(Interface& ui, RectTransform& parent, const std::string& name, 
   auto& wait = Picture(ui, gate, name + "WaitPanel", {160, 160}, {}, "spinner");
   wait.Owner().SetActive(false);
   gateController.WaitPanel = &wait.Owner();
+  return content;
 }
 }  // namespace
 
@@ -297,9 +299,9 @@ void AddShopPopup(Interface& ui, UI::PopupManager* manager) {
   ShopContent(ui, panel, name, PopupListSize, {0, -80}, &popup);
 }
 
-void AddShopPage(Interface& ui, RectTransform& page, UI::PageScroller& strip) {
+void AddShopPage(Interface& ui, RectTransform& page, UI::PageScroller& strip, UI::OfferButtonController* offerButtons) {
   ui.Label("ShopPageTitle", page, {800, 100}, {0, 860}, "Shop", 60);
-  ShopContent(ui, page, "ShopPage", PageListSize, {0, -60}, nullptr, &strip);
+  ShopContent(ui, page, "ShopPage", PageListSize, {0, -60}, nullptr, &strip).offerButtons = offerButtons;
 }
 
 }  // namespace Vessik::Scenes

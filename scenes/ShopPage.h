@@ -6,6 +6,7 @@
 // main menu's shop page.
 #include "platform/engine/Scene.h"
 #include "scenes/Interface.h"
+#include "ui/OfferButtonController.h"
 #include "ui/PageScroller.h"
 #include "ui/PopupManager.h"
 
@@ -13,7 +14,9 @@ namespace Vessik::Scenes {
 
 // The popup under the key "ShopPopup", listed with `manager` when there is one.
 void AddShopPopup(Interface& ui, UI::PopupManager* manager);
-// The shop on the main menu's first page; its gate runs each time `strip` turns to it.
-void AddShopPage(Interface& ui, Interface::RectTransform& page, UI::PageScroller& strip);
+// The shop on the main menu's first page; its gate runs each time `strip`
+// turns to it. Its offer cards get their buttons from `offerButtons`.
+void AddShopPage(Interface& ui, Interface::RectTransform& page, UI::PageScroller& strip,
+                 UI::OfferButtonController* offerButtons);
 
 }  // namespace Vessik::Scenes

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "economy/ShopBundleRewardController.h"
 #include "economy/Purchaser.h"
 #include "foundation/Converter.h"
 #include "ui/LeftButtonsController.h"
 #include "ui/OfferTimeLeft.h"
-#include "ui/PlainRewardCell.h"
 #include "ui/PopupController.h"
 
 namespace Vessik::UI {
@@ -57,7 +57,7 @@ void BundlePopup::CreateRewardCells() {
     }
     Engine::SceneObject& cell = Engine::Instantiate(*horizontalRewardItem, rewardsArea.Get());
     cell.SetActive(true);
-    FillRewardCell(cell, reward);
+    if (auto* shown = cell.Get<Economy::ShopBundleRewardController>()) shown->SetCardData(reward);
   }
 }
 

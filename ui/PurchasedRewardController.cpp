@@ -1,6 +1,6 @@
 #include "ui/PurchasedRewardController.h"
 
-#include "ui/PlainRewardCell.h"
+#include "economy/ShopBundleRewardController.h"
 
 namespace Vessik::UI {
 
@@ -32,7 +32,7 @@ void PurchasedRewardController::CreateBundleRewards() {
     }
     Engine::SceneObject& cell = Engine::Instantiate(*horizontalRewardItem, rewardsArea.Get());
     cell.SetActive(true);
-    FillRewardCell(cell, reward);
+    if (auto* shown = cell.Get<Economy::ShopBundleRewardController>()) shown->SetCardData(reward);
   }
 }
 

@@ -119,7 +119,7 @@ TEST_F(OfferFlowTest, OfTwoOffersOnlyTheFirstShowsAndABoughtOneIsGoneForGoodWith
   EXPECT_EQ(SortingOrder("PurchasedRewardsPopup"), 99);
   EXPECT_EQ(TextOf("PurchasedRewardsPopupHeader"), "Special Offer");
   using Cell = std::pair<std::string, std::string>;
-  EXPECT_EQ(Cells("PurchasedRewardsPopup"), (std::vector<Cell>{{"icon_gold", "2000"}, {"powerup_hint", "3"}, {"icon_life", "6h"}}));
+  EXPECT_EQ(Cells("PurchasedRewardsPopup"), (std::vector<Cell>{{"gold_heap", "2000"}, {"powerup_hint", "3x"}, {"icon_life", "6h"}}));
   EXPECT_EQ(Product(ProductType::SpecialOffer).rewards[1].rType, Enums::RewardType::PowerUps) << "the catalogue stays as decoded";
 
   ASSERT_TRUE(harness->TapWhenShown("PurchasedRewardsPopupClaim"));
@@ -167,13 +167,13 @@ TEST_F(OfferFlowTest, TheOfferPopupShowsOneCellForEveryPowerUpAndLeavesTheCatalo
   ASSERT_TRUE(harness->Tap("SpecialOfferButton(Clone)"));
   ASSERT_TRUE(Opened("SpecialOfferPopup"));
   using Cell = std::pair<std::string, std::string>;
-  EXPECT_EQ(Cells("SpecialOfferPopup"), (std::vector<Cell>{{"powerup_hint", "3"}, {"icon_gold", "500"}}));
+  EXPECT_EQ(Cells("SpecialOfferPopup"), (std::vector<Cell>{{"powerup_hint", "3x"}, {"icon_gold", "500"}}));
   // Opened again, it shows the same cells, not the last opening's on top.
   ASSERT_TRUE(harness->TapWhenShown("SpecialOfferPopupClose"));
   harness->StepSeconds(0.5);
   ASSERT_TRUE(harness->Tap("SpecialOfferButton(Clone)"));
   ASSERT_TRUE(Opened("SpecialOfferPopup"));
-  EXPECT_EQ(Cells("SpecialOfferPopup"), (std::vector<Cell>{{"powerup_hint", "3"}, {"icon_gold", "500"}}));
+  EXPECT_EQ(Cells("SpecialOfferPopup"), (std::vector<Cell>{{"powerup_hint", "3x"}, {"icon_gold", "500"}}));
 }
 
 struct TitleCase {

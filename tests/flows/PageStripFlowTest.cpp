@@ -10,6 +10,7 @@
 #include <string>
 
 #include "InLevelFixture.h"
+#include "level/FailStatusHolder.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -37,6 +38,8 @@ class PageStripFlowTest : public InLevelFixture {
     analytics = &Engine::Services::RecordingAnalytics::Install(game());
     Scenes::StartGame(game());
     Asset<Levels::LevelProgress>("LevelProgress").SetCurrentLevel(level);
+    // Not the run's first menu, so no offer opens itself over the strip.
+    Asset<Levels::FailStatusHolder>("FailStatusHolder").SetIsFirstLoad(false);
     const std::string menu = edition == "palomir" ? "mainMenuPalomir" : "mainMenuTavolin";
     ASSERT_TRUE(harness->StepUntil([&] { return game().Scenes().FindByName(menu) != nullptr; }, 600));
     harness->StepFrames(2);

@@ -308,6 +308,18 @@ TEST_P(ShippedShopTest, EveryCardShowsItsPriceAndWhatItGives) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, ShippedShopTest, ::testing::Values("tavolin", "palomir"));
 
+// The shipped catalogue's offers: once the shop page has made their cards,
+// the home page's offer column shows a button for the first not yet bought.
+TEST_F(ShopFlowTest, TheShopPagesOfferCardsGiveTheHomePagesOfferColumnItsButton) {
+  auto* column = Engine::FindNamed("OfferColumn");
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(column->transform().ChildCount(), 0);
+  OpenShopPage();
+  int shown = 0;
+  for (auto* child : column->transform().Children()) shown += child->Owner().IsActive();
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(ShopFlowTest, APricePressOnThePageBuysTheGoldPackAndItsCoinsFly) {
   OpenShopPage();
   const int goldBefore = GoldAmount();
