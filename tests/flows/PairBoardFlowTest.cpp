@@ -102,6 +102,8 @@ TEST_F(PairBoardFlowTest, LevelOneIsPlayedByPlacingPairsOnTheMatcherAndItsWinLea
   EXPECT_EQ(order.back(), "placed");
   ASSERT_TRUE(harness->StepUntil([&] { return !first; }, 30)) << "slot 1's toy is removed at the merge point";
   EXPECT_EQ(order.back(), "matched");
+  EXPECT_NE(Engine::FindNamed("MatchEffect(Clone)"), nullptr) << "the match bursts at the merge point";
+  EXPECT_NE(Engine::FindNamed("ToyPlaceEffect(Clone)"), nullptr) << "and the toy's arrival puffs";
   EXPECT_EQ(Zone().ToyIdInFirstSlot(), Toys::Matcher::EmptySlotId);
   EXPECT_EQ(vibration->played, (std::vector<Vibration>{Vibration::Pop, Vibration::Peek}));
   // The partner sinks below the merge point and is gone.
