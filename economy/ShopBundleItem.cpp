@@ -3,6 +3,9 @@
 #include <string>
 
 #include "economy/Purchaser.h"
+#include "platform/engine/SceneObject.h"
+#include "social/PlayerProfileManager.h"
+#include "ui/LeftButtonsController.h"
 #include "economy/ShopPicture.h"
 #include "platform/engine/Log.h"
 
@@ -45,6 +48,18 @@ void ShopBundleItem::Purchase() {
 
 void ShopBundleItem::Remove() {
   if (_hideShopPopup) _hideShopPopup();
+  bool oneTimeOffer = _productData.pType == Enums::ProductType::SpecialOffer ||
+                      _productData.pType == Enums::ProductType::DiamondOffer;
+  if (!oneTimeOffer) return;
+  // A one-time offer bought here is bought for good: its flag, its menu button and its card go.
+  if (auto* column = UI::LeftButtonsController::Instance()) {
+    column->RemoveButtonWithType(_productData.pType);
+  } else {
+    if (_productData.pType == Enums::ProductType::SpecialOffer) PlayerData::PlayerProfileManager::SetBuySpecial(true);
+    if (_productData.pType == Enums::ProductType::DiamondOffer) PlayerData::PlayerProfileManager::SetBuyDiamond(true);
+    PlayerData::PlayerProfileManager::SaveLeaderboardData();
+  }
+  Engine::Destroy(Owner());
 }
 
 void ShopBundleItem::ResetRemainingTime() {

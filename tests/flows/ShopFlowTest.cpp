@@ -458,6 +458,30 @@ TEST_F(ShopFlowTest, AnOfferWithoutATimeLimitShowsNoTimerAndRecordsNoStart) {
   EXPECT_EQ(Starts().GetBundleLastSavedTime(MasterBundle), Engine::DateTime::MinValue());
 }
 
+// Bought from its shop card, a one-time offer is bought for good: its flag
+// is set, its card and its button in the offer column go, and neither comes
+// back at the next start.
+TEST_F(ShopFlowTest, AnOfferBoughtFromItsCardIsGoneFromTheShopAndTheColumnForGood) {
+  OpenShopPage();
+  auto* column = Engine::FindNamed("OfferColumn");
+  ASSERT_NE(column, nullptr);
+  auto shownButtons = [&] {
+    int shown = 0;
+    for (auto* child : column->transform().Children()) shown += child->Owner().IsActive();
+    return shown;
+  };
+  ASSERT_EQ(shownButtons(), 1);
+  TapPrice("ShopPage", SpecialOffer);
+  harness->StepSeconds(0.5);
+  EXPECT_TRUE(PlayerData::PlayerProfileManager::BuySpecial());
+  EXPECT_EQ(Card("ShopPage", SpecialOffer), nullptr);
+  EXPECT_NE(Card("ShopPage", DiamondOffer), nullptr) << "the other offer stays";
+  harness->WaitForSaves();
+  Relaunch();
+  OpenShopPage();
+  EXPECT_EQ(Card("ShopPage", SpecialOffer), nullptr) << "not after a restart either";
+}
+
 TEST_F(ShopFlowTest, AnOffersStartIsRecordedOnceAndItsCountdownShowsTheTimeLeft) {
   EXPECT_TRUE(Starts().BundleTimeDatas().empty()) << "nothing recorded before a shop opens";
   const std::int64_t opened = Now();
@@ -542,7 +566,8 @@ TEST_F(ShopFlowTest, ASpecialOfferBoughtFromItsCardGrantsItsRewardsAndKeepsItsSt
   EXPECT_EQ(GoldAmount(), goldBefore + 2000);
   EXPECT_EQ(hints.Count(), hintsBefore + 3) << "its PowerUps 3 as hints";
   EXPECT_EQ(Starts().BundleTimeDatas()[0].lastSavedTime, start);
-  EXPECT_NE(Card("ShopPage", SpecialOffer), nullptr) << "a plain card stays after a purchase";
+  EXPECT_EQ(Card("ShopPage", SpecialOffer), nullptr) << "a one-time offer's card goes once bought";
+  EXPECT_NE(Card("ShopPage", MasterBundle), nullptr) << "a bundle's card stays";
 }
 
 }  // namespace
