@@ -101,8 +101,10 @@ void DataFolder(const fs::path& run, const fs::path& out) {
   const auto stored = assets.FindAll<Core::StoredScriptableObject>();
   const auto& settings = assets.Get<Core::StorageSettings>(Core::StorageSettings::AssetName);
   for (std::size_t i = 0; i < stored.size(); ++i) {
+    // An asset kept in memory only has no file name: nothing of it is stored.
+    if (stored[i]->FilePath().filename().empty()) continue;
     fs::path file = run / stored[i]->FilePath().filename();
-    if (!fs::exists(file)) continue;
+    if (!fs::is_regular_file(file)) continue;
     std::string content = Read(file);
     Seed(out / "fuzz_stored_container", stored[i]->Name(), Byte(i) + content);
     auto payload = Engine::Encryption::DecryptFile(
