@@ -110,7 +110,9 @@ void ShopContentController::MoveFixedCardsToTheEnd() {
 }
 
 // Without a no-connectivity panel there is nothing to switch.
-void ShopContentController::CheckInternetForActivation() {}
+void ShopContentController::CheckInternetForActivation() {
+  if (_panelInternetController) _panelInternetController->CheckInternetForActivation();
+}
 
 void ShopContentController::HideShopPopup() {
   if (auto* popups = UI::PopupManager::Instance()) popups->Hide(shopPopup.Get());

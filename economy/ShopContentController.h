@@ -15,6 +15,7 @@
 #include "level/LevelProgress.h"
 #include "platform/engine/Component.h"
 #include "ui/OfferButtonController.h"
+#include "ui/PanelInternetController.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
@@ -50,6 +51,7 @@ class ShopContentController : public Engine::Component {
   bool isChangedFreeGoldPlacement = false;
   Engine::ObjectRef<PlayerData::PlayerProfile> playerProfile;  // not read
   Engine::ObjectRef<UI::OfferButtonController> offerButtons;  // the menu's offer buttons, when the shop stands there
+  Engine::ObjectRef<UI::PanelInternetController> _panelInternetController;  // the page's no-connection notice, optional
 
  private:
   Engine::Coroutine BuildShop();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/LimitedTimeTextController.h"
 #include "economy/ShopBundleRewardController.h"
 #include "economy/BundleLimitedTimeData.h"
 #include "economy/Chest.h"
@@ -84,6 +85,10 @@ void SpecialOfferPopup(Interface& ui, UI::PopupManager& manager) {
   Interface::Draw(clock, "icon_clock");
   clock.takesPointer = false;
   offer.title = &ui.Label("SpecialOfferPopupDuration", panel, {300, 80}, {40, 330}, "", 52);
+  auto& timeLeft = ui.Label("SpecialOfferPopupTimeLeft", panel, {400, 60}, {0, 260}, "", 40);
+  auto& countdown = timeLeft.Owner().Add<Economy::LimitedTimeTextController>();
+  countdown.ShopItemGO = &popup.Owner();
+  countdown.duration = &timeLeft;
   offer.outsideContentText = &ui.Label("SpecialOfferPopupContent", panel, {800, 80}, {0, 220}, "", 40);
   Engine::SceneObject* cell = nullptr;
   offer.rewardsArea = &RewardsRow(ui, panel, "SpecialOfferPopup", 20, cell);

@@ -32,6 +32,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/SceneAssets.h"
 #include "social/PlayerProfile.h"
+#include "ui/PanelInternetController.h"
 #include "ui/ScrollRectNested.h"
 
 namespace Vessik::Scenes {
@@ -301,7 +302,14 @@ void AddShopPopup(Interface& ui, UI::PopupManager* manager) {
 
 void AddShopPage(Interface& ui, RectTransform& page, UI::PageScroller& strip, UI::OfferButtonController* offerButtons) {
   ui.Label("ShopPageTitle", page, {800, 100}, {0, 860}, "Shop", 60);
-  ShopContent(ui, page, "ShopPage", PageListSize, {0, -60}, nullptr, &strip).offerButtons = offerButtons;
+  auto& content = ShopContent(ui, page, "ShopPage", PageListSize, {0, -60}, nullptr, &strip);
+  content.offerButtons = offerButtons;
+  // A price press checks the connection: without one a notice says so. No
+  // level progress here, so only the panels switch.
+  auto& notice = ui.Label("ShopPageNoInternet", page, {900, 120}, {0, 760}, "No connection", 48);
+  auto& panels = page.Owner().Add<UI::PanelInternetController>();
+  panels.NoInternetPanel.emplace_back(notice.Owner());
+  content._panelInternetController = &panels;
 }
 
 }  // namespace Vessik::Scenes

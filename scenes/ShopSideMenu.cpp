@@ -1,5 +1,6 @@
 #include "scenes/ShopSideMenu.h"
 
+#include "economy/LimitedTimeTextController.h"
 #include "economy/BundleLimitedTimeData.h"
 #include "economy/NoAds.h"
 #include "economy/ShopData.h"
@@ -51,6 +52,11 @@ void OfferColumn(Interface& ui, Engine::Scene& scene, RectTransform& canvas) {
   controller.bundlePopupData = &Asset<UI::BundlePopupData>("BundlePopupData");
   controller.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
   offer.OnClick().AddSceneListener(controller, [](auto& on) { on.OpenOfferPopup(); });
+  auto& timeLeft = ui.Label("SpecialOfferButtonTimeLeft", *RectTransform::Of(offer), {220, 50}, {0, -100}, "", 34);
+  timeLeft.takesPointer = false;
+  auto& countdown = timeLeft.Owner().Add<Economy::LimitedTimeTextController>();
+  countdown.ShopItemGO = &offer.Owner();
+  countdown.duration = &timeLeft;
   offer.Owner().SetActive(false);
 
   // Moves to the shop content once the shop builds the offers' cards.

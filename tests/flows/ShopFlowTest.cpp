@@ -5,6 +5,8 @@
 // cards count down against the wall clock and renew or go when time is up.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -315,9 +317,21 @@ TEST_F(ShopFlowTest, TheShopPagesOfferCardsGiveTheHomePagesOfferColumnItsButton)
   ASSERT_NE(column, nullptr);
   EXPECT_EQ(column->transform().ChildCount(), 0);
   OpenShopPage();
-  int shown = 0;
-  for (auto* child : column->transform().Children()) shown += child->Owner().IsActive();
-  EXPECT_EQ(shown, 1);
+  Engine::SceneObject* button = nullptr;
+  for (auto* child : column->transform().Children()) {
+    if (child->Owner().IsActive()) button = button ? nullptr : &child->Owner();  // one, and only one
+  }
+  ASSERT_NE(button, nullptr);
+  // Its countdown label shows the offer's time left and follows the clock.
+  auto* label = button->transform().Find("SpecialOfferButtonTimeLeft");
+  ASSERT_NE(label, nullptr);
+  auto text = [&] { return label->Owner().Get<Engine::Widgets::Text>()->text; };
+  harness->StepSeconds(1.1);
+  const std::string before = text();
+  EXPECT_TRUE(std::regex_match(before, std::regex(R"(\d\d:\d\d:\d\d)"))) << before;
+  harness->MoveClock(60);
+  harness->StepSeconds(1.1);
+  EXPECT_NE(text(), before);
 }
 
 TEST_F(ShopFlowTest, APricePressOnThePageBuysTheGoldPackAndItsCoinsFly) {
@@ -326,6 +340,8 @@ TEST_F(ShopFlowTest, APricePressOnThePageBuysTheGoldPackAndItsCoinsFly) {
   TapPrice("ShopPage", Gold1000);
   EXPECT_EQ(GoldAmount(), goldBefore + 1000);
   EXPECT_EQ(CoinsInFlight(), 20);
+  ASSERT_NE(Engine::FindNamed("ShopPageTitle"), nullptr);
+  EXPECT_EQ(Engine::FindNamed("ShopPageNoInternet"), nullptr) << "the press's connection check found one";
   EXPECT_TRUE(store->Pending().empty()) << "confirmed";
   // The store's report, the grant, the events, the confirm, in that order.
   EXPECT_LT(LineOf("ProcessPurchase: PASS. Product: '1000gold_tavolin_puzzle'"), LineOf("Give gold successfully"));
