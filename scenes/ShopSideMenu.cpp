@@ -1,5 +1,6 @@
 #include "scenes/ShopSideMenu.h"
 
+#include "economy/BundleImageList.h"
 #include "economy/LimitedTimeTextController.h"
 #include "economy/BundleLimitedTimeData.h"
 #include "economy/NoAds.h"
@@ -51,6 +52,8 @@ void OfferColumn(Interface& ui, Engine::Scene& scene, RectTransform& canvas) {
   controller.specialOfferPopup = &Asset<UI::Popup>("SpecialOfferPopup");
   controller.bundlePopupData = &Asset<UI::BundlePopupData>("BundlePopupData");
   controller.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
+  controller.icon = offer.Owner().transform().Find("SpecialOfferButtonIcon")->Owner().Get<Engine::Widgets::Image>();
+  controller.bundleImageList = &Asset<IAP::BundleImageList>("BundleImageList");
   offer.OnClick().AddSceneListener(controller, [](auto& on) { on.OpenOfferPopup(); });
   auto& timeLeft = ui.Label("SpecialOfferButtonTimeLeft", *RectTransform::Of(offer), {220, 50}, {0, -100}, "", 34);
   timeLeft.takesPointer = false;

@@ -1,7 +1,10 @@
 #include "ui/SpecialOfferButtonController.h"
 
+#include <memory>
+
 #include "foundation/analytics/EventSender.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Sprite.h"
 #include "ui/LeftButtonsController.h"
 #include "ui/OfferTimeLeft.h"
 #include "ui/PopupManager.h"
@@ -36,9 +39,14 @@ void SpecialOfferButtonController::OpenOfferPopup() {
   if (auto* popups = PopupManager::Instance()) popups->Show(specialOfferPopup.Get(), {}, {}, PopupSortingOrder::Default);
 }
 
-// The menu icon comes from the offer pictures' list once the shop's assets hold it.
+// The menu icon of the first picture entry that lists this offer.
 void SpecialOfferButtonController::SetMenuIcon() const {
   Engine::Log::Info("Test " + (productData ? productData->productID : std::string()));
+  if (!productData || !icon || !bundleImageList) return;
+  if (const auto* pictures = bundleImageList->Find(productData->productID)) {
+    icon->sprite = std::make_shared<const Engine::Widgets::Sprite>(
+        Engine::Widgets::Sprite{pictures->bundleMenuIcon, icon->sprite ? icon->sprite->size : glm::vec2(100), {}});
+  }
 }
 
 std::int32_t SpecialOfferButtonController::GetCalculatedRemainingTime() const {

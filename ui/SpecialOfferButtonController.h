@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "economy/BundleLimitedTimeData.h"
+#include "economy/BundleImageList.h"
 #include "economy/ILimitedTimeItem.h"
 #include "economy/ShopData.h"
 #include "foundation/Enums.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/Image.h"
 #include "ui/BundlePopupData.h"
 #include "ui/Popup.h"
 
@@ -46,6 +48,8 @@ class SpecialOfferButtonController : public Engine::Component, public Economy::I
   Engine::ObjectRef<Popup> specialOfferPopup;  // key
   Engine::ObjectRef<BundlePopupData> bundlePopupData;
   Engine::ObjectRef<Levels::LevelProgress> levelProgress;
+  Engine::ObjectRef<Engine::Widgets::Image> icon;              // the button's picture
+  Engine::ObjectRef<IAP::BundleImageList> bundleImageList;  // the offers' menu icons, by product id
   Enums::OfferType offerType = Enums::OfferType::SpecialOffer;
   std::optional<IAP::ProductData> productData;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BundleImageList.h"
 #include "economy/BundleLimitedTimeData.h"
 #include "economy/NoAds.h"
 #include "economy/PowerUp.h"
@@ -322,6 +323,10 @@ TEST_F(ShopFlowTest, TheShopPagesOfferCardsGiveTheHomePagesOfferColumnItsButton)
     if (child->Owner().IsActive()) button = button ? nullptr : &child->Owner();  // one, and only one
   }
   ASSERT_NE(button, nullptr);
+  auto* icon = button->transform().Find("SpecialOfferButtonIcon")->Owner().Get<Engine::Widgets::Image>();
+  ASSERT_NE(icon->sprite, nullptr);
+  EXPECT_EQ(icon->sprite->name, Asset<IAP::BundleImageList>("BundleImageList").Find(SpecialOffer)->bundleMenuIcon)
+      << "the offer's own menu icon";
   // Its countdown label shows the offer's time left and follows the clock.
   auto* label = button->transform().Find("SpecialOfferButtonTimeLeft");
   ASSERT_NE(label, nullptr);
