@@ -38,6 +38,12 @@ void ShopBundleItem::FillLine(const Engine::ObjectRef<Engine::Widgets::Text>& te
 }
 
 void ShopBundleItem::Purchase() {
+  // With the offer column's debug switch on, an offer counts as bought at once, without the store.
+  auto* column = UI::LeftButtonsController::Instance();
+  if (IsOneTimeOffer() && column && column->DebugButtonsSwitch) {
+    Remove();
+    return;
+  }
   auto* purchaser = IAP::Purchaser::Instance();
   if (!purchaser) {
     Engine::Log::Warning("No Purchaser: the bundle {} is not bought", _productData.productID);
@@ -46,11 +52,13 @@ void ShopBundleItem::Purchase() {
   purchaser->BuyProduct(_productData.productID, [this] { Remove(); }, this);
 }
 
+bool ShopBundleItem::IsOneTimeOffer() const {
+  return _productData.pType == Enums::ProductType::SpecialOffer || _productData.pType == Enums::ProductType::DiamondOffer;
+}
+
 void ShopBundleItem::Remove() {
   if (_hideShopPopup) _hideShopPopup();
-  bool oneTimeOffer = _productData.pType == Enums::ProductType::SpecialOffer ||
-                      _productData.pType == Enums::ProductType::DiamondOffer;
-  if (!oneTimeOffer) return;
+  if (!IsOneTimeOffer()) return;
   // A one-time offer bought here is bought for good: its flag, its menu button and its card go.
   if (auto* column = UI::LeftButtonsController::Instance()) {
     column->RemoveButtonWithType(_productData.pType);

@@ -16,7 +16,8 @@ class ShopBundleItem : public ShopBundleItemBase {
   void Purchase() override;
 
   Enums::ProductType type() const { return _productData.pType; }
-  // The success action of a purchase: closes the shop popup.
+  // The success action of a purchase: closes the shop popup; a one-time
+  // offer is bought for good (its flag set, its button and card gone).
   void Remove();
   // Starts the offer again from now.
   void ResetRemainingTime();
@@ -38,6 +39,7 @@ class ShopBundleItem : public ShopBundleItemBase {
   bool TimeUp() override;
 
  private:
+  bool IsOneTimeOffer() const;  // a special or diamond offer
   void FillLine(const Engine::ObjectRef<Engine::Widgets::Text>& text, const Engine::ObjectRef<Engine::SceneObject>& area,
                 Enums::RewardType type);
 };

@@ -45,6 +45,7 @@
 #include "social/PlayerProfileManager.h"
 #include "support/TestGame.h"
 #include "BoardTaps.h"
+#include "ui/LeftButtonsController.h"
 #include "ui/PopupManager.h"
 #include "ui/UIAnimation.h"
 
@@ -501,6 +502,19 @@ TEST_F(ShopFlowTest, AnOfferBoughtFromItsCardIsGoneFromTheShopAndTheColumnForGoo
   Relaunch();
   OpenShopPage();
   EXPECT_EQ(Card("ShopPage", SpecialOffer), nullptr) << "not after a restart either";
+}
+
+// With the offer column's debug switch on, an offer's card counts as bought
+// at once: no purchase reaches the store and nothing is granted.
+TEST_F(ShopFlowTest, WithTheDebugSwitchOnAnOffersCardIsBoughtWithoutTheStore) {
+  OpenShopPage();
+  UI::LeftButtonsController::Instance()->DebugButtonsSwitch = true;
+  const int goldBefore = GoldAmount();
+  TapPrice("ShopPage", SpecialOffer);
+  EXPECT_TRUE(PlayerData::PlayerProfileManager::BuySpecial());
+  EXPECT_EQ(Card("ShopPage", SpecialOffer), nullptr);
+  EXPECT_EQ(GoldAmount(), goldBefore);
+  EXPECT_EQ(LineOf("ProcessPurchase"), -1) << "the store heard nothing";
 }
 
 TEST_F(ShopFlowTest, AnOffersStartIsRecordedOnceAndItsCountdownShowsTheTimeLeft) {
