@@ -131,6 +131,7 @@ const std::map<std::string, Scenes> Placement = {
     {"NewToysOpenedController", {"gameUI", "popups", "popups_Tavolin_v2"}},
     {"NewToysPopupScaleController", {"gameUI", "popups", "popups_Tavolin_v2"}},
     {"NoAdsButtonController", {"mainMenuPalomir", "mainMenuTavolin"}},
+    {"NoInternetPopupOpener", {"master"}},
     {"NewToysOpenedController", {"gameUI", "popups", "popups_Tavolin_v2"}},
     {"NewToysPopupScaleController", {"gameUI", "popups", "popups_Tavolin_v2"}},
     {"NotificationControllerAndroid", {"master"}},
