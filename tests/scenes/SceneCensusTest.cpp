@@ -284,6 +284,7 @@ const std::map<std::string, std::string> NotInAnyScene = {
     {"CameraZoom", "a developer's camera control: the player never zooms or pans"},
     {"Bezier", "a utility no road calls: no flight follows its curves"},
     {"TakeSS", "a utility no road calls: it names screenshots and takes none"},
+    {"MaterialChanger", "a utility no road calls: no model of the shipped scenes changes its texture"},
     {"ManualCrashReporter", "a debug aid: its buttons stand in the levelDebug scene of a --debug-tools run"},
     {"ATTSupport", "the other mobile platform's tracking prompt, which this build does not have: no members"},
     {"ControlToysComponent", "a debug aid: on the board's spawner in a --debug-tools run only"},
