@@ -9,6 +9,7 @@
 #include "foundation/InternetChecker.h"
 #include "foundation/UserData.h"
 #include "foundation/analytics/EventSender.h"
+#include "ui/NoInternetPopupOpener.h"
 #include "platform/engine/Log.h"
 #include "platform/services/AnalyticsService.h"
 
@@ -213,8 +214,9 @@ void Purchaser::RestorePurchases() {
 void Purchaser::CheckConnectivity() const {
   auto* checker = Core::InternetChecker::Instance();
   if (!checker) return;
-  checker->StartTask(checker->CheckPings([checker](bool reachable) {
-    if (!reachable) checker->ShowNoInternetPopup();
+  checker->StartTask(checker->CheckPings([](bool reachable) {
+    if (reachable) return;
+    if (auto* opener = UI::NoInternetPopupOpener::Instance()) opener->ShowNoInternetPopup();
   }, false));
 }
 

@@ -5,8 +5,6 @@
 
 #include "foundation/Singleton.h"
 #include "platform/engine/Coroutine.h"
-#include "platform/engine/ObjectRef.h"
-#include "ui/Popup.h"
 
 namespace Vessik::Core {
 
@@ -15,10 +13,6 @@ class InternetChecker : public Singleton<InternetChecker> {
   // Calls `action` (when given) with true at its first step, then ends.
   // `isWait` is not used.
   Engine::Coroutine CheckPings(std::function<void(bool)> action, bool isWait);
-  // Opens the no-internet popup, without actions, at sorting order 99.
-  void ShowNoInternetPopup();
-
-  Engine::ObjectRef<UI::Popup> noInternetPopup;  // authored key
 };
 
 }  // namespace Vessik::Core

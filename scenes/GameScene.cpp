@@ -11,7 +11,7 @@
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
 #include "economy/Revenue.h"
-#include "foundation/GameDataBaseController.h"
+#include "board/GameDataBaseController.h"
 #include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/ToyDataInSlotLogger.h"
@@ -122,7 +122,7 @@ void AddMagnet(Engine::Scene& scene, Levels::GameplayManager& gameplay) {
 }
 
 void AddSaveOnFocusLoss(Engine::Scene& scene, Levels::LevelTimeManager& timer, Levels::GameplayManager& gameplay) {
-  auto& saver = scene.CreateObject("GameDataBaseController").Add<Data::GameDataBaseController>();
+  auto& saver = scene.CreateObject("GameDataBaseController").Add<Toys::GameDataBaseController>();
   saver.saveDataLogger = Asset<Core::SaveDataLogger>("SaveDataLogger");
   saver.levelTimeLogger = Asset<Data::LevelTimeLogger>("LevelTimeLogger");
   saver.timeManager = &timer;

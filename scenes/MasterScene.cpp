@@ -35,6 +35,7 @@
 #include "scenes/SettingsPopups.h"
 #include "social/NotificationControllerAndroid.h"
 #include "social/PlayerProfileManager.h"
+#include "ui/NoInternetPopupOpener.h"
 #include "ui/PurchasedProductData.h"
 
 namespace Vessik::Scenes {
@@ -99,7 +100,9 @@ void AddPurchaser(Engine::Scene& scene) {
   purchaser._rewardController = &rewards;
   purchaser.shopData = &Asset<IAP::ShopData>("ShopData");
   // The connectivity check of the purchase restore and of the shop's gate.
-  scene.CreateObject("InternetChecker").Add<Core::InternetChecker>().noInternetPopup = &Asset<UI::Popup>("NoInternetPopup");
+  auto& checker = scene.CreateObject("InternetChecker");
+  checker.Add<Core::InternetChecker>();
+  checker.Add<UI::NoInternetPopupOpener>().noInternetPopup = &Asset<UI::Popup>("NoInternetPopup");
 }
 
 // Kept for the whole run, so the bought-offer flags answer in every scene.

@@ -5,6 +5,7 @@
 // whose layer mask holds its object's layer, with a soft shadow blob on the
 // ground below it. Listed in Registry<MeshRenderer> while enabled.
 #include <memory>
+#include <string>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
@@ -21,6 +22,9 @@ class MeshRenderer : public Component {
   Color color = Color::White();      // material colour; alpha below 1 blends
   bool vertexColors = true;          // multiply by the mesh's colours where it has them
   bool groundShadow = true;          // a blob on the ground plane under it
+  // A drawing of the sprite table laid on the material. Kept, not yet drawn:
+  // meshes carry no texture coordinates.
+  std::string mainTexture;
 };
 
 }  // namespace Vessik::Engine::Render

@@ -22,7 +22,7 @@
 #include "platform/services/SandboxAdSettings.h"
 #include "economy/ComboManager.h"
 #include "economy/Resource.h"
-#include "foundation/GameDataBaseController.h"
+#include "board/GameDataBaseController.h"
 #include "foundation/LevelTimeLogger.h"
 #include "foundation/SaveDataLogger.h"
 #include "foundation/Settings.h"
@@ -213,7 +213,7 @@ class BoardFixture : public ::testing::Test {
   FlightRecorder* flights = nullptr;
   Economy::ComboManager* combo = nullptr;
   Levels::LevelTimeManager* countdown = nullptr;
-  Data::GameDataBaseController* saver = nullptr;
+  Toys::GameDataBaseController* saver = nullptr;
 
  private:
   // What the level flow's game scene will hold, as far as the board needs it.
@@ -228,7 +228,7 @@ class BoardFixture : public ::testing::Test {
     events.userData = &Asset<Core::UserData>("UserData");
     events.levelProgress = &Asset<Levels::LevelProgress>("LevelProgress");
     countdown = &scene.CreateObject("LevelTimeManager").Add<Levels::LevelTimeManager>();
-    saver = &scene.CreateObject("GameDataBaseController").Add<Data::GameDataBaseController>();
+    saver = &scene.CreateObject("GameDataBaseController").Add<Toys::GameDataBaseController>();
     saver->saveDataLogger = &Asset<Core::SaveDataLogger>("SaveDataLogger");
     saver->levelTimeLogger = &Asset<Data::LevelTimeLogger>("LevelTimeLogger");
     saver->timeManager = countdown;

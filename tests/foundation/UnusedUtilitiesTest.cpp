@@ -14,10 +14,12 @@
 #include "foundation/ComponentHelper.h"
 #include "foundation/GameMechanicHelper.h"
 #include "foundation/Job.h"
+#include "foundation/MaterialChanger.h"
 #include "foundation/ObjectPooler.h"
 #include "foundation/PreferenceHelper.h"
 #include "foundation/RectTransformExtensions.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "support/TestGame.h"
@@ -257,6 +259,27 @@ TEST(RectTransformExtensionsTest, InfinityLeavesAPartAlone) {
   EXPECT_EQ(rect.OffsetMax().y, -30);
   EXPECT_NE(topBefore, -30);
   EXPECT_EQ(rect.OffsetMin(), glm::vec2(10, 5));
+}
+
+TEST(MaterialChangerTest, TheTextureGoesOnEveryCollectedMaterialAndNoneChangesNothing) {
+  Testing::TestGame harness;
+  auto& body = SceneObject::Create("Body").Add<Engine::Render::MeshRenderer>();
+  auto& head = SceneObject::Create("Head").Add<Engine::Render::MeshRenderer>();
+  auto& later = SceneObject::Create("Later").Add<Engine::Render::MeshRenderer>();
+  body.mainTexture = head.mainTexture = later.mainTexture = "panel";
+  auto& changer = SceneObject::Create("Skin").Add<MaterialChanger>();
+  changer.renderers = {&body, &head};
+  harness.StepFrames(1);
+  changer.renderers.push_back(&later);  // after the collection: left alone
+
+  changer.ChangeMaterials();
+  EXPECT_EQ(body.mainTexture, "panel");
+
+  changer.newTexture = "icon_star";
+  changer.ChangeMaterials();
+  EXPECT_EQ(body.mainTexture, "icon_star");
+  EXPECT_EQ(head.mainTexture, "icon_star");
+  EXPECT_EQ(later.mainTexture, "panel");
 }
 
 }  // namespace

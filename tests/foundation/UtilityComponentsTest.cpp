@@ -23,16 +23,6 @@ TEST_F(UtilityComponentsTest, CheckPingsReportsAvailableAtOnceAndEndsWithoutACal
   EXPECT_FALSE(game.game().Tasks().IsRunning(without));
 }
 
-TEST_F(UtilityComponentsTest, NoInternetPopupOpensAtTheTopOrder) {
-  auto& checker = SceneObject::Create("Checker").Add<InternetChecker>();
-  UI::Popup& key = Key("NoInternetPopup");
-  UI::PopupController& popup = MakePopup("NoInternet", key);
-  checker.noInternetPopup = &key;
-  checker.ShowNoInternetPopup();
-  EXPECT_TRUE(CanvasOf(popup).IsEnabled());
-  EXPECT_EQ(CanvasOf(popup).SortingOrder(), 99);
-}
-
 TEST_F(UtilityComponentsTest, SafeAreaSetsTheAnchorsOnceAtStart) {
   Engine::Screen::State().safeArea = {0, 100, 1000, 1800};
   RectTransform& panel = MakeRect("Panel", nullptr, {0, 0});

@@ -1,11 +1,11 @@
-#include "foundation/GameDataBaseController.h"
+#include "board/GameDataBaseController.h"
 
 #include <utility>
 
 #include "board/MatchObjects.h"
 #include "board/ToyPool.h"
 
-namespace Vessik::Data {
+namespace Vessik::Toys {
 
 void GameDataBaseController::OnEnabled() {
   if (!gameplay) return;
@@ -35,7 +35,7 @@ void GameDataBaseController::SaveData() {
     return;
   }
   auto* rack = Tavolin::MatchObjects::Instance();
-  auto* pool = Toys::ToyPool::Instance();
+  auto* pool = ToyPool::Instance();
   bool rackHasRoom = !rack || !rack->IsSlotsAreFull();
   bool timeLeft = timeManager && timeManager->LevelTime() >= MinimumSecondsLeft;
   if (rackHasRoom && timeLeft && pool && pool->ToyCount() > 0) {
@@ -49,4 +49,4 @@ void GameDataBaseController::SaveData() {
   }
 }
 
-}  // namespace Vessik::Data
+}  // namespace Vessik::Toys

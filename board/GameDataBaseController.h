@@ -17,7 +17,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
 
-namespace Vessik::Data {
+namespace Vessik::Toys {
 
 class GameDataBaseController : public Engine::Component {
  public:
@@ -31,7 +31,7 @@ class GameDataBaseController : public Engine::Component {
   void SaveData();
 
   Engine::ObjectRef<Core::SaveDataLogger> saveDataLogger;         // authored: the flag
-  Engine::ObjectRef<LevelTimeLogger> levelTimeLogger;       // authored: the seconds left
+  Engine::ObjectRef<Data::LevelTimeLogger> levelTimeLogger; // authored: the seconds left
   Engine::ObjectRef<Levels::LevelTimeManager> timeManager;  // authored: the countdown
   Engine::ObjectRef<Economy::Resource> stars;               // authored: the level's stars
   Engine::ObjectRef<Levels::GameplayManager> gameplay;      // authored: the level's set-up
@@ -41,4 +41,4 @@ class GameDataBaseController : public Engine::Component {
   Engine::Connection levelSetUp;
 };
 
-}  // namespace Vessik::Data
+}  // namespace Vessik::Toys
