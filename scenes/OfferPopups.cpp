@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/BundleImageList.h"
 #include "economy/LimitedTimeTextController.h"
 #include "economy/ShopBundleRewardController.h"
 #include "economy/BundleLimitedTimeData.h"
@@ -81,6 +82,11 @@ void SpecialOfferPopup(Interface& ui, UI::PopupManager& manager) {
   offer._shopData = &Asset<IAP::ShopData>("ShopData");
   offer.bundleLimitedTimeData = &Asset<IAP::BundleLimitedTimeData>("BundleLimitedTimeData");
   offer.header = &ui.Label("SpecialOfferPopupHeader", panel, {680, 120}, {0, 460}, "", 64);
+  auto& picture = ui.Image("SpecialOfferPopupPicture", panel, {180, 180}, {260, 180}, Engine::Color::White());
+  Interface::Draw(picture, "gift");
+  picture.takesPointer = false;
+  offer.icon = &picture;
+  offer.bundleImageList = &Asset<IAP::BundleImageList>("BundleImageList");
   auto& clock = ui.Image("SpecialOfferPopupClock", panel, {70, 70}, {-150, 330}, Engine::Color::White());
   Interface::Draw(clock, "icon_clock");
   clock.takesPointer = false;

@@ -1,10 +1,12 @@
 #include "ui/BundlePopup.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "economy/ShopBundleRewardController.h"
 #include "economy/Purchaser.h"
+#include "economy/ShopBundleRewardController.h"
 #include "foundation/Converter.h"
+#include "platform/ui/Sprite.h"
 #include "ui/LeftButtonsController.h"
 #include "ui/OfferTimeLeft.h"
 #include "ui/PopupController.h"
@@ -30,6 +32,15 @@ std::string BundlePopup::DurationTitle(std::int32_t duration) {
   return std::to_string(Core::Converter::GetTotalHour(duration)) + ":" + minutesSeconds;
 }
 
+// The picture of the first entry that lists this offer; unchanged when none does.
+void BundlePopup::ShowPicture() {
+  if (!icon || !bundleImageList) return;
+  if (const auto* pictures = bundleImageList->Find(_productData->productID)) {
+    icon->sprite = std::make_shared<const Engine::Widgets::Sprite>(
+        Engine::Widgets::Sprite{pictures->bundleImage, icon->sprite ? icon->sprite->size : glm::vec2(100), {}});
+  }
+}
+
 void BundlePopup::SetPopupData() {
   if (!_bundlePopupData || !_bundlePopupData->productData) return;
   _productData = *_bundlePopupData->productData;
@@ -38,6 +49,7 @@ void BundlePopup::SetPopupData() {
   if (header) header->text = _productData->title;
   if (outsideContentText) outsideContentText->text = _productData->outsideCardContent;
   if (priceButtonText) priceButtonText->text = _productData->price;
+  ShowPicture();
   CreateRewardCells();
   CancelCall(_countDown);
   _countDown = Every(0, 1, [this] { CountDown(); }, Engine::TimeBase::Real);

@@ -17,11 +17,13 @@
 #include <string>
 
 #include "economy/BundleLimitedTimeData.h"
+#include "economy/BundleImageList.h"
 #include "economy/ILimitedTimeItem.h"
 #include "economy/ShopData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskScheduler.h"
 #include "platform/engine/Transform.h"
@@ -56,11 +58,14 @@ class BundlePopup : public Engine::Component, public Economy::ILimitedTimeItem {
   Engine::ObjectRef<BundlePopupData> _bundlePopupData;
   Engine::ObjectRef<IAP::ShopData> _shopData;
   Engine::ObjectRef<IAP::BundleLimitedTimeData> bundleLimitedTimeData;
+  Engine::ObjectRef<Engine::Widgets::Image> icon;              // the offer's picture
+  Engine::ObjectRef<IAP::BundleImageList> bundleImageList;  // the offers' pictures, by product id
 
   Engine::Event<> RemainingTimeChanged;
 
  private:
   Engine::Coroutine WaitForCatalogue();
+  void ShowPicture();
   void CreateRewardCells();
   void Close();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "InLevelFixture.h"
+#include "economy/BundleImageList.h"
 #include "economy/BundleLimitedTimeData.h"
 #include "economy/PowerUp.h"
 #include "economy/Resource.h"
@@ -168,6 +169,9 @@ TEST_F(OfferFlowTest, TheOfferPopupShowsOneCellForEveryPowerUpAndLeavesTheCatalo
   ASSERT_TRUE(Opened("SpecialOfferPopup"));
   using Cell = std::pair<std::string, std::string>;
   EXPECT_EQ(Cells("SpecialOfferPopup"), (std::vector<Cell>{{"powerup_hint", "3x"}, {"icon_gold", "500"}}));
+  auto* picture = Engine::FindNamed("SpecialOfferPopupPicture")->Get<Engine::Widgets::Image>();
+  EXPECT_EQ(picture->sprite->name, Asset<IAP::BundleImageList>("BundleImageList").Find(offer.productID)->bundleImage)
+      << "the offer's own picture";
   // Opened again, it shows the same cells, not the last opening's on top.
   ASSERT_TRUE(harness->TapWhenShown("SpecialOfferPopupClose"));
   harness->StepSeconds(0.5);
