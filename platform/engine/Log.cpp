@@ -57,6 +57,12 @@ int CaptureSink::Count(LogLevel level, std::string_view containing) const {
   }));
 }
 
+int CaptureSink::LineOf(std::string_view containing) const {
+  auto found = std::find_if(entries.begin(), entries.end(),
+                            [&](const Entry& e) { return e.message.find(containing) != std::string::npos; });
+  return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
 void Logger::AddSink(std::shared_ptr<LogSink> sink) { sinks.push_back(std::move(sink)); }
 
 void Logger::RemoveSink(const std::shared_ptr<LogSink>& sink) { std::erase(sinks, sink); }

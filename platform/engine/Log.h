@@ -52,6 +52,8 @@ class CaptureSink : public LogSink {
   const std::vector<Entry>& Entries() const { return entries; }
   int Count(LogLevel level, std::string_view containing = {}) const;
   bool Contains(LogLevel level, std::string_view containing) const { return Count(level, containing) > 0; }
+  // Where the first line of any level holding `containing` stands among all lines, or -1.
+  int LineOf(std::string_view containing) const;
   void Clear() { entries.clear(); }
 
  private:

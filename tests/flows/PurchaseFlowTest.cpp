@@ -73,14 +73,7 @@ class PurchaseFlowTest : public ::testing::Test {
   int Gold() { return Asset<Economy::Resource>("Gold").Amount(); }
   int Hints() { return Asset<Economy::PowerUp>("HintPowerUp").Count(); }
   int Count(const char* text) { return harness->logs().Count(LogLevel::Info, text); }
-  // Where the first log line holding `text` stands among all lines, or -1.
-  int LineOf(const std::string& text) {
-    const auto& entries = harness->logs().Entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].message.find(text) != std::string::npos) return static_cast<int>(i);
-    }
-    return -1;
-  }
+  int LineOf(const std::string& text) { return harness->logs().LineOf(text); }
   Engine::Game& game() { return harness->game(); }
   template <typename T>
   T& Asset(const std::string& name) {

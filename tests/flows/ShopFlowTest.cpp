@@ -209,13 +209,7 @@ class ShopFlowTest : public ::testing::Test {
     auto* popup = UI::PopupManager::Instance()->GetPopupController(&Asset<UI::Popup>("DisableTouchPanel"));
     return popup && popup->Owner().Get<Engine::Widgets::Canvas>()->IsEnabled();
   }
-  int LineOf(const std::string& text) {
-    const auto& entries = harness->logs().Entries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].message.find(text) != std::string::npos) return static_cast<int>(i);
-    }
-    return -1;
-  }
+  int LineOf(const std::string& text) { return harness->logs().LineOf(text); }
 
   Engine::Game& game() { return harness->game(); }
   template <typename T>
